@@ -1,0 +1,97 @@
+// Loading every configuration table against a bare JSON parse of the same bytes: the
+// table layer (conversions, records, containers) should cost at most three parses.
+#include "data/GameData.h"
+#include "host/Engine.h"
+#include "host/GameObject.h"
+#include "host/Log.h"
+#include "host/Resources.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kTables[] = {
+    "CampaignDropRate", "BossDropRate", "GoldBase", "FuseCost", "LevelSP", "Fuse", "WarriorWP", "RangerWP",
+    "MageWP", "PriestWP", "HeroSkill", "HeroSkillRequiredLevel", "Warrior", "Ranger", "Mage", "Priest", "Enemy",
+    "EnemyAttack", "ItemWeapon", "ItemHelmet", "ItemArmor", "ItemBoost", "UpgradeItemPrice", "HeroPrice",
+    "WarriorSkill", "RangerSkill", "MageSkill", "PriestSkill", "Achievement", "Quest", "NormalBox", "RareBox",
+    "EpicBox", "GoldNormalBox", "GoldRareBox", "GoldEpicBox", "Stats", "SpinChance", "Experience", "DailyGift",
+    "HeroSkillPrice", "StoneConfig", "MineEssenceConfig", "MineBoss",
+};
+
+// The authored texts, read once and registered in memory so that neither side reads files.
+struct AuthoredSet {
+    std::vector<std::string> texts;
+    std::size_t bytes = 0;
+
+    AuthoredSet() {
+        for (const char* name : kTables) Add("tables/" + std::string(name));
+        Add("languages/EN");
+    }
+
+    void Add(const std::string& path) {
+        auto text = host::Resources::LoadText(path);
+        if (!text) return;
+        bytes += text->size();
+        host::Resources::AddText(path, *text);
+        texts.push_back(std::move(*text));
+    }
+};
+
+void ParseAll(const AuthoredSet& set) {
+    for (const std::string& text : set.texts) {
+        benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    }
+}
+
+struct Quiet {
+    Quiet() { host::Log::SetConsoleEnabled(false); }
+    ~Quiet() { host::Log::SetConsoleEnabled(true); }
+};
+
+void BM_BareParse(benchmark::State& state) {
+    Quiet quiet;
+    host::Engine engine;
+    const AuthoredSet set;
+    for (auto _ : state) ParseAll(set);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
+}
+BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAllTables(benchmark::State& state) {
+    Quiet quiet;
+    host::Engine engine;
+    const AuthoredSet set;
+    GameData& data = host::GameObject::Create("GameData").AddComponent<GameData>();
+    for (auto _ : state) data.LoadAllTables();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
+    state.counters["heroes"] = static_cast<double>(data.GetAllHeroDic().size());
+}
+BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond);
+
+// Both in one run, interleaved, so the ratio is read off one line.
+void BM_LoadOverParse(benchmark::State& state) {
+    Quiet quiet;
+    host::Engine engine;
+    const AuthoredSet set;
+    GameData& data = host::GameObject::Create("GameData").AddComponent<GameData>();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration parse{}, load{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        ParseAll(set);
+        const auto parsed = Clock::now();
+        data.LoadAllTables();
+        load += Clock::now() - parsed;
+        parse += parsed - start;
+    }
+    state.counters["ratio"] = static_cast<double>(load.count()) / static_cast<double>(parse.count());
+}
+BENCHMARK(BM_LoadOverParse)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,25 @@
+#include "battle/flow/GameManager.h"
+
+#include <optional>
+
+#include "core/SoundManager.h"
+#include "host/PlayerPrefs.h"
+#include "host/Transform.h"
+
+int GameManager::GetSoundState() { return host::PlayerPrefs::GetInt("sound", 1); }
+
+int GameManager::GetMusicState() { return host::PlayerPrefs::GetInt("music", 1); }
+
+void GameManager::AwakeSingleton() {
+    // The hooks look the shell up when they run, so they never outlive what they read.
+    SoundManager::SetShellHooks({
+        &GameManager::GetSoundState,
+        &GameManager::GetMusicState,
+        []() -> std::optional<host::Vector3> {
+            GameManager* shell = Instance();
+            host::Camera* camera = shell ? shell->m_MainCamera.Get() : nullptr;
+            if (camera == nullptr) return std::nullopt;
+            return camera->transform().position();
+        },
+    });
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/Camera.h"
+#include "host/Ref.h"
+#include "host/Singleton.h"
+
+// The game shell's single instance. It keeps the player's sound and music
+// switches (preference integers) and the main camera, and hands them to the
+// sound manager when it is created.
+class GameManager : public host::Singleton<GameManager> {
+public:
+    // The preference integer "sound" (default 1); 1 means effects on. No side effect.
+    static int GetSoundState();
+    // The preference integer "music" (default 1); 1 means music on. No side effect.
+    static int GetMusicState();
+
+    host::Ref<host::Camera> m_MainCamera;
+
+protected:
+    void AwakeSingleton() override;
+};

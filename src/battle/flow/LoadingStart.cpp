@@ -1,0 +1,27 @@
+#include "battle/flow/LoadingStart.h"
+
+#include "host/GameObject.h"
+#include "host/Time.h"
+
+void LoadingStart::Start() {
+    m_LoadingWidth = 0.0f;
+    StartCoroutine(LoadAsynchronously());
+}
+
+void LoadingStart::OnDisappearAnimationDone() { host::Destroy(gameObject()); }
+
+host::Coroutine LoadingStart::LoadAsynchronously() {
+    asyncLoad = host::SceneManager::LoadSceneAsync("LoadingScene", host::LoadSceneMode::Additive);
+    asyncLoad.SetAllowSceneActivation(false);
+    co_await host::NextFrame{};
+    while (m_LoadingWidth < kFullWidth) {
+        m_LoadingWidth += kFillSpeed * host::Time::deltaTime();
+        co_await host::NextFrame{};
+    }
+    while (asyncLoad.progress() < 0.9f) {
+        co_await host::NextFrame{};
+    }
+    m_LoadingWidth = kFullWidth;
+    co_await host::WaitForSeconds{0.5f};
+    asyncLoad.SetAllowSceneActivation(true);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "host/Component.h"
+
+// An enemy unit.
+class Enemy : public host::Component {
+public:
+    // The id of this enemy's row in the "Enemy" table; set on each enemy template.
+    int m_EnemyID = 0;
+};

@@ -1,0 +1,287 @@
+#include "core/BigNumber.h"
+
+#include <charconv>
+#include <cfloat>
+#include <limits>
+#include <ostream>
+#include <stdexcept>
+#include <system_error>
+
+namespace {
+
+// The general numeric form with 15 significant digits: trailing zeros dropped,
+// exponent form ("1E+15", "1.5E-05") from 10^15 up and below 10^-4.
+std::string General15(double value) {
+    if (value == 0.0) return "0";  // also -0
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    if (ec != std::errc{}) return "0";
+    std::string text(buf, end);
+    for (char& c : text)
+        if (c == 'e') c = 'E';
+    return text;
+}
+
+// Mantissa digits and decimal exponent of a finite non-zero value, at most 15
+// significant digits: 1.5 → ("1.5", 0), 123.456 → ("1.23456", 2).
+struct Scientific {
+    std::string digits;
+    int exponent = 0;
+};
+
+Scientific ToScientific(double value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    std::string_view text(buf, ec == std::errc{} ? static_cast<std::size_t>(end - buf) : 0);
+    const auto e = text.find('e');
+    if (e == std::string_view::npos) return {"0", 0};
+    std::string digits(text.substr(0, e));
+    if (digits.find('.') != std::string::npos) {
+        while (digits.back() == '0') digits.pop_back();
+        if (digits.back() == '.') digits.pop_back();
+    }
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+    return {std::move(digits), exponent};
+}
+
+// A number of the save text past the last suffix: the full value in exponent
+// form, the decimal power computed from m so nothing is lost to overflow.
+std::string SaveTextPastTable(const BigNumber& n) {
+    const Scientific s = ToScientific(n.v);
+    const long long power = static_cast<long long>(s.exponent) + 3LL * n.m;
+    const std::string digits = std::to_string(power < 0 ? -power : power);
+    return s.digits + (power < 0 ? "E-" : "E+") + (digits.size() < 2 ? "0" : "") + digits;
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+[[noreturn]] void FormatError(std::string_view text) {
+    throw std::invalid_argument("\"" + std::string(text) + "\" is not a number");
+}
+
+// One number text, independent of the process's locale: blanks, a sign,
+// digits with at most one '.' or ',' and an optional exponent. A value past
+// the double range comes back as a normalised amount instead of an infinity.
+BigNumber ParseNumber(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && IsSpace(text[b])) ++b;
+    while (e > b && IsSpace(text[e - 1])) --e;
+
+    std::string canonical;
+    canonical.reserve(e - b);
+    std::size_t i = b;
+    bool negative = false;
+    if (i < e && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    std::size_t mantissaDigits = 0;
+    bool point = false;
+    for (; i < e; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            canonical += c;
+            ++mantissaDigits;
+        } else if ((c == '.' || c == ',') && !point) {
+            canonical += '.';
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (mantissaDigits == 0) FormatError(text);
+    const std::size_t mantissaEnd = canonical.size();
+    long long exponent = 0;
+    if (i < e && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < e && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        std::size_t exponentDigits = 0;
+        for (; i < e && text[i] >= '0' && text[i] <= '9'; ++i, ++exponentDigits)
+            if (exponent < 100000000) exponent = exponent * 10 + (text[i] - '0');
+        if (exponentDigits == 0) FormatError(text);
+        if (negativeExponent) exponent = -exponent;
+    }
+    if (i != e) FormatError(text);
+
+    const std::string full = canonical + "e" + std::to_string(exponent);
+    double value = 0.0;
+    auto [ptr, ec] = std::from_chars(full.data(), full.data() + full.size(), value);
+    if (ec == std::errc{} && ptr == full.data() + full.size()) return BigNumber(negative ? -value : value, 0);
+    if (ec != std::errc::result_out_of_range) FormatError(text);
+
+    // Out of range: read mantissa × 10^r × 1000^q with the mantissa brought
+    // near 1, then normalise. Underflow reads as zero.
+    const std::string mantissa = canonical.substr(0, mantissaEnd);
+    double mv = 0.0;
+    auto [mp, mec] = std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), mv);
+    if (mec != std::errc{} || mp != mantissa.data() + mantissa.size() || mv == 0.0 || !std::isfinite(mv))
+        return BigNumber(0, 0);
+    const int scale = static_cast<int>(std::floor(std::log10(mv)));
+    long long power = exponent + scale;
+    if (power < 0) return BigNumber(0, 0);
+    const long long q = power / 3;
+    if (q > INT_MAX) FormatError(text);
+    const std::string head =
+        mantissa + "e" + std::to_string(static_cast<long long>(power % 3) - scale);
+    double hv = 0.0;
+    std::from_chars(head.data(), head.data() + head.size(), hv);
+    return BigNumber(negative ? -hv : hv, static_cast<int>(q)).Normalize();
+}
+
+}  // namespace
+
+std::string_view BigNumber::Suffix(int exponent) {
+    if (exponent < 0 || exponent >= kSuffixCount) return {};
+    return BigNumber::sRank[static_cast<std::size_t>(exponent)];
+}
+
+BigNumber BigNumber::NormalizeSlow() const {
+    if (!std::isfinite(v)) return *this;
+    if (v == 0.0) return BigNumber(0.0, 0);
+    BigNumber n = *this;
+    // A negative mantissa walks down to m = 0; stop short of overflowing it.
+    while (n.v < 1.0 && n.m > 0 && std::isfinite(n.v * 1000.0)) {
+        n.v *= 1000.0;
+        --n.m;
+    }
+    while (n.v >= 1000.0) {
+        n.v /= 1000.0;
+        if (n.m < INT_MAX) ++n.m;
+    }
+    return n;
+}
+
+BigNumber BigNumber::divide(BigNumber o) const {
+    const int e = m > o.m ? m : o.m;
+    const double a = Shrink(v, std::int64_t{e} - m);
+    const double b = Shrink(o.v, std::int64_t{e} - o.m);
+    if (b == 0.0) {
+        if (o.v == 0.0) return BigNumber(0.0, 0);
+        // The divisor vanished in alignment only: divide without aligning.
+        const std::int64_t exponent = std::int64_t{m} - o.m;
+        return BigNumber(v / o.v, exponent > INT_MAX ? INT_MAX : static_cast<int>(exponent)).Normalize();
+    }
+    return BigNumber(a / b, 0).Normalize();
+}
+
+BigNumber BigNumber::pow(int exp) const {
+    if (exp < 0) throw std::domain_error("Negative exponent");
+    if (exp == 0) return BigNumber(1.0, 0);
+    if (m == 0 && v == 0.0) return *this;
+    if (exp == 1) return Normalize();
+    BigNumber r = *this;
+    for (int i = 1; i < exp && r.m < INT_MAX; ++i) {
+        r.v *= v;
+        r.m = AddExponents(r.m, m);
+        while (r.v >= 1000.0 && std::isfinite(r.v)) {
+            r.v /= 1000.0;
+            r.m = AddExponents(r.m, 1);
+        }
+        // Nothing changes any more once the mantissa is zero or not finite.
+        if (r.v == 0.0 || !std::isfinite(r.v)) break;
+    }
+    return r.Normalize();
+}
+
+namespace {
+
+// v × 1000^m by repeated multiplication, stopping once the result is settled:
+// once its magnitude reaches `stopAt`, or (display) once it reaches 1000.
+double FullValue(double v, int m, double stopAt) {
+    double f = v;
+    for (int i = 0; i < m; ++i) {
+        if (f == 0.0 || !std::isfinite(f) || std::fabs(f) >= stopAt) break;
+        f *= 1000.0;
+    }
+    return f;
+}
+
+double DisplayValue(double v, int m) {
+    double f = v;
+    for (int i = 0; i < m; ++i) {
+        if (f == 0.0 || !std::isfinite(f) || f >= 1000.0) break;
+        f *= 1000.0;
+    }
+    return f;
+}
+
+}  // namespace
+
+int BigNumber::ToInt() const {
+    const double f = FullValue(v, m, 4294967296.0);
+    if (std::isnan(f)) return 0;
+    if (f >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (f <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(f);
+}
+
+float BigNumber::ToFloat() const {
+    const double f = FullValue(v, m, std::numeric_limits<double>::infinity());
+    if (std::isnan(f)) return std::numeric_limits<float>::quiet_NaN();
+    if (f > FLT_MAX) return std::numeric_limits<float>::infinity();
+    if (f < -FLT_MAX) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(f);
+}
+
+std::string BigNumber::ToString() const {
+    const BigNumber n = Normalize();
+    if (!std::isfinite(n.v)) return "0";
+    if (n.m < 0 || n.m >= kSuffixCount) {
+        if (n.v == 0.0) return "0";
+        return SaveTextPastTable(n);
+    }
+    return General15(n.v) + std::string(Suffix(n.m));
+}
+
+std::string BigNumber::ToString3() const {
+    return ToString(5);
+}
+
+std::string BigNumber::ToString(int length) const {
+    if (!std::isfinite(v)) return "0";
+    const double f = DisplayValue(v, m);
+    if (std::isfinite(f) && f < 1000.0) {
+        const double whole = std::trunc(f);
+        if (whole == 0.0) return "0";
+        char buf[400];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::fixed, 0);
+        return ec == std::errc{} ? std::string(buf, end) : "0";
+    }
+
+    BigNumber n = Normalize();
+    double rounded = std::nearbyint(n.v * 100.0) / 100.0;
+    if (rounded >= 1000.0 && n.m < INT_MAX) {
+        // 999.995 and up shows as one of the next suffix, not a tenth of it.
+        rounded = 1.0;
+        ++n.m;
+    }
+    std::string text = General15(rounded);
+    if (text.find('.') != std::string::npos && text.find('E') == std::string::npos) {
+        while (text.size() >= 2 && text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    const auto point = text.find('.');
+    const std::size_t keep = point != std::string::npos && point <= 2 ? static_cast<std::size_t>(length > 0 ? length : 0)
+                                                                        : 3;
+    if (text.size() > keep) text.resize(keep);
+
+    if (n.m >= 0 && n.m < kSuffixCount) return text + std::string(Suffix(n.m));
+    return text + "e" + std::to_string(3LL * n.m);
+}
+
+BigNumber BigNumber::ParseFromCharacterFormat(std::string_view text) {
+    for (int i = 1; i < kSuffixCount; ++i) {
+        const std::string_view suffix = BigNumber::sRank[static_cast<std::size_t>(i)];
+        if (text.find(suffix) != std::string_view::npos) {
+            const BigNumber n = ParseNumber(text.substr(0, text.size() - suffix.size()));
+            if (n.m == 0) return BigNumber(n.v, i);
+            return BigNumber(n.v, AddExponents(n.m, i));
+        }
+    }
+    return ParseNumber(text);
+}
+
+void PrintTo(const BigNumber& n, std::ostream* os) {
+    *os << '(' << n.v << ", " << n.m << ')';
+}

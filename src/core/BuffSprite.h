@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/Enums.h"
+#include "host/Sprite.h"
+
+// Scene-filled record: the small marker of a buff kind (the field is named stat as in the scene lists).
+struct BuffSprite {
+    BuffType stat = BuffType::NONE;
+    host::Sprite sprite;
+};

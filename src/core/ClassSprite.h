@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/Enums.h"
+#include "host/Color.h"
+#include "host/Sprite.h"
+
+// Scene-filled record: the icon and colour of a hero class. Screens that keep
+// their own class icons use it too. ("class" is a keyword, hence classType.)
+struct ClassSprite {
+    Class classType = Class::NONE;
+    host::Sprite sprite;
+    host::Color color = host::Color::White();
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/Clock.h"
+
+// Date texts of the local clock in fixed forms, whatever the process's locale.
+// Sub-second parts are dropped when writing.
+class DateText {
+public:
+    // "12/18/2026 02:37:34": month/day/year, 24-hour time, two digits for all
+    // but the year. The form refill counters store.
+    static std::string FormatFixed(host::DateTime time);
+    // "12/18/2026 2:37:34 PM": the general date-and-time form of "en-US".
+    static std::string FormatGeneralUS(host::DateTime time);
+
+    // Reads either form above: month/day/year, optionally followed by
+    // hours:minutes[:seconds] and "AM"/"PM" (24-hour without them); leading
+    // zeros optional. Nothing when the text is not a valid date.
+    static std::optional<host::DateTime> Parse(std::string_view text);
+};

@@ -1,0 +1,90 @@
+#include "core/EventManager.h"
+
+#include <utility>
+
+#include "host/Engine.h"
+#include "host/GameObject.h"
+
+namespace {
+
+// The queue is reached from other threads, which must never see a bus that is
+// being destroyed: the live-bus pointer and every queue access share one lock.
+std::mutex& QueueGate() {
+    static std::mutex gate;
+    return gate;
+}
+
+// The bus that takes queued callbacks; written on the game thread under QueueGate.
+EventManager* s_QueueOwner = nullptr;
+
+}  // namespace
+
+EventManager::~EventManager() { Retire(); }
+
+void EventManager::AwakeSingleton() {
+    {
+        std::lock_guard lock(QueueGate());
+        s_QueueOwner = this;
+    }
+    m_IsInstance = true;
+    host::DontDestroyOnLoad(gameObject());
+    host::Engine::Current().SetMessageDrain([this] { DrainNextFrameQueue(); });
+}
+
+void EventManager::OnDestroy() { Retire(); }
+
+void EventManager::Retire() {
+    if (!m_IsInstance) return;
+    m_IsInstance = false;
+    std::deque<std::function<void()>> dropped;  // freed outside the lock
+    {
+        std::lock_guard lock(QueueGate());
+        s_QueueOwner = nullptr;
+        dropped.swap(eventStack);
+    }
+    if (host::Engine::HasCurrent()) host::Engine::Current().SetMessageDrain(nullptr);
+}
+
+void EventManager::StartListening(std::string eventName, host::Component& owner, std::function<void()> listener) {
+    EventManager* bus = Instance();
+    if (bus == nullptr || !listener) return;
+    bus->eventDictionary[std::move(eventName)].push_back(Listener{owner.gameObject().life(), std::move(listener)});
+}
+
+void EventManager::TriggerEvent(std::string_view eventName) {
+    if (EventManager* bus = Instance()) bus->Raise(eventName);
+}
+
+void EventManager::Raise(std::string_view eventName) {
+    auto it = eventDictionary.find(std::string(eventName));
+    if (it == eventDictionary.end()) return;
+    // Map nodes and deque elements keep their addresses when listeners are
+    // added during the raise, so the callbacks may register freely; those new
+    // ones lie past the count taken here and run from the next raise on.
+    Event& event = it->second;
+    const size_t count = event.size();
+    for (size_t i = 0; i < count; ++i) {
+        Listener& listener = event[i];
+        if (listener.owner->object != nullptr && !listener.owner->object->IsDestroyed()) listener.callback();
+    }
+}
+
+void EventManager::AddEventNextFrame(std::function<void()> listener) {
+    if (!listener) return;
+    std::lock_guard lock(QueueGate());
+    if (s_QueueOwner == nullptr) return;  // no bus: nobody would ever run it
+    s_QueueOwner->eventStack.push_back(std::move(listener));
+}
+
+void EventManager::DrainNextFrameQueue() {
+    for (;;) {
+        std::function<void()> next;
+        {
+            std::lock_guard lock(QueueGate());
+            if (eventStack.empty()) return;
+            next = std::move(eventStack.front());
+            eventStack.pop_front();
+        }
+        next();  // outside the lock: it may queue more
+    }
+}

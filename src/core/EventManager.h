@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "host/Component.h"
+#include "host/ObjectLife.h"
+#include "host/Singleton.h"
+
+// The string-keyed message bus. Listeners are parameterless callbacks tied to
+// the life of their owning component: once the owner is destroyed its callback
+// is skipped. The next-frame queue is the one entry other threads may use.
+class EventManager : public host::Singleton<EventManager> {
+public:
+    EventManager() = default;
+    ~EventManager() override;
+
+    // Instance(): the live bus, nullptr before the first bus and after it is destroyed.
+    // A second bus destroys its own object at creation.
+
+    // Ignored while no bus is alive. No duplicate check: registering twice runs twice.
+    static void StartListening(std::string eventName, host::Component& owner, std::function<void()> listener);
+    // Runs the name's callbacks in registration order; a name nobody heard is dropped.
+    static void TriggerEvent(std::string_view eventName);
+    // Any thread. The callback runs on the game thread at the next drain.
+    static void AddEventNextFrame(std::function<void()> listener);
+
+    void OnDestroy() override;
+
+    // Runs queued callbacks until the queue is empty, including ones queued meanwhile.
+    void DrainNextFrameQueue();
+
+protected:
+    void AwakeSingleton() override;
+
+private:
+    // The owner's life block, not a Ref: a pooled owner starts a new generation at
+    // every spawn but stays the same listener; only its destruction ends it.
+    struct Listener {
+        std::shared_ptr<const host::ObjectLife> owner;
+        std::function<void()> callback;
+    };
+    // A deque: appending keeps the addresses of the listeners already there.
+    using Event = std::deque<Listener>;
+
+    void Raise(std::string_view eventName);
+    void Retire();
+
+    std::unordered_map<std::string, Event> eventDictionary;
+    std::deque<std::function<void()>> eventStack;
+    bool m_IsInstance = false;
+};

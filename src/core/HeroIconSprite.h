@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Enums.h"
+#include "host/Sprite.h"
+
+// Scene-filled record: a hero's portrait. Hero ids restart in each class, so
+// the class is part of the key.
+struct HeroIconSprite {
+    int id = 0;
+    Class classType = Class::NONE;
+    host::Sprite sprite;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "host/Component.h"
+#include "host/ParticleSystem.h"
+#include "host/Ref.h"
+
+// A group of particle effects that play together (a burst made of several systems).
+class ParticleSystems : public host::Component {
+public:
+    // Plays every system of the list that still exists.
+    void play();
+
+    // Scene data.
+    std::vector<host::Ref<host::ParticleSystem>> m_ParticleSystems;
+};

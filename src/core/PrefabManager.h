@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/GameObject.h"
+#include "host/Singleton.h"
+#include "host/Templates.h"
+#include "host/Vector.h"
+
+// The registry of the object templates the scenes supply (in-game objects, hero
+// models, enemies, bullets), by template name, and the usual way to spawn from a
+// pool that is made on first use. The lists hold templates of the Engine's
+// registry (non-owning; nullptr entries are skipped).
+class PrefabManager : public host::Singleton<PrefabManager> {
+public:
+    // Once per game start: builds the name maps and preloads the busiest pools.
+    void InitPrefab();
+
+    const host::Template* GetPrefabByName(std::string_view name) const;
+    const host::Template* GetEnemyPrefabByName(std::string_view name) const;
+    const host::Template* GetBulletPrefabByName(std::string_view name) const;
+    const host::Template* GetHeroPrefabByID(std::string_view name) const;
+
+    // nullptr when there is no template; the pool is made with one copy on first use.
+    host::GameObject* SpawnPool(const host::Template* prefab, host::Vector3 position);
+    host::GameObject* SpawnPool(std::string_view name);
+    host::GameObject* SpawnPool(std::string_view name, host::Vector3 position);
+    host::GameObject* SpawnEnemyPool(std::string_view name, host::Vector3 position);
+    host::GameObject* SpawnBulletPool(std::string_view name);
+    void DespawnPool(host::GameObject& object);
+
+    // The layout template of a campaign world, "Levels/World_" + world, looked up
+    // anew on every call; nullptr when there is none.
+    static const host::Template* GetWorldConfig(int world);
+
+    // Scene data.
+    std::vector<const host::Template*> m_IngameObjectPrefabs;
+    std::vector<const host::Template*> m_SubCharacterPrefabs;
+    std::vector<const host::Template*> m_EnemyPrefabs;
+    std::vector<const host::Template*> m_BulletPrefabs;
+
+protected:
+    void AwakeSingleton() override;
+
+private:
+    using TemplateMap = std::map<std::string, const host::Template*, std::less<>>;
+
+    static const host::Template* Lookup(const TemplateMap& map, std::string_view name);
+    static host::GameObject* SpawnFromPool(std::string_view name, const host::Template* prefab, host::Vector3 position);
+
+    TemplateMap m_IngameObjectPrefabDic;
+    TemplateMap m_SubCharacterPrefabDic;
+    TemplateMap m_EnemyPrefabDic;
+    TemplateMap m_BulletPrefabDic;
+};

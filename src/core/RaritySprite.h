@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Enums.h"
+#include "host/Color.h"
+#include "host/Sprite.h"
+
+// Scene-filled record: the card frame, card backgrounds and colour of a rarity.
+struct RaritySprite {
+    Rarity rarity = Rarity::NONE;
+    host::Sprite borderSprite;
+    host::Sprite centerHeroSprite;
+    host::Sprite centerItemSprite;
+    host::Color rarityColor = host::Color::White();
+};

@@ -1,0 +1,116 @@
+#include "core/SoundManager.h"
+
+#include <utility>
+
+#include "core/EngineScoped.h"
+#include "core/EventManager.h"
+#include "host/GameObject.h"
+#include "host/Random.h"
+
+namespace {
+
+constexpr float kAttackVolume = 0.5f;
+constexpr float kEffectVolume = 0.35f;
+
+EngineScoped<SoundManager::ShellHooks>& Hooks() {
+    static EngineScoped<SoundManager::ShellHooks> hooks;
+    return hooks;
+}
+
+const SoundManager::ShellHooks* CurrentHooks() { return Hooks().Find(); }
+
+}  // namespace
+
+void SoundManager::SetShellHooks(ShellHooks hooks) { Hooks().Get() = std::move(hooks); }
+
+void SoundManager::ClearShellHooks() {
+    if (ShellHooks* hooks = Hooks().Find()) *hooks = {};
+}
+
+bool SoundManager::IsSoundOn() const {
+    const ShellHooks* hooks = CurrentHooks();
+    return hooks && hooks->soundState && hooks->soundState() == 1;
+}
+
+bool SoundManager::IsMusicOn() const {
+    const ShellHooks* hooks = CurrentHooks();
+    return hooks && hooks->musicState && hooks->musicState() == 1;
+}
+
+void SoundManager::AwakeSingleton() {
+    host::DontDestroyOnLoad(gameObject());
+    EventManager::StartListening("MusicChange", *this, [this] { OnMusicChange(); });
+    EventManager::StartListening("SoundChange", *this, [this] { OnSoundChange(); });
+}
+
+void SoundManager::PlayIngameBG() {
+    m_CurrentTrack = Track::Campaign;
+    if (host::AudioSource* campaign = m_IngameBG.Get()) {
+        campaign->volume = IsMusicOn() ? m_MaxBGVolume : 0.0f;
+        if (!campaign->isPlaying()) campaign->Play();
+    }
+    if (host::AudioSource* boss = m_IngameBossBG.Get()) boss->Stop();
+}
+
+void SoundManager::StartBossTrack() {
+    if (host::AudioSource* campaign = m_IngameBG.Get()) campaign->Stop();
+    if (host::AudioSource* boss = m_IngameBossBG.Get()) {
+        if (!boss->isPlaying()) boss->Play();
+    }
+}
+
+void SoundManager::PlayBossFightIngameBG() {
+    m_CurrentTrack = Track::BossFight;
+    if (IsMusicOn()) StartBossTrack();
+}
+
+void SoundManager::OnMusicChange() {
+    const bool on = IsMusicOn();
+    if (m_CurrentTrack == Track::BossFight) {
+        // The boss track has no volume of ours to lower, so it follows the switch by
+        // starting and stopping.
+        if (on) {
+            StartBossTrack();
+        } else if (host::AudioSource* boss = m_IngameBossBG.Get()) {
+            boss->Stop();
+        }
+        return;
+    }
+    // The campaign track keeps playing silently while music is off.
+    if (host::AudioSource* campaign = m_IngameBG.Get()) campaign->volume = on ? m_MaxBGVolume : 0.0f;
+}
+
+void SoundManager::OnSoundChange() {
+    // Nothing to do: every effect reads the switch when it plays.
+}
+
+void SoundManager::PlayEffect(const host::AudioClip& clip, float volume) {
+    if (!IsSoundOn() || clip.IsNone()) return;
+    if (host::AudioSource* source = m_IngameShootingFx.Get()) source->PlayOneShot(clip, volume);
+}
+
+void SoundManager::PlayAttackSound(int /*fighterId*/) {
+    // Every fighter shares the first attack sound.
+    if (!m_AttackFxes.empty()) PlayEffect(m_AttackFxes.front(), kAttackVolume);
+}
+
+void SoundManager::PlayLevelUpFx() { PlayEffect(m_LevelUpFx, kEffectVolume); }
+
+void SoundManager::PlayEnemyDieFx() { PlayEffect(m_EnemyDieFx, kEffectVolume); }
+
+void SoundManager::PlayWinSoundFx() { PlayEffect(m_WinSoundFx, kEffectVolume); }
+
+void SoundManager::PlayWaveStartFx() {
+    if (!IsSoundOn() || m_WaveStartFxes.empty()) return;
+    const int pick = host::Random::Range(0, static_cast<int>(m_WaveStartFxes.size()));
+    PlayEffect(m_WaveStartFxes[static_cast<size_t>(pick)], kEffectVolume);
+}
+
+void SoundManager::PlayButtonClick() {
+    if (!IsSoundOn() || m_ButtonClick.IsNone()) return;
+    const ShellHooks* hooks = CurrentHooks();
+    if (!hooks || !hooks->mainCameraPosition) return;
+    if (std::optional<host::Vector3> at = hooks->mainCameraPosition()) {
+        host::AudioSource::PlayClipAtPoint(m_ButtonClick, *at, kEffectVolume);
+    }
+}

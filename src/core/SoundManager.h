@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "host/AudioClip.h"
+#include "host/AudioSource.h"
+#include "host/Ref.h"
+#include "host/Singleton.h"
+#include "host/Vector.h"
+
+// Plays the two background tracks and the short effects, following the player's
+// sound and music switches. The switches and the main camera belong to the game
+// shell, a higher layer, which hands them over as ShellHooks when it is created
+// (GameManager does so in its Awake; tests install their own). Without hooks no
+// effect plays and the tracks stay silent.
+class SoundManager : public host::Singleton<SoundManager> {
+public:
+    struct ShellHooks {
+        std::function<int()> soundState;  // 1: effects on
+        std::function<int()> musicState;  // 1: music on
+        std::function<std::optional<host::Vector3>()> mainCameraPosition;  // nullopt: no camera
+    };
+
+    // For the live Engine; replaced by a later call, gone with the Engine.
+    static void SetShellHooks(ShellHooks hooks);
+    static void ClearShellHooks();
+
+    bool IsSoundOn() const;
+    bool IsMusicOn() const;
+
+    void PlayIngameBG();
+    void PlayBossFightIngameBG();
+    void PlayAttackSound(int fighterId);
+    void PlayLevelUpFx();
+    void PlayEnemyDieFx();
+    void PlayWinSoundFx();
+    void PlayWaveStartFx();
+    void PlayButtonClick();
+
+    void OnMusicChange();
+    void OnSoundChange();
+
+    // Scene data.
+    host::Ref<host::AudioSource> m_IngameBG;
+    host::Ref<host::AudioSource> m_IngameBossBG;
+    host::Ref<host::AudioSource> m_IngameShootingFx;
+    std::vector<host::AudioClip> m_AttackFxes;
+    host::AudioClip m_LevelUpFx;
+    host::AudioClip m_EnemyDieFx;
+    host::AudioClip m_WinSoundFx;
+    std::vector<host::AudioClip> m_WaveStartFxes;
+    host::AudioClip m_ButtonClick;
+
+    float m_MaxBGVolume = 0.75f;
+
+protected:
+    void AwakeSingleton() override;
+
+private:
+    enum class Track { None, Campaign, BossFight };
+
+    void PlayEffect(const host::AudioClip& clip, float volume);
+    void StartBossTrack();
+
+    Track m_CurrentTrack = Track::None;
+};

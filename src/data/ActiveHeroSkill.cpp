@@ -1,0 +1,18 @@
+#include "data/ActiveHeroSkill.h"
+
+#include "data/TextFormat.h"
+
+#include <algorithm>
+
+std::string ActiveHeroSkill::GetDescription(int level) const {
+    const WeaponDataConfig* weapon = weaponDataConfig;
+    if (weapon == nullptr) {
+        return HeroSkillDataConfig::GetDescription(level);
+    }
+    const float attack = weapon->damage + (weapon->increaseDamage + weapon->increaseDamage * 0.2f) *
+                                              static_cast<float>(level - 1);
+    const WeaponRankStats& rank = weapon->GetWeaponRankStat(std::clamp(level, 1, kMaxLevel));
+    const float rankValue =
+        rank.empty() ? 0.0f : rank.front().value + static_cast<float>(level) * rank.front().increaseValue;
+    return FormatText(GameText(desID), {GeneralNumber(attack), GeneralNumber(rankValue)});
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/BigNumber.h"
+
+// One row of "GoldBase". Loaded and kept; nothing reads it.
+struct BaseGold {
+    int level = 0;
+    BigNumber gold;
+};

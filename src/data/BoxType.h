@@ -1,0 +1,4 @@
+#pragma once
+
+// The kinds of box a player can open.
+enum class BoxType { NORMAL = 0, RARE = 1, EPIC = 2, WATCH_ADS = 3, HERO = 4, EQUIPMENT = 5 };

@@ -1,0 +1,11 @@
+#include "data/DataText.h"
+
+#include "host/Resources.h"
+
+std::optional<std::string> DataText::GetTable(std::string_view name) const {
+    return host::Resources::LoadText("tables/" + std::string(name));
+}
+
+std::optional<std::string> DataText::GetLanguage(std::string_view fileName) const {
+    return host::Resources::LoadText("languages/" + std::string(fileName));
+}

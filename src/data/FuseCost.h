@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/Enums.h"
+
+// The fuse points an item of `rarity` needs to reach `rank`.
+struct FuseCost {
+    Rarity rarity = Rarity::COMMON;
+    int rank = 0;
+    int cost = 0;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "data/EquipItemConfigData.h"
+
+// A row of the "ItemHelmet" table (helmet).
+struct HelmetItemConfigData : EquipItemConfigData {};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/BigNumber.h"
+
+// The gold that raises a hero to one level.
+struct HeroPrice2 {
+    int level = 0;
+    BigNumber price;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/ChanceTable.h"
+#include "core/Enums.h"
+
+// The rarity weights of equipment dropped at one drop tier.
+struct ItemDropRate {
+    ChanceTable<Rarity> chanceTable;
+
+    // Rarity::NONE when the row has no positive weight; the caller then drops nothing.
+    Rarity GetRarityItem() const { return chanceTable.GetRandomItem(); }
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+// The experience one class level needs.
+struct LevelRequirement {
+    int level = 0;
+    int experience = 1;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+// The skill points granted for reaching one level.
+struct LevelSkillPoint {
+    int level = 0;
+    int skillPoint = 0;
+};

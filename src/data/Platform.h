@@ -1,0 +1,4 @@
+#pragma once
+
+// Whether a unit walks or flies.
+enum class Platform { GROUND = 0, FLY = 1 };

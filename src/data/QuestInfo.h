@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "data/GameTextSource.h"
+
+// The description format of one main quest.
+struct QuestInfo {
+    int id = 0;
+    int dID = 0;
+
+    // The format in the current language; "" without texts.
+    std::string GetDesFormat() const { return m_Texts ? m_Texts->GameText(dID) : ""; }
+
+    const GameTextSource* m_Texts = nullptr;
+};

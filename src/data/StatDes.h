@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/Enums.h"
+
+// The game text that names a stat on screen.
+struct StatDes {
+    StatType stat = StatType::NONE;
+    int nameID = 0;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/BigNumber.h"
+
+// What making one stone of `level` takes: stones of the level below and gold.
+struct StoneCraftingRequire {
+    int level = 0;
+    int stoneCost = 0;
+    BigNumber goldCost;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/BigNumber.h"
+
+// The price of upgrading an item to `level`: gold (before the rarity factor) and essence.
+struct UpgradeItemCost {
+    int level = 0;
+    BigNumber gold = BigNumber(1);
+    BigNumber essence = BigNumber(1);
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "data/EquipItemConfigData.h"
+
+// A row of the "ItemWeapon" table (weapon).
+struct WeaponItemConfigData : EquipItemConfigData {};

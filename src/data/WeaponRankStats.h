@@ -1,0 +1,8 @@
+#pragma once
+
+#include "data/StatConfig.h"
+
+#include <vector>
+
+// The stat lines one weapon rank grants (each line's increase is 0).
+using WeaponRankStats = std::vector<StatConfig>;

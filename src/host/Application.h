@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace host {
+
+// The app around the game: pause and resume, quit, screen, version texts.
+class Application {
+public:
+    // The app goes to the background (true) or comes back (false): every active component
+    // hears OnApplicationPause. A repeat of the current state is still delivered.
+    static void SetPaused(bool paused);
+    static bool isPaused();
+    // Every active component hears OnApplicationQuit once; the frame loop of the app then stops.
+    static void Quit();
+    static bool isQuitRequested();
+
+    static int screenWidth();
+    static int screenHeight();
+    static void SetScreenSize(int width, int height);
+    static void SetScreenNeverSleeps(bool neverSleeps);
+    static bool screenNeverSleeps();
+
+    static const std::string& version();
+    static int versionCode();
+    // Logged only: there is no store or browser here.
+    static void OpenStorePage();
+    static void OpenURL(std::string_view url);
+};
+
+}  // namespace host

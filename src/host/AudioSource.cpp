@@ -1,0 +1,58 @@
+#include "host/AudioSource.h"
+
+#include "host/GameObject.h"
+#include "host/Log.h"
+#include "host/Singleton.h"
+
+namespace host {
+
+namespace {
+
+// The Engine-wide record of clips played at a point lives on a hidden object that
+// survives scene loads, so it goes with the Engine that made it.
+class PointAudioRecord : public Singleton<PointAudioRecord> {
+public:
+    std::vector<AudioPlay> played;
+};
+
+}  // namespace
+
+bool AudioSource::CanPlay() const {
+    if (isActiveAndEnabled()) return true;
+    Log::Warning("AudioSource: cannot play a disabled audio source on \"" + gameObject().name() + "\"");
+    return false;
+}
+
+void AudioSource::Play() {
+    if (clip.IsNone() || !CanPlay()) return;
+    m_Playing = true;
+    m_Played.push_back(AudioPlay{clip, volume, false, {}});
+}
+
+void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
+    if (oneShot.IsNone() || !CanPlay()) return;
+    m_Played.push_back(AudioPlay{oneShot, volume * volumeScale, true, {}});
+}
+
+void AudioSource::Stop() { m_Playing = false; }
+
+void AudioSource::OnDisable() { m_Playing = false; }
+
+void AudioSource::PlayClipAtPoint(const AudioClip& clip, Vector3 position, float volume) {
+    if (clip.IsNone()) return;
+    PointAudioRecord* record = PointAudioRecord::Instance();
+    if (record == nullptr) {
+        GameObject& holder = GameObject::Create("One shot audio");
+        DontDestroyOnLoad(holder);
+        record = &holder.AddComponent<PointAudioRecord>();
+    }
+    record->played.push_back(AudioPlay{clip, volume, true, position});
+}
+
+const std::vector<AudioPlay>& AudioSource::playedAtPoint() {
+    static const std::vector<AudioPlay> none;
+    const PointAudioRecord* record = PointAudioRecord::Instance();
+    return record ? record->played : none;
+}
+
+}  // namespace host

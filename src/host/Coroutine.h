@@ -1,0 +1,112 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace host {
+
+class CoroutineTask;
+struct WaitRequest;
+
+// Waits a coroutine can co_await. They hold no per-coroutine state: the wait is copied into
+// the coroutine when awaited, so one shared wait object can serve many coroutines.
+struct NextFrame {};
+struct WaitForEndOfFrame {};
+struct WaitForSeconds {
+    float seconds = 0.0f;
+};
+struct WaitForSecondsRealtime {
+    float seconds = 0.0f;
+};
+struct WaitUntil {
+    std::function<bool()> predicate;
+};
+
+// A started coroutine, as seen from outside: empty, running or ended. co_await it to wait
+// for its end.
+class CoroutineHandle {
+public:
+    CoroutineHandle() = default;
+    bool IsRunning() const;
+    explicit operator bool() const { return IsRunning(); }
+
+private:
+    friend class CoroutineScheduler;
+    friend WaitRequest MakeWait(const CoroutineHandle&);
+    explicit CoroutineHandle(std::weak_ptr<CoroutineTask> task) : m_Task(std::move(task)) {}
+    std::weak_ptr<CoroutineTask> m_Task;
+};
+
+enum class WaitKind : std::uint8_t { None, NextFrame, EndOfFrame, Seconds, SecondsRealtime, Until, Coroutine };
+
+// What a suspended coroutine waits for.
+struct WaitRequest {
+    WaitKind kind = WaitKind::None;
+    long long madeInFrame = 0;  // waits always let at least this frame pass (end of frame excepted)
+    bool madeAtEndOfFrame = false;
+    double until = 0.0;         // for the seconds waits: the (scaled or unscaled) time to reach
+    std::function<bool()> predicate;
+    std::weak_ptr<CoroutineTask> other;
+};
+
+WaitRequest MakeWait(const NextFrame&);
+WaitRequest MakeWait(const WaitForEndOfFrame&);
+WaitRequest MakeWait(const WaitForSeconds&);
+WaitRequest MakeWait(const WaitForSecondsRealtime&);
+WaitRequest MakeWait(const WaitUntil&);
+WaitRequest MakeWait(const CoroutineHandle&);
+
+// The return type of a coroutine: a member function of a component that co_awaits the waits
+// above, started with Component::StartCoroutine. It does nothing until started.
+class Coroutine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct Awaiter {
+        promise_type* promise;
+        WaitRequest request;
+        bool ready = false;
+
+        bool await_ready() const noexcept { return ready; }
+        void await_suspend(Handle) noexcept { promise->wait = std::move(request); }
+        void await_resume() const noexcept {}
+    };
+
+    struct promise_type {
+        WaitRequest wait;
+        std::exception_ptr error;
+
+        Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept { error = std::current_exception(); }
+
+        template <class Wait>
+        Awaiter await_transform(const Wait& wait) {
+            WaitRequest request = MakeWait(wait);
+            const bool ready = request.kind == WaitKind::None;
+            return Awaiter{this, std::move(request), ready};
+        }
+    };
+
+    Coroutine(Coroutine&& other) noexcept : m_Handle(std::exchange(other.m_Handle, {})) {}
+    Coroutine& operator=(Coroutine&& other) noexcept;
+    Coroutine(const Coroutine&) = delete;
+    Coroutine& operator=(const Coroutine&) = delete;
+    ~Coroutine();
+
+    // Hands the frame over to the scheduler.
+    Handle Release() { return std::exchange(m_Handle, {}); }
+
+private:
+    explicit Coroutine(Handle handle) : m_Handle(handle) {}
+    Handle m_Handle;
+};
+
+}  // namespace host

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "host/EngineOptions.h"
+
+namespace host {
+
+struct ApplicationState;
+class CoroutineScheduler;
+class FrameTime;
+class InputQueue;
+class LocalClock;
+class MainThreadDispatcher;
+class PreferenceStore;
+class RandomGenerator;
+class ResourceStore;
+class SceneLoader;
+class TemplateRegistry;
+class World;
+
+// The one root of the host: it owns every facility, scene and object. A test creates one on
+// the stack and drives frames; destroying it frees everything, so nothing survives the test.
+// Only one may live at a time.
+class Engine {
+public:
+    Engine();
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The live engine; throws std::logic_error when there is none.
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // One frame: 1 time, clock and scene loads; 2 (physics); 3 input; 4 message drain, then the
+    // main-thread dispatcher; 5 Start, then Update; 6 coroutines; 7 (tweens); 8 LateUpdate;
+    // 9 end-of-frame coroutines; 10 deferred destruction.
+    void RunFrame();
+    void RunFrames(int count);
+    bool inFrame() const { return m_InFrame; }
+
+    // The message bus drains its next-frame queue here (step 4); empty to clear.
+    void SetMessageDrain(std::function<void()> drain);
+
+    const EngineOptions& options() const { return m_Options; }
+    FrameTime& time() { return *m_Time; }
+    LocalClock& clock() { return *m_Clock; }
+    RandomGenerator& random() { return *m_Random; }
+    InputQueue& input() { return *m_Input; }
+    ResourceStore& resources() { return *m_Resources; }
+    PreferenceStore& preferences() { return *m_Preferences; }
+    // Replaces the store (the old one is dropped without saving).
+    void SetPreferenceStore(PreferenceStore store);
+    TemplateRegistry& templates() { return *m_Templates; }
+    SceneLoader& scenes() { return *m_Scenes; }
+    MainThreadDispatcher& dispatcher() { return *m_Dispatcher; }
+    ApplicationState& application() { return *m_Application; }
+    CoroutineScheduler& coroutines() { return *m_Coroutines; }
+    World& world() { return *m_World; }
+
+private:
+    EngineOptions m_Options;
+    std::unique_ptr<FrameTime> m_Time;
+    std::unique_ptr<LocalClock> m_Clock;
+    std::unique_ptr<RandomGenerator> m_Random;
+    std::unique_ptr<InputQueue> m_Input;
+    std::unique_ptr<ResourceStore> m_Resources;
+    std::unique_ptr<PreferenceStore> m_Preferences;
+    std::unique_ptr<TemplateRegistry> m_Templates;
+    std::unique_ptr<MainThreadDispatcher> m_Dispatcher;
+    std::unique_ptr<ApplicationState> m_Application;
+    std::unique_ptr<CoroutineScheduler> m_Coroutines;
+    std::unique_ptr<World> m_World;
+    std::unique_ptr<SceneLoader> m_Scenes;
+    std::function<void()> m_MessageDrain;
+    bool m_InFrame = false;
+};
+
+}  // namespace host

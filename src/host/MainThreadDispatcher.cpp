@@ -1,0 +1,47 @@
+#include "host/MainThreadDispatcher.h"
+
+#include <exception>
+
+#include "host/Engine.h"
+#include "host/Log.h"
+
+namespace host {
+
+void MainThreadDispatcher::Post(std::function<void()> work) {
+    if (!Engine::HasCurrent()) {
+        Log::Warning("MainThreadDispatcher: no engine is running; the posted work is dropped");
+        return;
+    }
+    Engine::Current().dispatcher().Enqueue(std::move(work));
+}
+
+void MainThreadDispatcher::Enqueue(std::function<void()> work) {
+    if (!work) return;
+    std::lock_guard lock(m_Mutex);
+    m_Queue.push_back(std::move(work));
+}
+
+void MainThreadDispatcher::Drain() {
+    {
+        std::lock_guard lock(m_Mutex);
+        if (m_Queue.empty()) return;
+        m_Running.swap(m_Queue);
+    }
+    // Run outside the lock so that the work may post more (it runs next frame).
+    while (!m_Running.empty()) {
+        auto work = std::move(m_Running.front());
+        m_Running.pop_front();
+        try {
+            work();
+        } catch (const std::exception& error) {
+            Log::Error(std::string("Main-thread work failed: ") + error.what());
+        }
+    }
+}
+
+std::size_t MainThreadDispatcher::pending() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Queue.size();
+}
+
+}  // namespace host

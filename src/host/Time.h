@@ -1,0 +1,22 @@
+#pragma once
+
+namespace host {
+
+// Frame time of the live Engine. Times are seconds; the frame count is 0 before the first frame.
+class Time {
+public:
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float timeScale();
+    static void SetTimeScale(float scale);
+    static float time();
+    static float unscaledTime();
+    // Double-precision forms, for long runs.
+    static double timeAsDouble();
+    static double unscaledTimeAsDouble();
+    static long long frameCount();
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+};
+
+}  // namespace host

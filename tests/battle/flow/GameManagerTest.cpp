@@ -1,0 +1,44 @@
+#include "battle/flow/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/SoundManager.h"
+#include "host/AudioSource.h"
+#include "host/Engine.h"
+#include "host/GameObject.h"
+#include "host/PlayerPrefs.h"
+
+namespace {
+
+TEST(GameManagerTest, SwitchesReadThePreferencesWithOnAsDefault) {
+    host::Engine engine;
+    EXPECT_EQ(GameManager::GetSoundState(), 1);
+    EXPECT_EQ(GameManager::GetMusicState(), 1);
+    host::PlayerPrefs::SetInt("sound", 0);
+    host::PlayerPrefs::SetInt("music", 0);
+    EXPECT_EQ(GameManager::GetSoundState(), 0);
+    EXPECT_EQ(GameManager::GetMusicState(), 0);
+}
+
+TEST(GameManagerTest, HandsSwitchesAndCameraToTheSoundManager) {
+    host::Engine engine;
+    SoundManager& sound = host::GameObject::Create("SoundManager").AddComponent<SoundManager>();
+    sound.m_ButtonClick = host::AudioClip("click");
+    GameManager& shell = host::GameObject::Create("GameManager").AddComponent<GameManager>();
+
+    sound.PlayButtonClick();  // no main camera yet
+    EXPECT_TRUE(host::AudioSource::playedAtPoint().empty());
+
+    host::GameObject& camera = host::GameObject::Create("Main Camera");
+    camera.transform().SetPosition({0, 2, -10});
+    shell.m_MainCamera = &camera.AddComponent<host::Camera>();
+    sound.PlayButtonClick();
+    ASSERT_EQ(host::AudioSource::playedAtPoint().size(), 1u);
+    EXPECT_EQ(host::AudioSource::playedAtPoint()[0].position, (host::Vector3{0, 2, -10}));
+
+    host::PlayerPrefs::SetInt("sound", 0);
+    EXPECT_FALSE(sound.IsSoundOn());
+    EXPECT_TRUE(sound.IsMusicOn());
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/Checks.h"
+#include "content/ContentFiles.h"
+
+namespace content {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the authored set with one file spoilt, to show that the checks catch the
+// fault and name it the way its author would look for it.
+class ChecksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Root = fs::temp_directory_path() /
+                 ("quintet-content-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_Root);
+        fs::copy(ContentFiles::AssetsRoot(), m_Root / "assets", fs::copy_options::recursive);
+        fs::create_directories(m_Root / "tools" / "texts");
+    }
+    void TearDown() override { fs::remove_all(m_Root); }
+
+    void Spoil(const std::string& file, const std::function<void(nlohmann::json&)>& change) {
+        const fs::path path = m_Root / "assets" / file;
+        nlohmann::json document;
+        std::ifstream(path) >> document;
+        change(document);
+        std::ofstream(path) << document.dump();
+    }
+
+    std::string AllFindings() {
+        Findings findings;
+        const ContentFiles files(m_Root / "assets", findings);
+        for (auto check : {CheckHeroes, CheckHeroProgression, CheckWeapons, CheckTalents, CheckEnemies, CheckLayouts,
+                           CheckEquipment, CheckRewards, CheckStones, CheckMines, CheckMissions, CheckStats,
+                           CheckTexts, CheckRegistries}) {
+            check(files, findings);
+        }
+        return findings.Text(1000);
+    }
+
+    fs::path m_Root;
+};
+
+struct Fault {
+    const char* file;
+    std::function<void(nlohmann::json&)> change;
+    const char* expected;
+};
+
+TEST_F(ChecksTest, EachFaultIsNamedByFileAndRow) {
+    const Fault faults[] = {
+        {"tables/Ranger.json", [](nlohmann::json& rows) { rows[2]["Race"] = "orc"; },
+         "Ranger row 3 (id 3) is of race \"orc\""},
+        {"tables/HeroSkill.json", [](nlohmann::json& rows) { rows[12]["Weapon"] = "9"; },
+         "HeroSkill row 13 (id 203) names weapon 9, which RangerWP does not have"},
+        {"tables/MageWP.json", [](nlohmann::json& rows) { rows[0]["Damage"] = "2.5"; },
+         "MageWP row 1 (id 1) has \"Damage\" 2.5, which is no whole number"},
+        {"tables/MineBoss.json", [](nlohmann::json& rows) { rows[4]["E1"] = "999"; },
+         "MineBoss row 5 (id 5) column \"E1\" names enemy 999"},
+        {"tables/WarriorSkill.json", [](nlohmann::json& rows) { rows[6]["MaxPoint"] = "20"; },
+         "requires node 7 at 30 points"},
+        {"tables/SpinChance.json", [](nlohmann::json& rows) { rows.erase(rows.size() - 1); },
+         "SpinChance has 7 rows"},
+        {"levels/World_2.json", [](nlohmann::json& layout) { layout["waveConfigs"].erase(24); },
+         "World_2 has 24 levels"},
+        {"templates/Enemies.json", [](nlohmann::json& templates) { templates.erase(0); },
+         "has no template named \"Enemy_Slime\""},
+        {"registry/sprites.json", [](nlohmann::json& sprites) { sprites["m_StoneSprites"].erase(6); },
+         "needs \"ico-stone-07\", which m_StoneSprites lacks"},
+        {"languages/FR.json", [](nlohmann::json& rows) {
+             for (std::size_t i = 0; i < rows.size(); ++i) {
+                 if (rows[i]["ID"] == "3101") rows.erase(i);
+             }
+         }, "language FR has no text for id 3101"},
+    };
+    for (const Fault& fault : faults) {
+        SetUp();
+        Spoil(fault.file, fault.change);
+        EXPECT_NE(AllFindings().find(fault.expected), std::string::npos)
+            << "spoiling " << fault.file << " should report: " << fault.expected << "\nreported:\n" << AllFindings();
+    }
+}
+
+TEST_F(ChecksTest, TheAuthoredSetHasNoFinding) {
+    EXPECT_EQ(AllFindings(), "");
+}
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,109 @@
+#include "core/MiniTimeRefill.h"
+
+#include <gtest/gtest.h>
+
+#include "core/DateText.h"
+#include "core/EventManager.h"
+#include "host/Engine.h"
+#include "host/GameObject.h"
+#include "host/PlayerPrefs.h"
+
+namespace {
+
+class Listener : public host::Component {};
+
+class MiniTimeRefillTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host::GameObject::Create("bus").AddComponent<EventManager>();
+        auto& listener = host::GameObject::Create("listener").AddComponent<Listener>();
+        EventManager::StartListening("UAds", listener, [this] { ++raised; });
+        host::Clock::Set(kNow);
+    }
+
+    MiniTimeRefill Cooldown() {
+        MiniTimeRefill unit(300, 1, "a7");
+        unit.triggerName = "UAds";
+        return unit;
+    }
+
+    static inline const host::DateTime kNow = host::MakeDateTime(2026, 12, 18, 14, 0, 0);
+    host::Engine engine;
+    int raised = 0;
+};
+
+TEST_F(MiniTimeRefillTest, ConstructorSetsTheKeys) {
+    const MiniTimeRefill unit = Cooldown();
+    EXPECT_EQ(unit.kv, "a7");
+    EXPECT_EQ(unit.kt, "LTAa7");
+    EXPECT_EQ(unit.ta, 300);
+    EXPECT_EQ(unit.cv, 1);
+    const MiniTimeRefill plain;
+    EXPECT_EQ(plain.ta, 1200);
+    EXPECT_TRUE(plain.kv.empty());
+    EXPECT_TRUE(plain.kt.empty());
+}
+
+TEST_F(MiniTimeRefillTest, ConsumeWithoutAChargeChangesAndSavesNothing) {
+    MiniTimeRefill unit = Cooldown();
+    unit.cv = 0;
+    const auto old = unit.ltc = host::AddSeconds(kNow, -50);
+    unit.Consume(1);
+    EXPECT_EQ(unit.cv, 0);
+    EXPECT_EQ(unit.ltc, old);
+    EXPECT_FALSE(host::PlayerPrefs::HasKey("a7"));
+    EXPECT_FALSE(host::PlayerPrefs::HasKey("LTAa7"));
+}
+
+TEST_F(MiniTimeRefillTest, ConsumeStartsTheCooldownAndUpdateEndsIt) {
+    MiniTimeRefill unit = Cooldown();
+    unit.ltc = host::AddSeconds(kNow, -5000);
+    unit.Consume(1);
+    EXPECT_EQ(unit.cv, 0);
+    EXPECT_EQ(unit.ltc, kNow);
+    EXPECT_EQ(host::PlayerPrefs::GetInt("a7", 9), 0);
+    EXPECT_EQ(host::PlayerPrefs::GetString("LTAa7"), "12/18/2026 14:00:00");
+
+    host::Clock::Advance(120);
+    unit.Update();
+    EXPECT_EQ(unit.tta, 180);
+    EXPECT_EQ(unit.GetTimeToNextAdd(5, "ready"), "00:03:00");
+    EXPECT_EQ(raised, 0);
+
+    host::Clock::Advance(180);
+    unit.Update();
+    EXPECT_EQ(unit.cv, 1);
+    EXPECT_EQ(unit.tta, 0);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(unit.ltc, host::AddSeconds(kNow, 300));
+    EXPECT_EQ(host::PlayerPrefs::GetInt("a7"), 1);
+    EXPECT_EQ(unit.GetTimeToNextAdd(5, "ready"), "ready");
+}
+
+TEST_F(MiniTimeRefillTest, PreloadCatchesUpSilently) {
+    MiniTimeRefill waiting = Cooldown();
+    waiting.cv = 0;
+    waiting.ltc = host::AddSeconds(kNow, -100);
+    waiting.PreloadData();
+    EXPECT_EQ(waiting.cv, 0);
+    EXPECT_EQ(waiting.tta, 200);
+
+    MiniTimeRefill done = Cooldown();
+    done.cv = 0;
+    done.ltc = host::AddSeconds(kNow, -1000);
+    done.PreloadData();
+    EXPECT_EQ(done.cv, 1);
+    EXPECT_EQ(done.tta, 0);
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(host::PlayerPrefs::GetString("LTAa7"), DateText::FormatFixed(host::AddSeconds(kNow, -700)));
+}
+
+TEST_F(MiniTimeRefillTest, OtherCountdownTypesGiveNoText) {
+    MiniTimeRefill unit = Cooldown();
+    unit.cv = 0;
+    unit.tta = 3725;
+    EXPECT_EQ(unit.GetTimeToNextAdd(5, ""), "01:02:05");
+    EXPECT_EQ(unit.GetTimeToNextAdd(2, "x"), "");
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "data/GameTextSource.h"
+
+// Texts that name their own id ("T253"), so a test sees which id a lookup asked for.
+class FakeGameTexts : public GameTextSource {
+public:
+    std::string GameText(int id) const override { return "T" + std::to_string(id); }
+    std::string StatName(StatType stat) const override { return "S" + std::to_string(static_cast<int>(stat)); }
+};

@@ -1,0 +1,33 @@
+#include "data/WeaponDataConfig.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WeaponDataConfigTest, BaseAttackGrowsByRankFromLevelTwo) {
+    WeaponDataConfig weapon;
+    weapon.InitBullet(10, 2, 1, 1.5f, 0.1f);
+    for (int rank = 0; rank <= 10; ++rank) {
+        EXPECT_FLOAT_EQ(weapon.GetBaseAttack(1, rank), 10.0f) << rank;
+    }
+    EXPECT_FLOAT_EQ(weapon.GetBaseAttack(3, 1), 14.8f);
+    EXPECT_FLOAT_EQ(weapon.GetBaseAttack(3, 0), 14.0f);
+    EXPECT_FLOAT_EQ(weapon.GetAttackSpeed(10), 2.5f);
+    EXPECT_FLOAT_EQ(weapon.GetAttackSpeed(0), 1.5f);
+}
+
+TEST(WeaponDataConfigTest, RankStatsOutsideTheRanksAreEmpty) {
+    WeaponDataConfig weapon;
+    std::vector<WeaponRankStats> ranks(10, WeaponRankStats{{StatType::CRIT, 1, 0}});
+    ranks[9] = {{StatType::ICE, 10, 0}};
+    weapon.InitRankStats(ranks);
+    EXPECT_EQ(weapon.GetWeaponRankStat(10), (WeaponRankStats{{StatType::ICE, 10, 0}}));
+    EXPECT_TRUE(weapon.GetWeaponRankStat(0).empty());
+    EXPECT_TRUE(weapon.GetWeaponRankStat(11).empty());
+
+    auto copy = weapon.GetWeaponRankStats();
+    copy.clear();
+    EXPECT_EQ(weapon.rankStats.size(), 10u);
+}
+
+} // namespace

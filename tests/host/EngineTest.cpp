@@ -1,0 +1,155 @@
+#include "host/Engine.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "StepRecorder.h"
+#include "host/Coroutine.h"
+#include "host/GameObject.h"
+#include "host/MainThreadDispatcher.h"
+#include "host/Time.h"
+
+namespace host {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::StepLog;
+using testing::StepRecorder;
+
+// Records its coroutine's resumes in the log, to place step 6 and step 9 in the frame.
+class WaitingRecorder : public StepRecorder {
+public:
+    using StepRecorder::StepRecorder;
+    Coroutine NextFrames() {
+        co_await NextFrame{};
+        log().Add(id() + ".coroutine");
+    }
+    Coroutine EndOfFrames() {
+        co_await WaitForEndOfFrame{};
+        log().Add(id() + ".endOfFrame");
+    }
+};
+
+TEST(EngineTest, OneFrameRunsItsStepsInOrder) {
+    StepLog log;  // outlives the engine, whose teardown still logs steps
+    Engine engine;
+    engine.SetMessageDrain([&] { log.Add("drain"); });
+    auto& a = GameObject::Create("a").AddComponent<WaitingRecorder>(log, "a");
+    a.StartCoroutine(a.NextFrames());
+    a.StartCoroutine(a.EndOfFrames());
+    engine.dispatcher().Enqueue([&] { log.Add("dispatched"); });
+    a.onUpdate = [](StepRecorder& self) { Destroy(self.gameObject()); };
+    EXPECT_THAT(log.Take(), ElementsAre("a.Awake", "a.OnEnable"));
+
+    engine.RunFrame();
+    // Destroyed in its Update: its coroutines end at once, its last steps come at the frame's end.
+    EXPECT_THAT(log.Take(), ElementsAre("drain", "dispatched", "a.Start", "a.Update@1", "a.OnDisable", "a.OnDestroy"));
+}
+
+TEST(EngineTest, CoroutinesResumeAfterUpdateAndBeforeLateUpdate) {
+    StepLog log;  // outlives the engine, whose teardown still logs steps
+    Engine engine;
+    auto& a = GameObject::Create("a").AddComponent<WaitingRecorder>(log, "a");
+    a.StartCoroutine(a.NextFrames());
+    a.StartCoroutine(a.EndOfFrames());
+    log.Take();
+    engine.RunFrame();
+    EXPECT_THAT(log.Take(), ElementsAre("a.Start", "a.Update@1", "a.coroutine", "a.LateUpdate", "a.endOfFrame"));
+}
+
+TEST(EngineTest, ComponentMadeDuringUpdateStartsNextFrame) {
+    StepLog log;  // outlives the engine, whose teardown still logs steps
+    Engine engine;
+    auto& maker = GameObject::Create("maker").AddComponent<StepRecorder>(log, "maker");
+    maker.onUpdate = [&](StepRecorder& self) {
+        if (Time::frameCount() == 1) GameObject::Create("late").AddComponent<StepRecorder>(self.log(), "late");
+    };
+    engine.RunFrame();
+    EXPECT_THAT(log.Take(), ElementsAre("maker.Awake", "maker.OnEnable", "maker.Start", "maker.Update@1",
+                                        "late.Awake", "late.OnEnable", "maker.LateUpdate"));
+    engine.RunFrame();
+    EXPECT_THAT(log.Take(), ElementsAre("late.Start", "maker.Update@2", "late.Update@2", "maker.LateUpdate",
+                                        "late.LateUpdate"));
+}
+
+TEST(EngineTest, ComponentMadeDuringStartRunsInTheSameFrame) {
+    StepLog log;  // outlives the engine, whose teardown still logs steps
+    Engine engine;
+    auto& maker = GameObject::Create("maker").AddComponent<StepRecorder>(log, "maker");
+    maker.onStart = [](StepRecorder& self) { GameObject::Create("child").AddComponent<StepRecorder>(self.log(), "child"); };
+    log.Take();
+    engine.RunFrame();
+    EXPECT_THAT(log.Take(), ElementsAre("maker.Start", "child.Awake", "child.OnEnable", "child.Start", "maker.Update@1",
+                                        "child.Update@1", "maker.LateUpdate", "child.LateUpdate"));
+}
+
+TEST(EngineTest, MessageQueuedByDispatchedWorkRunsOneFrameLater) {
+    Engine engine;
+    std::deque<std::function<void()>> busQueue;
+    engine.SetMessageDrain([&] {
+        while (!busQueue.empty()) {
+            auto message = std::move(busQueue.front());
+            busQueue.pop_front();
+            message();
+        }
+    });
+    long long messageFrame = 0;
+    long long dispatchedFrame = 0;
+    MainThreadDispatcher::Post([&] {
+        dispatchedFrame = Time::frameCount();
+        busQueue.push_back([&] { messageFrame = Time::frameCount(); });
+    });
+    engine.RunFrames(2);
+    EXPECT_EQ(dispatchedFrame, 1);
+    EXPECT_EQ(messageFrame, 2);
+}
+
+TEST(EngineTest, OnlyOneEngineLivesAtATime) {
+    {
+        Engine engine;
+        EXPECT_TRUE(Engine::HasCurrent());
+        EXPECT_EQ(&Engine::Current(), &engine);
+        EXPECT_THROW(Engine second, std::logic_error);
+        EXPECT_EQ(&Engine::Current(), &engine);
+    }
+    EXPECT_FALSE(Engine::HasCurrent());
+    EXPECT_THROW(Engine::Current(), std::logic_error);
+    Engine again;  // a new one may follow
+    EXPECT_EQ(Time::frameCount(), 0);
+}
+
+TEST(EngineTest, DestroyingTheEngineRunsLastStepsOfEveryObject) {
+    StepLog log;
+    {
+        Engine engine;
+        GameObject::Create("a").AddComponent<StepRecorder>(log, "a");
+        auto& hidden = GameObject::Create("b");
+        hidden.SetActive(false);
+        hidden.AddComponent<StepRecorder>(log, "b");  // never awoken: no last steps
+        engine.RunFrame();
+        log.Take();
+    }
+    EXPECT_THAT(log.Take(), ElementsAre("a.OnDisable", "a.OnDestroy"));
+}
+
+TEST(EngineTest, RunFrameInsideAFrameIsRefused) {
+    StepLog log;  // outlives the engine, whose teardown still logs steps
+    Engine engine;
+    auto& a = GameObject::Create("a").AddComponent<StepRecorder>(log, "a");
+    bool refused = false;
+    a.onUpdate = [&](StepRecorder&) {
+        try {
+            Engine::Current().RunFrame();
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+    };
+    engine.RunFrame();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(Time::frameCount(), 1);
+}
+
+}  // namespace
+}  // namespace host

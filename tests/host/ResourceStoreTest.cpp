@@ -1,0 +1,67 @@
+#include "host/ResourceStore.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "host/Engine.h"
+#include "host/Resources.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ResourceStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Root = fs::temp_directory_path() / ("quintet-assets-" + std::to_string(::getpid()));
+        fs::create_directories(m_Root / "levels");
+        fs::create_directories(m_Root / "tables");
+        std::ofstream(m_Root / "levels" / "World_3.json") << R"({"world":3})";
+        std::ofstream(m_Root / "tables" / "HeroPrice.json") << "[]";
+        std::ofstream(m_Root.parent_path() / "secret.json") << "nope";
+    }
+    void TearDown() override {
+        fs::remove_all(m_Root);
+        fs::remove(m_Root.parent_path() / "secret.json");
+    }
+    fs::path m_Root;
+};
+
+TEST_F(ResourceStoreTest, FindsAssetsMatchingFoldersWithoutCase) {
+    const ResourceStore store(m_Root);
+    EXPECT_EQ(store.LoadText("Levels/World_3"), R"({"world":3})");
+    EXPECT_EQ(store.LoadText("tables/heroprice"), "[]");
+    EXPECT_EQ(store.LoadText("Levels/World_4"), std::nullopt);
+    EXPECT_TRUE(store.Exists("tables/HeroPrice"));
+}
+
+TEST_F(ResourceStoreTest, RefusesPathsThatLeaveTheRoot) {
+    const ResourceStore store(m_Root / "levels");
+    for (const char* path : {"../secret", "/etc/passwd", "", "tables//HeroPrice", "./World_3", "a\\b", "C:/x"}) {
+        EXPECT_EQ(store.LoadText(path), std::nullopt) << path;
+        EXPECT_FALSE(store.Exists(path)) << path;
+    }
+}
+
+TEST_F(ResourceStoreTest, AddedTextsWinOverFiles) {
+    EngineOptions options;
+    options.assetsRoot = m_Root;
+    Engine engine(options);
+    Resources::AddText("Levels/World_3", "fixture");
+    Resources::AddText("languages/EN", "[{}]");
+    EXPECT_EQ(Resources::LoadText("Levels/World_3"), "fixture");
+    EXPECT_EQ(Resources::LoadText("languages/EN"), "[{}]");
+    EXPECT_TRUE(Resources::Exists("languages/EN"));
+}
+
+TEST(ResourcesTest, TestsSeeTheProjectAssets) {
+    Engine engine;
+    EXPECT_TRUE(fs::is_directory(engine.resources().root())) << engine.resources().root();
+}
+
+}  // namespace
+}  // namespace host

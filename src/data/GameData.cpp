@@ -32,6 +32,7 @@ void GameData::LoadAllTables() {
     LoadHeroSkillRequiredLevels(data);           // 12
     LoadHeroData(data, *this, *this);            // 13: has skills of 11 and weapons of 10
     LoadEnemy(data);                             // 14
+    SetEnemyTables(*this);                       //     campaign gold reads the enemies of 14
     LoadEnemyAttackDataConfig(data);             // 15
     LoadEquipItem(data, *this);                  // 16
     LoadUpgradeItemPrice(data);                  // 17

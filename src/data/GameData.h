@@ -7,6 +7,7 @@
 #include "data/EquipmentTables.h"
 #include "data/GameTextSource.h"
 #include "data/HeroTables.h"
+#include "data/IncomeTables.h"
 #include "data/LanguageTables.h"
 #include "data/MineTables.h"
 #include "data/MissionTables.h"
@@ -38,7 +39,8 @@ class GameData : public host::Singleton<GameData>,
                  public DropTables,
                  public StoneTables,
                  public MineTables,
-                 public MissionTables {
+                 public MissionTables,
+                 public IncomeTables {
 public:
     GameData() = default;
     ~GameData() override;

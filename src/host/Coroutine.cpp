@@ -43,7 +43,7 @@ WaitRequest MakeWait(const WaitForSecondsRealtime& wait) {
 
 WaitRequest MakeWait(const WaitUntil& wait) {
     WaitRequest request = Made(WaitKind::Until);
-    request.predicate = wait.predicate;
+    request.predicate = wait;
     return request;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
+#include <new>
+#include <type_traits>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -14,6 +17,13 @@ struct WaitRequest;
 
 // Waits a coroutine can co_await. They hold no per-coroutine state: the wait is copied into
 // the coroutine when awaited, so one shared wait object can serve many coroutines.
+//
+// g++ 12 destroys the temporaries of a co_await expression twice. So every wait is trivially
+// destructible, a WaitUntil keeps its predicate inline and takes only predicates that own
+// nothing (capture `this`, pointers or plain values), and awaiting a temporary that has a
+// destructor does not compile: name it in a local first (`CoroutineHandle child = ...;
+// co_await child;`). Keep other temporaries with destructors (texts, shared pointers) out of
+// co_await expressions too.
 struct NextFrame {};
 struct WaitForEndOfFrame {};
 struct WaitForSeconds {
@@ -22,8 +32,27 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
     float seconds = 0.0f;
 };
-struct WaitUntil {
-    std::function<bool()> predicate;
+
+class WaitUntil {
+public:
+    static constexpr std::size_t kCapacity = 48;
+
+    template <class Predicate, class = std::enable_if_t<!std::is_same_v<std::decay_t<Predicate>, WaitUntil>>>
+    WaitUntil(Predicate predicate) {
+        using Stored = std::decay_t<Predicate>;
+        static_assert(std::is_trivially_copyable_v<Stored> && std::is_trivially_destructible_v<Stored>,
+                      "WaitUntil: the predicate may capture only this, pointers and plain values "
+                      "(g++ 12 destroys what a co_await expression owns twice)");
+        static_assert(sizeof(Stored) <= kCapacity && alignof(Stored) <= alignof(std::max_align_t),
+                      "WaitUntil: the predicate captures too much; capture this and read members");
+        ::new (static_cast<void*>(m_Storage)) Stored(predicate);
+        m_Call = [](const void* storage) { return static_cast<bool>((*static_cast<const Stored*>(storage))()); };
+    }
+    bool operator()() const { return m_Call(m_Storage); }
+
+private:
+    alignas(std::max_align_t) unsigned char m_Storage[kCapacity];
+    bool (*m_Call)(const void*);
 };
 
 // A started coroutine, as seen from outside: empty, running or ended. co_await it to wait
@@ -88,7 +117,9 @@ public:
         void unhandled_exception() noexcept { error = std::current_exception(); }
 
         template <class Wait>
-        Awaiter await_transform(const Wait& wait) {
+        Awaiter await_transform(Wait&& wait) {
+            static_assert(std::is_lvalue_reference_v<Wait> || std::is_trivially_destructible_v<std::remove_cvref_t<Wait>>,
+                          "co_await of a temporary with a destructor: g++ 12 destroys it twice; name it in a local first");
             WaitRequest request = MakeWait(wait);
             const bool ready = request.kind == WaitKind::None;
             return Awaiter{this, std::move(request), ready};

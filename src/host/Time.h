@@ -15,6 +15,7 @@ public:
     static double timeAsDouble();
     static double unscaledTimeAsDouble();
     static long long frameCount();
+    // Real-time mode sleeps to it; in fixed-step mode every frame stays one fixed step.
     static int targetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 };

@@ -108,6 +108,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     World& world = *m_GameObject->m_World;
     if (parent != nullptr) world.MoveToScene(*m_GameObject, parent->gameObject().scene());
+    if (parent != nullptr && parent->gameObject().IsDestroyed()) world.Destroy(*m_GameObject);
     world.OnActivationChanged(*m_GameObject);
 }
 

@@ -57,6 +57,8 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
         created.m_Transform.m_Parent = parent;
         parent->m_Children.push_back(&created.m_Transform);
         created.m_ActiveInHierarchy = parent->gameObject().m_ActiveInHierarchy;
+        // Made under an object on its way out: it goes with it rather than outlive its parent.
+        if (parent->gameObject().m_Destroyed) MarkDestroyed(created);
     }
     return created;
 }

@@ -20,9 +20,14 @@ protected:
     void SetUp() override {
         m_Root = fs::temp_directory_path() /
                  ("quintet-content-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        Restore();
+    }
+
+    // A fresh, unspoilt copy.
+    void Restore() {
         fs::remove_all(m_Root);
-        fs::copy(ContentFiles::AssetsRoot(), m_Root / "assets", fs::copy_options::recursive);
         fs::create_directories(m_Root / "tools" / "texts");
+        fs::copy(ContentFiles::AssetsRoot(), m_Root / "assets", fs::copy_options::recursive);
     }
     void TearDown() override { fs::remove_all(m_Root); }
 
@@ -81,15 +86,11 @@ TEST_F(ChecksTest, EachFaultIsNamedByFileAndRow) {
          }, "language FR has no text for id 3101"},
     };
     for (const Fault& fault : faults) {
-        SetUp();
+        Restore();
         Spoil(fault.file, fault.change);
         EXPECT_NE(AllFindings().find(fault.expected), std::string::npos)
             << "spoiling " << fault.file << " should report: " << fault.expected << "\nreported:\n" << AllFindings();
     }
-}
-
-TEST_F(ChecksTest, TheAuthoredSetHasNoFinding) {
-    EXPECT_EQ(AllFindings(), "");
 }
 
 }  // namespace

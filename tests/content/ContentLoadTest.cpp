@@ -6,7 +6,6 @@
 
 #include "core/Enums.h"
 #include "data/GameData.h"
-#include "data/IncomeTables.h"
 #include "host/Engine.h"
 #include "host/GameObject.h"
 #include "host/Log.h"
@@ -93,8 +92,7 @@ TEST_F(ContentLoadTest, HeroesResolveTheirSkillsWeaponsAndPrices) {
 }
 
 TEST_F(ContentLoadTest, EveryCampaignLevelHasWavesAndGold) {
-    IncomeTables income;
-    income.SetEnemyTables(*m_Data);
+    const GameData& income = *m_Data;
     const int authored = income.GetWorldLayouts().AuthoredWorldCount();
     ASSERT_GE(authored, 4);
     // Past the authored worlds the layouts replay: two more rounds of them must still pay.

@@ -116,6 +116,20 @@ TEST_F(GameDataTest, DataAssetsByExactName) {
     EXPECT_FALSE(data.GetDataAssets("../Stats").has_value());
 }
 
+TEST(GameDataAuthoredTest, AuthoredSetLoadsWithoutRowErrors) {
+    host::Engine engine; // the authored assets
+    host::LogCapture log;
+    GameData& data = host::GameObject::Create("GameData").AddComponent<GameData>();
+    for (const auto& entry : log.Entries()) {
+        EXPECT_EQ(entry.text.find("Err"), std::string::npos) << entry.text;
+        EXPECT_NE(entry.level, host::LogLevel::Error) << entry.text;
+    }
+    EXPECT_FALSE(data.GetHeroPool().empty());
+    EXPECT_FALSE(data.m_EnemyDataConfigs.empty());
+    EXPECT_NE(data.GetGameTextByID(7), "");
+    EXPECT_GT(data.GetGoldEarnByWave(1), BigNumber(0));
+}
+
 TEST(GameDataLifetimeTest, NoInstanceSurvivesItsEngine) {
     {
         host::Engine engine{FixtureOnly()};

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,12 @@ public:
         // A capturing lambda inside the co_await expression: the pattern that trips g++ 12.
         co_await WaitUntil{[this] { return ready; }};
         Mark("ready");
+    }
+    Coroutine UntilCountReaches(int target) {
+        // Plain values and pointers captured by value: what a WaitUntil may hold.
+        int* count = &counter;
+        co_await WaitUntil{[count, target] { return *count >= target; }};
+        Mark("reached " + std::to_string(target));
     }
     Coroutine Ticker() {
         for (;;) {
@@ -151,6 +158,16 @@ TEST_F(CoroutineSchedulerTest, WaitUntilChecksOncePerFrame) {
     sequencer.ready = true;
     engine.RunFrame();
     EXPECT_THAT(sequencer.marks, ElementsAre("ready@1", "ready@7"));
+}
+
+TEST_F(CoroutineSchedulerTest, WaitUntilWithCapturedValuesSurvivesAStopWhileWaiting) {
+    sequencer.StartCoroutine(sequencer.UntilCountReaches(2));
+    const CoroutineHandle stopped = sequencer.StartCoroutine(sequencer.UntilCountReaches(3));
+    engine.RunFrames(2);
+    sequencer.StopCoroutine(stopped);  // destroys a frame suspended inside the co_await
+    sequencer.counter = 2;
+    engine.RunFrame();
+    EXPECT_THAT(sequencer.marks, ElementsAre("reached 2@3"));
 }
 
 TEST_F(CoroutineSchedulerTest, StopEndsAtTheNextWait) {

@@ -118,6 +118,18 @@ TEST_F(GameObjectTest, DestroyTwiceAndDestroyFromOnDestroyAreSafe) {
     EXPECT_EQ(SceneManager::GetActiveScene().objectCount(), 0u);
 }
 
+TEST_F(GameObjectTest, ChildrenGivenToADestroyedParentGoWithIt) {
+    auto& parent = GameObject::Create("parent");
+    auto& moved = GameObject::Create("moved");
+    Destroy(parent);
+    auto& made = GameObject::Create("made", &parent.transform());
+    moved.transform().SetParent(&parent.transform());
+    EXPECT_TRUE(made.IsDestroyed());
+    EXPECT_TRUE(moved.IsDestroyed());
+    engine.RunFrame();
+    EXPECT_EQ(SceneManager::GetActiveScene().objectCount(), 0u);
+}
+
 TEST_F(GameObjectTest, DeactivatingALaterComponentDuringUpdateSkipsIt) {
     auto& first = GameObject::Create("first").AddComponent<StepRecorder>(log, "first");
     auto& second = GameObject::Create("second");

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "battle/flow/GameManager.h"
 #include "battle/flow/GameScenes.h"
 #include "battle/flow/LoadingStart.h"
+#include "core/EventManager.h"
+#include "data/GameData.h"
 #include "host/Engine.h"
+#include "host/Log.h"
 #include "host/GameObject.h"
 #include "host/Scene.h"
 #include "host/SceneManager.h"
@@ -15,6 +19,7 @@ std::string ActiveScene() { return host::SceneManager::GetActiveScene().name(); 
 }  // namespace
 
 TEST(StartupScenes, ReachTheMainSceneThroughTheLoadingScene) {
+    host::LogCapture log;
     host::Engine engine;
     GameScenes::Register();
     host::SceneManager::LoadScene(GameScenes::kStartScene);
@@ -44,4 +49,14 @@ TEST(StartupScenes, ReachTheMainSceneThroughTheLoadingScene) {
     // The first and the loading scene are gone once the main scene is the only one.
     EXPECT_EQ(host::SceneManager::GetSceneByName(GameScenes::kStartScene), nullptr);
     EXPECT_EQ(host::SceneManager::GetSceneByName(GameScenes::kLoadingScene), nullptr);
+
+    // The long-lived managers came with the loading scene and survived; the shell is in the main scene.
+    ASSERT_NE(GameData::Instance(), nullptr);
+    EXPECT_NE(EventManager::Instance(), nullptr);
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    EXPECT_TRUE(GameManager::Instance()->m_MainCamera.IsAlive());
+    // The authored tables loaded without a single row error.
+    EXPECT_FALSE(log.Contains("Erro")) << "a table row was rejected at start-up";
+    EXPECT_FALSE(log.Contains("", host::LogLevel::Error)) << "an error was logged at start-up";
+    EXPECT_FALSE(GameData::Instance()->GetClassName(Class::WARRIOR).empty());
 }

@@ -1,0 +1,66 @@
+// Frame loop and handle checks: both sit on every hot path of the game.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "host/Component.h"
+#include "host/Engine.h"
+#include "host/GameObject.h"
+#include "host/Log.h"
+#include "host/Ref.h"
+
+namespace {
+
+class Idle : public host::Component {};
+
+// An idle scene: 1,000 components that do nothing, on 1,000 objects.
+void BM_EmptyFrameWith1000Components(benchmark::State& state) {
+    host::Engine engine;
+    for (int i = 0; i < 1000; ++i) host::GameObject::Create("idle").AddComponent<Idle>();
+    engine.RunFrame();  // the Start pass
+    for (auto _ : state) engine.RunFrame();
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_EmptyFrameWith1000Components);
+
+// Ten components on each of 100 objects in a tree, a tenth of them inactive.
+void BM_FrameWithInactiveObjects(benchmark::State& state) {
+    host::Engine engine;
+    auto& root = host::GameObject::Create("root");
+    for (int i = 0; i < 100; ++i) {
+        auto& object = host::GameObject::Create("o", &root.transform());
+        for (int c = 0; c < 10; ++c) object.AddComponent<Idle>();
+        if (i % 10 == 0) object.SetActive(false);
+    }
+    engine.RunFrame();
+    for (auto _ : state) engine.RunFrame();
+}
+BENCHMARK(BM_FrameWithInactiveObjects);
+
+void BM_RefIsAlive(benchmark::State& state) {
+    host::Engine engine;
+    std::vector<host::Ref<host::GameObject>> refs;
+    for (int i = 0; i < 1000; ++i) refs.emplace_back(host::GameObject::Create("target"));
+    for (auto _ : state) {
+        int alive = 0;
+        for (const auto& ref : refs) alive += ref.IsAlive() ? 1 : 0;
+        benchmark::DoNotOptimize(alive);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_RefIsAlive);
+
+// A pooled object's round trip: deactivate, new generation, reactivate.
+void BM_PoolStyleRespawn(benchmark::State& state) {
+    host::Engine engine;
+    auto& bullet = host::GameObject::Create("Bullet_1");
+    bullet.AddComponent<Idle>();
+    for (auto _ : state) {
+        bullet.SetActive(false);
+        bullet.NewGeneration();
+        bullet.SetActive(true);
+    }
+}
+BENCHMARK(BM_PoolStyleRespawn);
+
+}  // namespace

@@ -1,0 +1,1 @@
+"""Generators of the authored content; see tools/gen_content.py."""

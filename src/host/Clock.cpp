@@ -8,7 +8,6 @@
 
 namespace host {
 
-using std::chrono::days;
 using std::chrono::duration_cast;
 using std::chrono::hours;
 using std::chrono::local_days;

@@ -2,12 +2,12 @@
 
 #include <coroutine>
 #include <cstddef>
-#include <new>
-#include <type_traits>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <utility>
 
 namespace host {

@@ -24,7 +24,8 @@ class GameObject {
 public:
     // A new active object in the active scene (or under the parent, in the parent's scene).
     static GameObject& Create(std::string name, Transform* parent = nullptr);
-    // The first active, not destroyed object of that name, in creation order; nullptr if none.
+    // The first active, not destroyed object of that name (or root-based path "a/b"), searching
+    // the loaded scenes in load order and each in creation order, then the surviving objects.
     static GameObject* Find(std::string_view name);
 
     ~GameObject();

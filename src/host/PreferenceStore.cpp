@@ -15,7 +15,7 @@ enum Kind : int { kInt = 0, kFloat = 1, kText = 2 };
 // One prepared statement, finalized on scope exit.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) : m_Db(db) { m_Code = sqlite3_prepare_v2(db, sql, -1, &m_Statement, nullptr); }
+    Statement(sqlite3* db, const char* sql) { m_Code = sqlite3_prepare_v2(db, sql, -1, &m_Statement, nullptr); }
     ~Statement() { sqlite3_finalize(m_Statement); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -29,7 +29,6 @@ public:
     }
 
 private:
-    sqlite3* m_Db;
     sqlite3_stmt* m_Statement = nullptr;
     int m_Code;
 };

@@ -11,6 +11,7 @@
 #include "host/Engine.h"
 #include "host/GameObject.h"
 #include "host/Log.h"
+#include "host/Ref.h"
 #include "host/Time.h"
 
 namespace host {
@@ -210,6 +211,35 @@ TEST_F(CoroutineSchedulerTest, DeactivationAndDestructionStopCoroutines) {
     EXPECT_FALSE(doomedTicker.IsRunning());
     engine.RunFrames(2);
     EXPECT_EQ(engine.coroutines().runningCount(), 0u);
+}
+
+TEST_F(CoroutineSchedulerTest, AResumeMayDestroyOthersAndSpawnNewOnes) {
+    auto& victim = GameObject::Create("victim").AddComponent<Sequencer>();
+    victim.StartCoroutine(victim.Ticker());
+    struct Killer : Sequencer {
+        Sequencer* victim = nullptr;
+        int victimCountAtKill = 0;
+        Coroutine KillThenSpawn() {
+            co_await NextFrame{};
+            victimCountAtKill = victim->counter;
+            Destroy(victim->gameObject());
+            auto& spawned = GameObject::Create("spawned").AddComponent<Sequencer>();
+            spawned.StartCoroutine(spawned.Ticker());
+        }
+    };
+    auto& killer = GameObject::Create("killer").AddComponent<Killer>();
+    killer.victim = &victim;
+    // The killer's coroutine comes after the victim's: the victim ticks in frame 1 first.
+    killer.StartCoroutine(killer.KillThenSpawn());
+    const Ref<Sequencer> victimRef(victim);
+    engine.RunFrame();
+    EXPECT_EQ(killer.victimCountAtKill, 2);
+    EXPECT_FALSE(victimRef.IsAlive());
+    auto* spawned = GameObject::Find("spawned")->GetComponent<Sequencer>();
+    EXPECT_EQ(spawned->counter, 1);  // its first segment ran at once
+    engine.RunFrame();
+    EXPECT_EQ(spawned->counter, 2);
+    EXPECT_EQ(engine.coroutines().runningCount(), 1u);
 }
 
 TEST_F(CoroutineSchedulerTest, DisablingTheComponentLeavesCoroutinesRunning) {

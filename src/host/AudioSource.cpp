@@ -1,17 +1,15 @@
 #include "host/AudioSource.h"
 
+#include "host/Engine.h"
 #include "host/GameObject.h"
 #include "host/Log.h"
-#include "host/Singleton.h"
 
 namespace host {
 
 namespace {
 
-// The Engine-wide record of clips played at a point lives on a hidden object that
-// survives scene loads, so it goes with the Engine that made it.
-class PointAudioRecord : public Singleton<PointAudioRecord> {
-public:
+// The clips played at a point, for the live Engine.
+struct PointAudioRecord {
     std::vector<AudioPlay> played;
 };
 
@@ -40,18 +38,12 @@ void AudioSource::OnDisable() { m_Playing = false; }
 
 void AudioSource::PlayClipAtPoint(const AudioClip& clip, Vector3 position, float volume) {
     if (clip.IsNone()) return;
-    PointAudioRecord* record = PointAudioRecord::Instance();
-    if (record == nullptr) {
-        GameObject& holder = GameObject::Create("One shot audio");
-        DontDestroyOnLoad(holder);
-        record = &holder.AddComponent<PointAudioRecord>();
-    }
-    record->played.push_back(AudioPlay{clip, volume, true, position});
+    Engine::Current().Local<PointAudioRecord>().played.push_back(AudioPlay{clip, volume, true, position});
 }
 
 const std::vector<AudioPlay>& AudioSource::playedAtPoint() {
     static const std::vector<AudioPlay> none;
-    const PointAudioRecord* record = PointAudioRecord::Instance();
+    const PointAudioRecord* record = Engine::HasCurrent() ? Engine::Current().FindLocal<PointAudioRecord>() : nullptr;
     return record ? record->played : none;
 }
 

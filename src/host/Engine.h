@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 #include "host/EngineOptions.h"
 
@@ -61,6 +63,21 @@ public:
     CoroutineScheduler& coroutines() { return *m_Coroutines; }
     World& world() { return *m_World; }
 
+    // State of a game service that belongs to this engine (pools, caches, hooks): made on first
+    // use and dropped with the engine, after its objects, so each test starts clean.
+    template <class T>
+    T& Local() {
+        auto& slot = m_Locals[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+    // The state if it was made, else nullptr; never makes it.
+    template <class T>
+    T* FindLocal() const {
+        const auto found = m_Locals.find(std::type_index(typeid(T)));
+        return found == m_Locals.end() ? nullptr : static_cast<T*>(found->second.get());
+    }
+
 private:
     EngineOptions m_Options;
     std::unique_ptr<FrameTime> m_Time;
@@ -76,6 +93,7 @@ private:
     std::unique_ptr<World> m_World;
     std::unique_ptr<SceneLoader> m_Scenes;
     std::function<void()> m_MessageDrain;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_Locals;
     bool m_InFrame = false;
 };
 

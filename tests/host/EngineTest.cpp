@@ -151,5 +151,26 @@ TEST(EngineTest, RunFrameInsideAFrameIsRefused) {
     EXPECT_EQ(Time::frameCount(), 1);
 }
 
+struct CountedState {
+    static inline int alive = 0;
+    int uses = 0;
+    CountedState() { ++alive; }
+    ~CountedState() { --alive; }
+};
+
+TEST(EngineTest, LocalStateIsMadeOnceAndDroppedWithTheEngine) {
+    {
+        Engine engine;
+        EXPECT_EQ(engine.FindLocal<CountedState>(), nullptr);
+        ++engine.Local<CountedState>().uses;
+        ++engine.Local<CountedState>().uses;
+        EXPECT_EQ(engine.FindLocal<CountedState>()->uses, 2);
+        EXPECT_EQ(CountedState::alive, 1);
+    }
+    EXPECT_EQ(CountedState::alive, 0);
+    Engine next;
+    EXPECT_EQ(next.FindLocal<CountedState>(), nullptr);
+}
+
 }  // namespace
 }  // namespace host

@@ -23,7 +23,10 @@ void EnemyTables::LoadEnemy(const DataText& source) {
         const int expIncrease = row.Int("IncEXP", 0);
         const int type = row.Int("EnemyType", 0);
         enemy.world = row.Int("World", 0);
-        std::vector<int> attacks = row.IdList("Weapons", /*required=*/true);
+        // Required, but an empty text is simply an enemy without attacks (only the hero
+        // tables report it as a bad item).
+        const bool noAttacks = row.Has("Weapons") && row.Text("Weapons").empty();
+        std::vector<int> attacks = noAttacks ? std::vector<int>{} : row.IdList("Weapons", /*required=*/true);
 
         enemy.Init(id, classType, type, gold, goldIncrease);
         enemy.InitMovement(speed, speed, speed, speed);

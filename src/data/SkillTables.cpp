@@ -73,10 +73,13 @@ void SkillTables::LoadHeroSkill(const DataText& source, const WeaponTables& weap
         const int weaponId = row.Int("Weapon", 0);
         const int skillType = row.Int("SkillType", 0);
 
+        // Only a class with a weapon table can lack the weapon; for any other class the
+        // lookup answers none and the skill simply fires nothing.
         const WeaponDataConfig* weapon = nullptr;
+        const bool classHasWeapons = classType >= Class::WARRIOR && classType <= Class::PRIEST;
         if (weaponId != 0) {
             weapon = weapons.GetWeaponConfigData(weaponId, classType);
-            if (weapon == nullptr) {
+            if (weapon == nullptr && classHasWeapons) {
                 throw TableError("hero skill " + std::to_string(id) + ": weapon " + std::to_string(weaponId) +
                                  " of class " + std::to_string(static_cast<int>(classType)) + " does not exist");
             }

@@ -51,6 +51,7 @@ TEST_F(EnemyTablesTest, ColumnsDefaultsAndRejectedRows) {
     EXPECT_EQ(log.Count("Error  "), 3u);
     EXPECT_TRUE(log.Contains("Error  ", host::LogLevel::Error));
     EXPECT_TRUE(log.Contains("Errr 0 e "));
+    EXPECT_FALSE(log.Contains("Errr 1 e ")) << "an empty Weapons text is no bad item";
     EXPECT_TRUE(log.Contains("Load Data Enemy", host::LogLevel::Info));
     EXPECT_TRUE(log.Contains("Load Data Enemy Done", host::LogLevel::Info));
 

@@ -16,6 +16,9 @@ TEST(HeroDataConfigTest, MaxHpGrowsOncePerLevel) {
     // Ten steps of 12 %, then 6 % from level 10.
     EXPECT_NEAR(hero.GetMaxHP(10).ToFloat(), 100.0 * std::pow(1.12, 9) * 1.06, 1e-2);
     EXPECT_EQ(hero.GetMaxHP2(3), BigNumber(115));
+    // The 12 % step is the float 0.12f widened, so one level gives 111.99999973..., not 112.
+    EXPECT_EQ(hero.GetMaxHP(1), BigNumber(100) + BigNumber(100) * BigNumber(12.0f / 100.0f));
+    EXPECT_NE(hero.GetMaxHP(1), BigNumber(112));
 }
 
 TEST(HeroDataConfigTest, BonusHpPercentByLevel) {

@@ -49,6 +49,7 @@ TEST_F(SkillTablesTest, HeroSkillKindsAndStatLines) {
         {"ID":"2","SkillType":"1","Class":"0"},
         {"ID":"3","Stat1":"CRIT","Value1":"5","Inc1":"1"},
         {"ID":"4","SkillType":"1","Class":"3","Weapon":"8"},
+        {"ID":"5","SkillType":"1","Class":"0","Weapon":"7"},
         {"ID":"3"}])");
     host::LogCapture log;
     tables.LoadHeroSkill(DataText{}, weapons, texts);
@@ -68,6 +69,10 @@ TEST_F(SkillTablesTest, HeroSkillKindsAndStatLines) {
     EXPECT_EQ(passive->stats, (std::vector<StatConfig>{{StatType::CRIT, 5, 1}, {StatType::NONE, 0, 0}}));
 
     EXPECT_EQ(tables.GetHeroSkillDataConfig(4), nullptr) << "a weapon the class lacks rejects the row";
+    const HeroSkillDataConfig* classless = tables.GetHeroSkillDataConfig(5);
+    ASSERT_NE(classless, nullptr) << "without a class the weapon lookup answers none; the row stays";
+    EXPECT_EQ(classless->weaponDataConfig, nullptr);
+    EXPECT_EQ(classless->weaponID, 7);
     EXPECT_EQ(log.Count("Erro  "), 2u);
     EXPECT_TRUE(log.Contains("Erro  ", host::LogLevel::Info));
 }

@@ -113,6 +113,14 @@ TEST(TableRowTest, AmountReadsBigNumberTextAndRejectsEmpty) {
     EXPECT_THROW(row.Amount("Absent"), TableError);
 }
 
+TEST(TableRowTest, CommaIsADecimalPointInAmountsButAGroupSeparatorInDecimals) {
+    const auto json = Row(R"({"A": "12.5M", "B": "12,5M", "D": "1,5"})");
+    const TableRow row(json, 0);
+    EXPECT_EQ(row.Amount("A"), BigNumber(12.5, 2));
+    EXPECT_EQ(row.Amount("B"), BigNumber(12.5, 2));
+    EXPECT_FLOAT_EQ(row.Decimal("D"), 15.0f);
+}
+
 TEST(TableRowTest, TextKeepsPresentEmptyText) {
     const auto json = Row(R"({"T": "", "U": "hello"})");
     const TableRow row(json, 0);

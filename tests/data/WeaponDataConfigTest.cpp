@@ -16,6 +16,16 @@ TEST(WeaponDataConfigTest, BaseAttackGrowsByRankFromLevelTwo) {
     EXPECT_FLOAT_EQ(weapon.GetAttackSpeed(0), 1.5f);
 }
 
+TEST(WeaponDataConfigTest, BaseAttackIsComputedInSinglePrecision) {
+    WeaponDataConfig weapon;
+    weapon.InitBullet(10.3f, 0.7f, 1, 1, 0);
+    // Every step in floats gives 95.4200058; the same sum in doubles rounds to 95.4199982.
+    const float growth = 0.7f + 0.7f * 0.2f * 3.0f;
+    EXPECT_EQ(weapon.GetBaseAttack(77, 3), 10.3f + growth * 76.0f);
+    const double inDoubles = double{10.3f} + (double{0.7f} + double{0.7f} * 0.2 * 3) * 76;
+    EXPECT_NE(weapon.GetBaseAttack(77, 3), static_cast<float>(inDoubles));
+}
+
 TEST(WeaponDataConfigTest, RankStatsOutsideTheRanksAreEmpty) {
     WeaponDataConfig weapon;
     std::vector<WeaponRankStats> ranks(10, WeaponRankStats{{StatType::CRIT, 1, 0}});

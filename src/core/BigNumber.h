@@ -90,8 +90,11 @@ struct BigNumber {
 private:
     // v divided by 1000 once per step, the way alignment has always done it
     // (repeated division, not one power), stopping once nothing can change.
+    // The usual gaps of one and two steps skip the loop: its exit branch cost
+    // more than the divisions in a running total.
     static double Shrink(double value, std::int64_t steps) {
-        if (steps == 1) return value / 1000.0;
+        if (steps == 1) [[likely]] return value / 1000.0;
+        if (steps == 2) return value / 1000.0 / 1000.0;
         for (; steps > 0; --steps) {
             if (value == 0.0 || !std::isfinite(value)) break;
             value /= 1000.0;
@@ -110,8 +113,8 @@ private:
 void PrintTo(const BigNumber& n, std::ostream* os);
 
 inline BigNumber BigNumber::Normalize() const {
-    if (v < 1000.0) {
-        if (v >= 1.0 || m <= 0) return *this;
+    if (v < 1000.0) [[likely]] {
+        if (v >= 1.0 || m <= 0) [[likely]] return *this;
     } else if (v < 1.0e6 && m < INT_MAX) {
         return BigNumber(v / 1000.0, m + 1);  // the common single carry
     }

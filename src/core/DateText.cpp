@@ -75,7 +75,7 @@ std::string DateText::FormatGeneralUS(host::DateTime time) {
     const Fields f = Split(time);
     const int hour12 = f.hour % 12 == 0 ? 12 : f.hour % 12;
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%d/%d/%d %d:%02d:%02d %s", f.month, f.day, f.year, hour12, f.minute, f.second,
+    std::snprintf(buf, sizeof buf, "%d/%d/%04d %d:%02d:%02d %s", f.month, f.day, f.year, hour12, f.minute, f.second,
                   f.hour < 12 ? "AM" : "PM");
     return buf;
 }

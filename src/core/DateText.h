@@ -13,7 +13,8 @@ public:
     // "12/18/2026 02:37:34": month/day/year, 24-hour time, two digits for all
     // but the year. The form refill counters store.
     static std::string FormatFixed(host::DateTime time);
-    // "12/18/2026 2:37:34 PM": the general date-and-time form of "en-US".
+    // "12/18/2026 2:37:34 PM": the general date-and-time form of "en-US"
+    // (the year always has four digits).
     static std::string FormatGeneralUS(host::DateTime time);
 
     // Reads either form above: month/day/year, optionally followed by

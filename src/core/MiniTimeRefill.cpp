@@ -24,9 +24,13 @@ void MiniTimeRefill::Save() const {
 
 void MiniTimeRefill::Consume(int amount) {
     if (cv < amount) return;
+    const bool atMax = cv == maxValue;
     const bool wasFull = cv >= maxValue;
-    cv = amount < 0 ? cv : std::max(cv - amount, 0);
-    if (wasFull && cv < maxValue) ltc = RefillNow();
+    int left = 0;
+    if (__builtin_sub_overflow(cv, amount, &left)) left = INT_MAX;  // only a negative amount can overflow
+    cv = std::max(left, 0);
+    // As TimeRefillUnit: the wait starts when the charge leaves the full state.
+    if (atMax || (wasFull && cv < maxValue)) ltc = RefillNow();
     Save();
 }
 

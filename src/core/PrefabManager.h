@@ -13,8 +13,9 @@
 // The registry of the object templates the scenes supply (in-game objects, hero
 // models, enemies, bullets), by template name, and the usual way to spawn from a
 // pool that is made on first use. The lists hold templates of the Engine's
-// registry (non-owning; nullptr entries are skipped).
-class PrefabManager : public host::Singleton<PrefabManager> {
+// registry (non-owning; nullptr entries are skipped). A later registry replaces
+// an earlier one as the instance.
+class PrefabManager : public host::Singleton<PrefabManager, host::SingletonRule::KeepLatest> {
 public:
     // Once per game start: builds the name maps and preloads the busiest pools.
     void InitPrefab();

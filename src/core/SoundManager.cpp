@@ -52,16 +52,17 @@ void SoundManager::PlayIngameBG() {
     if (host::AudioSource* boss = m_IngameBossBG.Get()) boss->Stop();
 }
 
-void SoundManager::StartBossTrack() {
+void SoundManager::StartBossTrack(bool restart) {
     if (host::AudioSource* campaign = m_IngameBG.Get()) campaign->Stop();
     if (host::AudioSource* boss = m_IngameBossBG.Get()) {
-        if (!boss->isPlaying()) boss->Play();
+        if (restart || !boss->isPlaying()) boss->Play();
     }
 }
 
 void SoundManager::PlayBossFightIngameBG() {
     m_CurrentTrack = Track::BossFight;
-    if (IsMusicOn()) StartBossTrack();
+    // Each boss fight starts its track from the beginning.
+    if (IsMusicOn()) StartBossTrack(true);
 }
 
 void SoundManager::OnMusicChange() {
@@ -70,7 +71,7 @@ void SoundManager::OnMusicChange() {
         // The boss track has no volume of ours to lower, so it follows the switch by
         // starting and stopping.
         if (on) {
-            StartBossTrack();
+            StartBossTrack(false);
         } else if (host::AudioSource* boss = m_IngameBossBG.Get()) {
             boss->Stop();
         }

@@ -14,8 +14,8 @@
 // sound and music switches. The switches and the main camera belong to the game
 // shell, a higher layer, which hands them over as ShellHooks when it is created
 // (GameManager does so in its Awake; tests install their own). Without hooks no
-// effect plays and the tracks stay silent.
-class SoundManager : public host::Singleton<SoundManager> {
+// effect plays and the tracks stay silent. The instance is the one created last.
+class SoundManager : public host::Singleton<SoundManager, host::SingletonRule::KeepLatest> {
 public:
     struct ShellHooks {
         std::function<int()> soundState;  // 1: effects on
@@ -62,7 +62,8 @@ private:
     enum class Track { None, Campaign, BossFight };
 
     void PlayEffect(const host::AudioClip& clip, float volume);
-    void StartBossTrack();
+    // Stops the campaign track; starts the boss track, from the top when `restart`.
+    void StartBossTrack(bool restart);
 
     Track m_CurrentTrack = Track::None;
 };

@@ -20,7 +20,8 @@
 // Every picture that code picks at run time, with the naming rules by which
 // code finds them. The lists are scene data; InitSprite builds the name maps
 // once when the game starts. Lookups give a none sprite (or white) on a miss.
-class SpriteManager : public host::Singleton<SpriteManager> {
+// The instance is the one created last.
+class SpriteManager : public host::Singleton<SpriteManager, host::SingletonRule::KeepLatest> {
 public:
     void InitSprite();
 

@@ -91,11 +91,13 @@ bool TimeRefillUnit::Add(int amount) {
 }
 
 void TimeRefillUnit::Consume(int amount) {
+    const bool atMax = cv == mv;
     const bool wasFull = cv >= mv;
     cv = std::max(SaturatingAdd(cv, amount == INT_MIN ? INT_MAX : -amount), 0);
-    // From full to below full the wait starts now; an over-full counter that
-    // stays at or above the maximum keeps its time.
-    if (wasFull && cv < mv) ltc = RefillNow();
+    // A full counter does not count, so its wait starts now; that holds too when
+    // an over-full counter drops below the maximum at once. An over-full counter
+    // that stays at or above the maximum keeps its time.
+    if (atMax || (wasFull && cv < mv)) ltc = RefillNow();
     EventManager::TriggerEvent(etn);
     Save();
 }

@@ -66,6 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"NormalizeZero", BigNumber(0, 5).Normalize(), 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(BigNumberTest, AlignmentDividesOncePerStep) {
+    for (int gap : {1, 2, 3, 5}) {
+        double shrunk = 123.456;
+        for (int i = 0; i < gap; ++i) shrunk /= 1000.0;
+        const BigNumber sum = BigNumber(1, gap + 1) + BigNumber(123.456, 1);
+        EXPECT_EQ(sum.v, 1.0 + shrunk) << "gap " << gap;  // bit for bit, not a power of 1000
+        EXPECT_EQ(sum.m, gap + 1);
+        EXPECT_EQ(BigNumber(shrunk, gap + 1) < BigNumber(123.456, 1), false) << "gap " << gap;
+    }
+}
+
 TEST(BigNumberTest, OperandsAreNotChanged) {
     const BigNumber a(1, 1);
     const BigNumber b(500);

@@ -90,10 +90,11 @@ TEST_F(MiniTimeRefillTest, PreloadCatchesUpSilently) {
 
     MiniTimeRefill done = Cooldown();
     done.cv = 0;
+    done.tta = 77;
     done.ltc = host::AddSeconds(kNow, -1000);
     done.PreloadData();
     EXPECT_EQ(done.cv, 1);
-    EXPECT_EQ(done.tta, 0);
+    EXPECT_EQ(done.tta, 77);  // set only while the counter stays empty
     EXPECT_EQ(raised, 0);
     EXPECT_EQ(host::PlayerPrefs::GetString("LTAa7"), DateText::FormatFixed(host::AddSeconds(kNow, -700)));
 }
@@ -104,6 +105,47 @@ TEST_F(MiniTimeRefillTest, OtherCountdownTypesGiveNoText) {
     unit.tta = 3725;
     EXPECT_EQ(unit.GetTimeToNextAdd(5, ""), "01:02:05");
     EXPECT_EQ(unit.GetTimeToNextAdd(2, "x"), "");
+}
+
+TEST_F(MiniTimeRefillTest, ReturningChargeIsAnnouncedBeforeTheTimeMovesAndTheSave) {
+    MiniTimeRefill unit = Cooldown();
+    unit.cv = 0;
+    unit.ltc = host::AddSeconds(kNow, -400);
+    int cvSeen = -1;
+    host::DateTime ltcSeen{};
+    bool savedSeen = true;
+    auto& probe = host::GameObject::Create("probe").AddComponent<Listener>();
+    EventManager::StartListening("UAds", probe, [&] {
+        cvSeen = unit.cv;
+        ltcSeen = unit.ltc;
+        savedSeen = host::PlayerPrefs::HasKey("a7");
+    });
+    unit.Update();
+    EXPECT_EQ(cvSeen, 1);
+    EXPECT_EQ(ltcSeen, host::AddSeconds(kNow, -400));
+    EXPECT_FALSE(savedSeen);
+    EXPECT_EQ(unit.ltc, host::AddSeconds(kNow, -100));
+    EXPECT_EQ(host::PlayerPrefs::GetInt("a7"), 1);
+}
+
+TEST_F(MiniTimeRefillTest, ConsumeRestartsTheWaitWhenTakenFromFull) {
+    struct Case {
+        int before;
+        int amount;
+        int after;
+        bool restarts;
+    };
+    for (const Case& c : {Case{1, 1, 0, true}, Case{1, 0, 1, true}, Case{2, 2, 0, true}, Case{2, 1, 1, false},
+                          Case{0, 0, 0, false}}) {
+        MiniTimeRefill unit = Cooldown();
+        unit.cv = c.before;
+        const auto old = host::AddSeconds(kNow, -100);
+        unit.ltc = old;
+        unit.Consume(c.amount);
+        EXPECT_EQ(unit.cv, c.after) << c.before << " - " << c.amount;
+        EXPECT_EQ(unit.ltc, c.restarts ? kNow : old) << c.before << " - " << c.amount;
+        EXPECT_EQ(host::PlayerPrefs::GetInt("a7", -1), c.after);
+    }
 }
 
 }  // namespace

@@ -89,11 +89,12 @@ TEST_F(PrefabManagerTest, WorldConfigIsTheLayoutTemplateOfThatWorld) {
     EXPECT_EQ(PrefabManager::GetWorldConfig(4), nullptr);
 }
 
-TEST_F(PrefabManagerTest, SecondRegistryDestroysItself) {
+TEST_F(PrefabManagerTest, LaterRegistryReplacesTheEarlier) {
     host::GameObject& second = host::GameObject::Create("PrefabManager 2");
-    second.AddComponent<PrefabManager>();
-    EXPECT_TRUE(second.IsDestroyed());
-    EXPECT_EQ(PrefabManager::Instance(), prefabs);
+    PrefabManager& later = second.AddComponent<PrefabManager>();
+    EXPECT_FALSE(second.IsDestroyed());
+    EXPECT_FALSE(prefabs->gameObject().IsDestroyed());
+    EXPECT_EQ(PrefabManager::Instance(), &later);
 }
 
 }  // namespace

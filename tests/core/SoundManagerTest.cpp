@@ -90,6 +90,14 @@ TEST_F(SoundManagerTest, BossTrackReplacesTheCampaignOnlyWithMusicOn) {
     EXPECT_FALSE(boss->isPlaying());
 }
 
+TEST_F(SoundManagerTest, EachBossFightStartsItsTrackAnew) {
+    sound->PlayBossFightIngameBG();
+    sound->PlayBossFightIngameBG();
+    EXPECT_EQ(boss->played().size(), 2u);
+    SetMusic(1);  // already playing: the switch does not restart it
+    EXPECT_EQ(boss->played().size(), 2u);
+}
+
 TEST_F(SoundManagerTest, MusicSwitchDuringABossFightMovesTheBossTrack) {
     musicState = 0;
     sound->PlayIngameBG();
@@ -153,6 +161,15 @@ TEST_F(SoundManagerTest, WithoutShellHooksNothingIsHeard) {
     EXPECT_FLOAT_EQ(campaign->volume, 0.0f);
     EXPECT_TRUE(fx->played().empty());
     EXPECT_TRUE(host::AudioSource::playedAtPoint().empty());
+}
+
+TEST(SoundManagerLifeTest, LatestInstanceWins) {
+    host::Engine engine;
+    host::GameObject::Create("a").AddComponent<SoundManager>();
+    host::GameObject& second = host::GameObject::Create("b");
+    SoundManager& later = second.AddComponent<SoundManager>();
+    EXPECT_EQ(SoundManager::Instance(), &later);
+    EXPECT_FALSE(second.IsDestroyed());
 }
 
 TEST(SoundManagerLifeTest, HooksGoWithTheEngine) {

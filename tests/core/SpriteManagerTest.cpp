@@ -112,13 +112,17 @@ TEST_F(SpriteManagerTest, HeroPortraitNeedsIdAndClassInThatClassList) {
     EXPECT_TRUE(sprites.GetHeroSprite(3, Class::NONE).IsNone());
 }
 
-TEST(SpriteManagerLifeTest, OneInstancePerEngine) {
-    host::Engine engine;
-    SpriteManager& first = host::GameObject::Create("a").AddComponent<SpriteManager>();
-    host::GameObject& second = host::GameObject::Create("b");
-    second.AddComponent<SpriteManager>();
-    EXPECT_EQ(SpriteManager::Instance(), &first);
-    EXPECT_TRUE(second.IsDestroyed());
+TEST(SpriteManagerLifeTest, LatestInstanceWinsAndNoneSurvivesTheEngine) {
+    {
+        host::Engine engine;
+        host::GameObject::Create("a").AddComponent<SpriteManager>();
+        host::GameObject& second = host::GameObject::Create("b");
+        SpriteManager& later = second.AddComponent<SpriteManager>();
+        EXPECT_EQ(SpriteManager::Instance(), &later);
+        EXPECT_FALSE(second.IsDestroyed());
+    }
+    host::Engine next;
+    EXPECT_EQ(SpriteManager::Instance(), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ TEST(StaticTest, DateTextsUseTheUsGeneralForm) {
     EXPECT_EQ(Static::DateTimeToString(host::MakeDateTime(2026, 12, 18, 14, 37, 34)), "12/18/2026 2:37:34 PM");
     EXPECT_EQ(Static::DateTimeToString(host::MakeDateTime(2025, 3, 7, 0, 5, 9)), "3/7/2025 12:05:09 AM");
     EXPECT_EQ(Static::DateTimeToString(host::MakeDateTime(2025, 3, 7, 12, 0, 0)), "3/7/2025 12:00:00 PM");
+    EXPECT_EQ(Static::DateTimeToString(host::MakeDateTime(987, 1, 2, 3, 4, 5)), "1/2/0987 3:04:05 AM");
 }
 
 TEST(StaticTest, DateTextsReadBack) {

@@ -75,6 +75,7 @@ TEST_F(TimeRefillUnitTest, LoadCatchesUpWholePeriodsWithoutMessages) {
     Store(2, 86400);
     unit.Load();
     EXPECT_EQ(unit.cv, 5);
+    EXPECT_EQ(unit.tna, 700);  // unlike the per-frame step, the catch-up leaves the countdown
 }
 
 TEST_F(TimeRefillUnitTest, MissingKeysReadAsDefaultAndNow) {
@@ -141,7 +142,7 @@ TEST_F(TimeRefillUnitTest, ConsumeStartsTheWaitOnlyWhenLeavingFull) {
         bool restarts;
     };
     for (const Case& c : {Case{5, 1, 4, true}, Case{8, 1, 7, false}, Case{6, 3, 3, true}, Case{1, 3, 0, false},
-                          Case{3, 1, 2, false}}) {
+                          Case{3, 1, 2, false}, Case{5, 0, 5, true}, Case{5, 5, 0, true}}) {
         TimeRefillUnit unit = Tickets();
         unit.cv = c.before;
         const auto old = host::AddSeconds(kNow, -100);
@@ -151,7 +152,7 @@ TEST_F(TimeRefillUnitTest, ConsumeStartsTheWaitOnlyWhenLeavingFull) {
         EXPECT_EQ(unit.ltc, c.restarts ? kNow : old) << c.before << " - " << c.amount;
         EXPECT_EQ(host::PlayerPrefs::GetInt("MTK"), c.after);
     }
-    EXPECT_EQ(raised["UpdateTicket"], 5);
+    EXPECT_EQ(raised["UpdateTicket"], 7);
 }
 
 TEST_F(TimeRefillUnitTest, UpdateRefillsOneChargePerPeriodWithMessages) {

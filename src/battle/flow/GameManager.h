@@ -7,7 +7,7 @@
 // The game shell's single instance. It keeps the player's sound and music
 // switches (preference integers) and the main camera, and hands them to the
 // sound manager when it is created.
-class GameManager : public host::Singleton<GameManager> {
+class GameManager : public host::Singleton<GameManager, host::SingletonRule::KeepLatest> {
 public:
     // The preference integer "sound" (default 1); 1 means effects on. No side effect.
     static int GetSoundState();

@@ -42,3 +42,17 @@ TEST(GameManagerTest, HandsSwitchesAndCameraToTheSoundManager) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameManagerTest, ALaterShellBecomesTheInstance) {
+    host::Engine engine;
+    GameManager& first = host::GameObject::Create("GameManager").AddComponent<GameManager>();
+    GameManager& second = host::GameObject::Create("GameManager").AddComponent<GameManager>();
+    EXPECT_EQ(GameManager::Instance(), &second);
+    host::Destroy(first.gameObject());
+    engine.RunFrame();
+    EXPECT_EQ(GameManager::Instance(), &second);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -78,7 +79,7 @@ struct WaitRequest {
     long long madeInFrame = 0;  // waits always let at least this frame pass (end of frame excepted)
     bool madeAtEndOfFrame = false;
     double until = 0.0;         // for the seconds waits: the (scaled or unscaled) time to reach
-    std::function<bool()> predicate;
+    std::optional<WaitUntil> predicate;  // inline: awaiting a condition allocates nothing
     std::weak_ptr<CoroutineTask> other;
 };
 

@@ -36,7 +36,9 @@ CoroutineHandle CoroutineScheduler::Start(Component& owner, Coroutine coroutine)
 void CoroutineScheduler::Resume(CoroutineTask& task) {
     task.m_Frame.promise().wait = WaitRequest{};
     task.m_Running = true;
+    ++m_SegmentDepth;
     task.m_Frame.resume();
+    --m_SegmentDepth;
     task.m_Running = false;
     if (task.m_Frame.done()) {
         if (const std::exception_ptr error = task.m_Frame.promise().error) {
@@ -88,7 +90,12 @@ bool CoroutineScheduler::IsDue(const WaitRequest& wait, long long frame, double 
         case WaitKind::EndOfFrame: return false;
         case WaitKind::Seconds: return frame > wait.madeInFrame && time + kTimeMargin >= wait.until;
         case WaitKind::SecondsRealtime: return frame > wait.madeInFrame && unscaledTime + kTimeMargin >= wait.until;
-        case WaitKind::Until: return frame > wait.madeInFrame && (!wait.predicate || wait.predicate());
+        case WaitKind::Until: {
+            if (frame <= wait.madeInFrame || !wait.predicate) return frame > wait.madeInFrame;
+            // A copy: the predicate may stop its own coroutine, which frees the frame holding the wait.
+            const WaitUntil predicate = *wait.predicate;
+            return predicate();
+        }
         case WaitKind::Coroutine: {
             const auto other = wait.other.lock();
             return other == nullptr || other->ended();
@@ -110,7 +117,8 @@ void CoroutineScheduler::ResumeFrameWaits(long long frame, double time, double u
             End(*task);
             continue;
         }
-        if (due) Resume(*task);
+        // The check itself may have stopped it (a condition that destroys or deactivates its object).
+        if (due && !task->m_Ended && task->m_Frame) Resume(*task);
     }
     ResumeWaitersOfEnded(frame, time, unscaledTime);
     RemoveEnded();

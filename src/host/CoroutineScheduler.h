@@ -49,6 +49,8 @@ public:
 
     std::size_t runningCount() const;
     bool inEndOfFrame() const { return m_InEndOfFrame; }
+    // True while a coroutine segment runs (segments nest when one starts another).
+    bool inSegment() const { return m_SegmentDepth > 0; }
 
 private:
     bool IsDue(const WaitRequest& wait, long long frame, double time, double unscaledTime) const;
@@ -60,6 +62,7 @@ private:
     std::vector<std::shared_ptr<CoroutineTask>> m_Tasks;
     bool m_InEndOfFrame = false;
     bool m_HasEnded = false;
+    int m_SegmentDepth = 0;
 };
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <exception>
+#include <mutex>
 #include <stdexcept>
 
 #include "host/ApplicationState.h"
@@ -24,6 +25,13 @@ namespace {
 
 // The live engine. Atomic because other threads post to its dispatcher.
 std::atomic<Engine*> g_Current{nullptr};
+
+// Held while another thread posts, and while an engine starts or stops taking posts, so that
+// a post never reaches a dispatcher that is not yet made or already freed.
+std::mutex& PostLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 std::filesystem::path AssetsRoot(const std::filesystem::path& fromOptions) {
     if (!fromOptions.empty()) return fromOptions;
@@ -65,6 +73,8 @@ Engine::Engine(EngineOptions options) : m_Options(std::move(options)) {
         m_Coroutines = std::make_unique<CoroutineScheduler>();
         m_World = std::make_unique<World>(*m_Coroutines);
         m_Scenes = std::make_unique<SceneLoader>(*m_World, m_Options.sceneLoadFrames);
+        std::lock_guard lock(PostLock());
+        m_AcceptsPosts = true;
     } catch (...) {
         g_Current = nullptr;
         throw;
@@ -76,7 +86,17 @@ Engine::~Engine() {
     m_World->DestroyEverything();
     m_Coroutines->StopEverything();
     m_MessageDrain = nullptr;
+    std::lock_guard lock(PostLock());
+    m_AcceptsPosts = false;
     g_Current = nullptr;
+}
+
+bool Engine::PostToMainThread(std::function<void()>& work) {
+    std::lock_guard lock(PostLock());
+    Engine* current = g_Current.load();
+    if (current == nullptr || !current->m_AcceptsPosts) return false;
+    current->m_Dispatcher->Enqueue(std::move(work));
+    return true;
 }
 
 Engine& Engine::Current() {
@@ -109,6 +129,8 @@ void Engine::RunFrame() {
             m_MessageDrain();
         } catch (const std::exception& error) {
             Log::Error(std::string("Message drain failed: ") + error.what());
+        } catch (...) {
+            Log::Error("Message drain failed");
         }
     }
     m_Dispatcher->Drain();

@@ -44,6 +44,10 @@ public:
     void RunFrames(int count);
     bool inFrame() const { return m_InFrame; }
 
+    // From any thread: hands the work to the live engine's dispatcher; false (work untouched)
+    // when no engine is ready for it. Safe against an engine being made or destroyed meanwhile.
+    static bool PostToMainThread(std::function<void()>& work);
+
     // The message bus drains its next-frame queue here (step 4); empty to clear.
     void SetMessageDrain(std::function<void()> drain);
 
@@ -95,6 +99,7 @@ private:
     std::function<void()> m_MessageDrain;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_Locals;
     bool m_InFrame = false;
+    bool m_AcceptsPosts = false;  // guarded by the post lock
 };
 
 }  // namespace host

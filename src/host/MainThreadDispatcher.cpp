@@ -8,11 +8,9 @@
 namespace host {
 
 void MainThreadDispatcher::Post(std::function<void()> work) {
-    if (!Engine::HasCurrent()) {
+    if (!Engine::PostToMainThread(work)) {
         Log::Warning("MainThreadDispatcher: no engine is running; the posted work is dropped");
-        return;
     }
-    Engine::Current().dispatcher().Enqueue(std::move(work));
 }
 
 void MainThreadDispatcher::Enqueue(std::function<void()> work) {
@@ -35,6 +33,8 @@ void MainThreadDispatcher::Drain() {
             work();
         } catch (const std::exception& error) {
             Log::Error(std::string("Main-thread work failed: ") + error.what());
+        } catch (...) {
+            Log::Error("Main-thread work failed");
         }
     }
 }

@@ -45,6 +45,10 @@ public:
         // Read before writing anything: a file that is not a store must be left as it is.
         Check("SELECT count(*) FROM sqlite_master", "is not a preference store");
         CheckIntegrity();
+        // Another program's database is not ours to change (not even its journal mode).
+        if (CountRows("SELECT count(*) FROM sqlite_master WHERE tbl_name <> 'prefs'") > 0) {
+            Fail("is not a preference store (it holds other tables)", SQLITE_NOTADB);
+        }
         Exec("PRAGMA journal_mode=WAL", "cannot use a write-ahead log");
         Exec("PRAGMA synchronous=FULL", "cannot set its sync mode");
         Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
@@ -88,6 +92,8 @@ public:
                 beforeCommit();
             } catch (const std::exception& failure) {
                 error = failure.what();
+            } catch (...) {
+                error = "the save was interrupted";  // anything else: the transaction must not stay open
             }
         }
         if (error.empty() && sqlite3_exec(m_Db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) error = sqlite3_errmsg(m_Db);
@@ -133,6 +139,12 @@ private:
         if (verdict == nullptr || std::string_view(verdict) != "ok") {
             Fail(std::string("is corrupt (") + (verdict != nullptr ? verdict : "no verdict") + ")", SQLITE_CORRUPT);
         }
+    }
+
+    long long CountRows(const char* sql) {
+        Statement statement(m_Db, sql);
+        if (!statement.ok() || statement.Step() != SQLITE_ROW) Fail("is not a preference store", sqlite3_errcode(m_Db));
+        return sqlite3_column_int64(statement.get(), 0);
     }
 
     void Check(const char* sql, const char* what) {

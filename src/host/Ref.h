@@ -35,9 +35,10 @@ public:
     T& operator*() const { return *Get(); }
     void Reset() { *this = Ref(); }
 
-    // Same target and generation (both empty counts as the same).
+    // Same object, target and generation (both empty counts as the same). The shared block
+    // tells apart a freed object from a new one made at its address.
     friend bool operator==(const Ref& a, const Ref& b) {
-        return a.m_Target == b.m_Target && a.m_Generation == b.m_Generation;
+        return a.m_Life == b.m_Life && a.m_Target == b.m_Target && a.m_Generation == b.m_Generation;
     }
 
 private:

@@ -69,7 +69,10 @@ void SceneLoader::Advance() {
                                  : 0.9f * static_cast<float>(load->frames) / static_cast<float>(m_FramesToLoad);
         }
     }
-    while (!m_Loads.empty() && m_Loads.front()->frames >= m_FramesToLoad && m_Loads.front()->allowActivation) {
+    // Only the loads asked before this step: one asked by a scene's own creation steps waits for
+    // the next frame (a scene that loads itself from Awake would never end this step).
+    for (std::size_t asked = m_Loads.size(); asked > 0 && !m_Loads.empty(); --asked) {
+        if (m_Loads.front()->frames < m_FramesToLoad || !m_Loads.front()->allowActivation) break;
         const auto load = m_Loads.front();
         m_Loads.pop_front();
         Activate(*load);
@@ -92,6 +95,9 @@ void SceneLoader::Activate(AsyncOperation::State& load) {
         builder->second();
     } catch (const std::exception& error) {
         Log::Error("Scene \"" + load.name + "\" failed to build: " + error.what());
+    } catch (...) {
+        // Whatever was thrown, the construction must close, or every later object would wait on it.
+        Log::Error("Scene \"" + load.name + "\" failed to build");
     }
     m_World.EndConstruction();
     load.progress = 1.0f;

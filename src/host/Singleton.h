@@ -19,7 +19,10 @@ public:
     static bool HasInstance() { return s_Instance != nullptr; }
 
     void Awake() final {
-        if (Rule == SingletonRule::KeepFirst && s_Instance != nullptr && s_Instance != this) {
+        // An instance already destroyed (freed at the end of the frame) does not count: its
+        // successor, made in the same frame, takes over instead of leaving none.
+        if (Rule == SingletonRule::KeepFirst && s_Instance != nullptr && s_Instance != this &&
+            !s_Instance->gameObject().IsDestroyed()) {
             Destroy(gameObject());
             return;
         }

@@ -134,6 +134,8 @@ void World::SyncComponents(const std::vector<Component*>& components) {
     }
 }
 
+bool World::busy() const { return m_Depth > 0 || !m_Constructions.empty() || m_Coroutines.inSegment(); }
+
 void World::BeginConstruction(Scene* target) { m_Constructions.push_back({target, {}}); }
 
 void World::EndConstruction() {
@@ -220,6 +222,9 @@ void World::DestroyEverything() {
         if (!any) break;
         FlushDestroyed();
     }
+    // Objects a last step kept making are freed without steps; their coroutines end first,
+    // while the components those coroutines name still exist.
+    m_Coroutines.StopEverything();
     m_Components.clear();
     m_PendingStart.clear();
     m_Scenes.clear();

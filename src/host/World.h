@@ -40,7 +40,8 @@ public:
     // The construction failed: its components get no creation steps (the caller destroys them).
     void AbortConstruction();
     // True while a component step or a construction runs (frees and immediate loads must wait).
-    bool busy() const { return m_Depth > 0 || !m_Constructions.empty(); }
+    // A coroutine segment counts: a load at once could free the segment's own object under it.
+    bool busy() const;
 
     // Frame steps.
     void RunStarts();

@@ -86,6 +86,24 @@ public:
         co_await NextFrame{};
         throw std::runtime_error("bad step");
     }
+    // A condition that ends its own coroutine while it is being checked.
+    enum class EndBy { Stop, Deactivation, Destruction };
+    EndBy endBy = EndBy::Stop;
+    int* resumedAfterEnd = nullptr;
+    void EndFromCondition() {
+        switch (endBy) {
+            case EndBy::Stop: StopCoroutine(self); break;
+            case EndBy::Deactivation: gameObject().SetActive(false); break;
+            case EndBy::Destruction: Destroy(gameObject()); break;
+        }
+    }
+    Coroutine UntilEndsItself() {
+        co_await WaitUntil{[this] {
+            EndFromCondition();
+            return true;
+        }};
+        ++*resumedAfterEnd;
+    }
     Coroutine EndOfFrameTwice() {
         co_await WaitForEndOfFrame{};
         Mark("eof");
@@ -169,6 +187,19 @@ TEST_F(CoroutineSchedulerTest, WaitUntilWithCapturedValuesSurvivesAStopWhileWait
     sequencer.counter = 2;
     engine.RunFrame();
     EXPECT_THAT(sequencer.marks, ElementsAre("reached 2@3"));
+}
+
+TEST_F(CoroutineSchedulerTest, AConditionThatEndsItsOwnCoroutineNeverResumesIt) {
+    int resumedAfterEnd = 0;
+    for (const auto endBy : {Sequencer::EndBy::Stop, Sequencer::EndBy::Deactivation, Sequencer::EndBy::Destruction}) {
+        auto& owner = GameObject::Create("owner").AddComponent<Sequencer>();
+        owner.endBy = endBy;
+        owner.resumedAfterEnd = &resumedAfterEnd;
+        owner.self = owner.StartCoroutine(owner.UntilEndsItself());
+        engine.RunFrames(2);
+        EXPECT_EQ(resumedAfterEnd, 0) << static_cast<int>(endBy);
+        EXPECT_EQ(engine.coroutines().runningCount(), 0u) << static_cast<int>(endBy);
+    }
 }
 
 TEST_F(CoroutineSchedulerTest, StopEndsAtTheNextWait) {

@@ -134,6 +134,25 @@ TEST(EngineTest, DestroyingTheEngineRunsLastStepsOfEveryObject) {
     EXPECT_THAT(log.Take(), ElementsAre("a.OnDisable", "a.OnDestroy"));
 }
 
+// Each one's last step makes another, with a running coroutine: teardown must end somewhere.
+class Phoenix : public Component {
+public:
+    void Awake() override { StartCoroutine(Burn()); }
+    void OnDestroy() override { GameObject::Create("phoenix").AddComponent<Phoenix>(); }
+    Coroutine Burn() {
+        for (;;) co_await NextFrame{};
+    }
+};
+
+TEST(EngineTest, TeardownEndsEvenWhenLastStepsKeepMakingObjects) {
+    {
+        Engine engine;
+        GameObject::Create("phoenix").AddComponent<Phoenix>();
+        engine.RunFrame();
+    }
+    EXPECT_FALSE(Engine::HasCurrent());
+}
+
 TEST(EngineTest, RunFrameInsideAFrameIsRefused) {
     StepLog log;  // outlives the engine, whose teardown still logs steps
     Engine engine;

@@ -154,6 +154,25 @@ TEST_F(GameObjectTest, RefReadsANewGenerationAsGone) {
     EXPECT_FALSE(Ref<GameObject>(nullptr).IsAlive());
 }
 
+TEST_F(GameObjectTest, RefToAFreedObjectNeverEqualsOneToAnObjectMadeAtItsAddress) {
+    // The allocator hands a freed block back soon; try until it does (ASan never does).
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        auto& gone = GameObject::Create("enemy");
+        const Ref<GameObject> stale(gone);
+        const GameObject* address = &gone;
+        Destroy(gone);
+        engine.RunFrame();
+        auto& fresh = GameObject::Create("enemy");
+        const Ref<GameObject> current(fresh);
+        if (&fresh != address) continue;
+        EXPECT_FALSE(stale == current);
+        EXPECT_FALSE(stale.IsAlive());
+        EXPECT_TRUE(current.IsAlive());
+        return;
+    }
+    GTEST_SKIP() << "no address was reused";
+}
+
 TEST_F(GameObjectTest, RefToAComponentConvertsToItsBase) {
     auto& recorder = GameObject::Create("a").AddComponent<StepRecorder>(log, "a");
     Ref<StepRecorder> typed(recorder);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -43,6 +44,30 @@ TEST(MainThreadDispatcherTest, WorkPostedByWorkWaitsForTheNextFrame) {
     EXPECT_EQ(innerFrame, 0);
     engine.RunFrame();
     EXPECT_EQ(innerFrame, 2);
+}
+
+// A service thread keeps posting while engines are made and destroyed (one test after another).
+TEST(MainThreadDispatcherTest, PostingWhileEnginesComeAndGoIsSafe) {
+    const bool console = Log::consoleEnabled();
+    Log::SetConsoleEnabled(false);  // the dropped posts warn
+    std::atomic<bool> stop{false};
+    std::atomic<int> posted{0};
+    std::thread service([&] {
+        while (!stop) {
+            MainThreadDispatcher::Post([] {});
+            ++posted;
+        }
+    });
+    while (posted == 0) std::this_thread::yield();
+    // Until many posts have met engines being made, living and going.
+    for (int engines = 0; engines < 20000 && posted < 200000; ++engines) {
+        Engine engine;
+        engine.RunFrame();
+    }
+    stop = true;
+    service.join();
+    Log::SetConsoleEnabled(console);
+    EXPECT_GT(posted.load(), 1);
 }
 
 TEST(MainThreadDispatcherTest, PostWithoutAnEngineIsDroppedWithAWarning) {

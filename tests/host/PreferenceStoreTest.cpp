@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -184,6 +185,37 @@ TEST_F(PreferenceStoreTest, CorruptFilesAreReportedByNameAndKeptByteForByte) {
         EXPECT_THROW(PreferenceStore::OpenFile(file()), PreferenceStoreError);
         EXPECT_EQ(ReadBytes(file()), bytes);
     }
+}
+
+TEST_F(PreferenceStoreTest, AnotherProgramsDatabaseIsRefusedAndKeptByteForByte) {
+    fs::create_directories(file().parent_path());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string before = ReadBytes(file());
+    try {
+        PreferenceStore::OpenFile(file());
+        FAIL() << "opened another program's database";
+    } catch (const PreferenceStoreError& error) {
+        EXPECT_NE(std::string(error.what()).find(file().string()), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(ReadBytes(file()), before);
+}
+
+TEST_F(PreferenceStoreTest, ASaveInterruptedByAnyThrowLeavesNoTransactionOpen) {
+    PreferenceStore store = PreferenceStore::OpenFile(file());
+    store.SetInt("a", 1);
+    store.SetBeforeCommitHook([] { throw 42; });
+    LogCapture capture;
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    store.SetBeforeCommitHook({});
+    EXPECT_TRUE(store.Save());
+    store = PreferenceStore::InMemory();
+    EXPECT_EQ(PreferenceStore::OpenFile(file()).GetInt("a"), 1);
 }
 
 TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsAnError) {

@@ -5,9 +5,11 @@
 
 #include "StepRecorder.h"
 #include "host/Coroutine.h"
+#include "host/CoroutineScheduler.h"
 #include "host/Engine.h"
 #include "host/GameObject.h"
 #include "host/Log.h"
+#include "host/Ref.h"
 #include "host/Scene.h"
 #include "host/Time.h"
 
@@ -106,6 +108,60 @@ TEST_F(SceneManagerTest, LoadAskedDuringAFrameHappensAtTheNextFrameStart) {
     engine.RunFrame();
     EXPECT_THAT(log.Take(), ElementsAre("trigger.OnDisable", "trigger.OnDestroy", "main.Awake", "main.OnEnable",
                                         "main.Start", "main.Update@2", "main.LateUpdate"));
+}
+
+TEST_F(SceneManagerTest, ASceneThatLoadsItselfFromAwakeLoadsOncePerFrame) {
+    int builds = 0;
+    SceneManager::Register("Reload", [&] {
+        ++builds;
+        auto& reloader = GameObject::Create("Reloader").AddComponent<StepRecorder>(log, "reloader");
+        reloader.onAwake = [&](StepRecorder&) {
+            if (builds < 50) SceneManager::LoadScene("Reload");  // bounded, so the old fault ends
+        };
+    });
+    SceneManager::LoadScene("Reload");
+    EXPECT_EQ(builds, 1);
+    engine.RunFrame();
+    EXPECT_EQ(builds, 2);
+    engine.RunFrame();
+    EXPECT_EQ(builds, 3);
+}
+
+// A coroutine's first segment runs at once, also outside a frame; a load it asks for must not
+// free its own object while the segment still runs.
+class SceneSwitcher : public Component {
+public:
+    int after = 0;
+    Coroutine SwitchThenGoOn() {
+        SceneManager::LoadScene("MainScene");
+        ++after;
+        co_await NextFrame{};
+    }
+};
+
+TEST_F(SceneManagerTest, ALoadAskedByACoroutineSegmentWaitsForTheNextFrame) {
+    auto& switcher = GameObject::Create("Switcher").AddComponent<SceneSwitcher>();
+    const Ref<SceneSwitcher> alive(switcher);
+    switcher.StartCoroutine(switcher.SwitchThenGoOn());
+    ASSERT_TRUE(alive.IsAlive());
+    EXPECT_EQ(switcher.after, 1);
+    EXPECT_EQ(GameObject::Find("Main"), nullptr);
+    engine.RunFrame();
+    EXPECT_FALSE(alive.IsAlive());
+    EXPECT_NE(GameObject::Find("Main"), nullptr);
+    EXPECT_EQ(engine.coroutines().runningCount(), 0u);
+}
+
+TEST_F(SceneManagerTest, ABuilderThatThrowsAnythingIsLoggedAndLaterObjectsStillAwake) {
+    SceneManager::Register("Broken", [this] {
+        GameObject::Create("Half").AddComponent<StepRecorder>(log, "half");
+        throw 7;
+    });
+    LogCapture capture;
+    SceneManager::LoadScene("Broken");
+    EXPECT_TRUE(capture.Contains("Scene \"Broken\" failed to build", LogLevel::Error));
+    GameObject::Create("Later").AddComponent<StepRecorder>(log, "later");
+    EXPECT_THAT(log.Take(), ElementsAre("half.Awake", "half.OnEnable", "later.Awake", "later.OnEnable"));
 }
 
 TEST_F(SceneManagerTest, UnknownSceneIsAnErrorThatChangesNothing) {

@@ -31,6 +31,17 @@ TEST(SingletonTest, SecondCopyDestroysItsOwnObjectAtCreation) {
     EXPECT_EQ(Manager::Instance(), &first);
 }
 
+TEST(SingletonTest, ACopyMadeAfterTheInstanceWasDestroyedTakesOver) {
+    Engine engine;
+    auto& old = GameObject::Create("old").AddComponent<Manager>();
+    Destroy(old.gameObject());
+    auto& successor = GameObject::Create("successor").AddComponent<Manager>();
+    EXPECT_FALSE(successor.gameObject().IsDestroyed());
+    engine.RunFrame();
+    EXPECT_EQ(Manager::Instance(), &successor);
+    EXPECT_EQ(successor.awakened, 1);
+}
+
 TEST(SingletonTest, EachEngineStartsWithoutAnInstance) {
     {
         Engine engine;

@@ -80,7 +80,8 @@ def check_text(text, where, errors):
     if text != text.strip():
         # Screens join texts with blanks; an extra one shows as a gap.
         errors.append(f"{where}: leading or trailing blank")
-    if "{" in PLACEHOLDER.sub("", text) or "}" in PLACEHOLDER.sub("", text):
+    outside = PLACEHOLDER.sub("", text)
+    if "{" in outside or "}" in outside:
         errors.append(f"{where}: brace outside a {{n}} placeholder")
     return True
 

@@ -187,7 +187,7 @@ BigNumber BigNumber::pow(int exp) const {
 namespace {
 
 // v × 1000^m by repeated multiplication, stopping once the result is settled:
-// once its magnitude reaches `stopAt`, or (display) once it reaches 1000.
+// once its magnitude reaches `stopAt`.
 double FullValue(double v, int m, double stopAt) {
     double f = v;
     for (int i = 0; i < m; ++i) {
@@ -197,6 +197,7 @@ double FullValue(double v, int m, double stopAt) {
     return f;
 }
 
+// The same for display: it stops once the value itself reaches 1000.
 double DisplayValue(double v, int m) {
     double f = v;
     for (int i = 0; i < m; ++i) {
@@ -275,7 +276,6 @@ BigNumber BigNumber::ParseFromCharacterFormat(std::string_view text) {
         const std::string_view suffix = BigNumber::sRank[static_cast<std::size_t>(i)];
         if (text.find(suffix) != std::string_view::npos) {
             const BigNumber n = ParseNumber(text.substr(0, text.size() - suffix.size()));
-            if (n.m == 0) return BigNumber(n.v, i);
             return BigNumber(n.v, AddExponents(n.m, i));
         }
     }

@@ -43,8 +43,7 @@ void MiniTimeRefill::CatchUp(bool raiseMessages) {
     double elapsed = host::SecondsBetween(ltc, RefillNow());
     while (cv < maxValue) {
         if (elapsed < ta) {
-            const double left = static_cast<double>(ta) - elapsed;
-            tta = !(left > 0.0) ? 0 : left >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(left);
+            tta = RefillSecondsLeft(ta, elapsed);
             return;
         }
         ++cv;

@@ -16,14 +16,13 @@ host::DateTime RefillNow() {
     return host::Engine::HasCurrent() ? host::Clock::Now() : host::RealLocalNow();
 }
 
-namespace {
-
-// Seconds left of a period, truncated; a clock set far back cannot overflow it.
-int SecondsLeft(int period, double elapsed) {
+int RefillSecondsLeft(int period, double elapsed) {
     const double left = static_cast<double>(period) - elapsed;
     if (!(left > 0.0)) return 0;
     return left >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(left);
 }
+
+namespace {
 
 int SaturatingAdd(int a, int b) {
     int sum = 0;
@@ -111,7 +110,7 @@ void TimeRefillUnit::CatchUp(bool raiseMessages) {
     double elapsed = host::SecondsBetween(ltc, RefillNow());
     while (cv < mv) {
         if (elapsed < tr) {
-            tna = SecondsLeft(tr, elapsed);
+            tna = RefillSecondsLeft(tr, elapsed);
             return;
         }
         ++cv;

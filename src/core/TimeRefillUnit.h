@@ -1,13 +1,15 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "host/Clock.h"
 
 // Now on the game's local clock (the live Engine's); the device's clock when
 // no Engine runs, so a counter can be built as plain data.
 host::DateTime RefillNow();
+
+// Seconds left of a period, truncated; a clock set far back cannot overflow it.
+int RefillSecondsLeft(int period, double elapsed);
 
 // Charges that come back one every `tr` seconds on the local clock, up to
 // `mv`. The count and the time of the last refill step persist under preference

@@ -9,8 +9,7 @@ std::string ActiveHeroSkill::GetDescription(int level) const {
     if (weapon == nullptr) {
         return HeroSkillDataConfig::GetDescription(level);
     }
-    const float attack = weapon->damage + (weapon->increaseDamage + weapon->increaseDamage * 0.2f) *
-                                              static_cast<float>(level - 1);
+    const float attack = weapon->GetBaseAttack(level, 1);
     const WeaponRankStats& rank = weapon->GetWeaponRankStat(std::clamp(level, 1, kMaxLevel));
     const float rankValue =
         rank.empty() ? 0.0f : rank.front().value + static_cast<float>(level) * rank.front().increaseValue;

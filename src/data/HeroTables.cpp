@@ -230,39 +230,37 @@ const HeroDataConfig* HeroTables::GetRandomHero() const {
     return PickUniform(GetHeroPool());
 }
 
-const HeroDataConfig* HeroTables::GetRandomHeroPiece(const OwnedHeroes& owned) const {
-    HeroList pool = GetHeroPool();
+HeroTables::HeroList HeroTables::TakeMet(const std::vector<HeroKey>& records, HeroList& fresh) const {
     HeroList met;
-    const auto records = owned.GetHeroRecords();
     for (const HeroKey& record : records) {
         const HeroDataConfig* hero = GetHeroDataConfig(record.heroId, record.classType);
         if (hero == nullptr) {
             continue; // a record the tables no longer know gives no pieces
         }
         met.push_back(hero);
-        std::erase(pool, hero);
+        std::erase(fresh, hero);
     }
+    return met;
+}
+
+const HeroDataConfig* HeroTables::GetRandomHeroPiece(const OwnedHeroes& owned) const {
+    HeroList pool = GetHeroPool();
+    const auto records = owned.GetHeroRecords();
+    const HeroList met = TakeMet(records, pool);
     const int n = static_cast<int>(records.size());
     const int chance = n < 7 ? 50 : (n <= 9 ? 20 : 5);
     if (!pool.empty() && host::Random::Range(0, 100) < chance) {
         return PickWeighted(pool);
     }
     if (met.empty()) {
-        return PickUniform(GetHeroPool());
+        return PickUniform(pool); // nothing was taken out, so this is the whole pool
     }
     return PickWeighted(met);
 }
 
 const HeroDataConfig* HeroTables::GetRandomNewHero(const OwnedHeroes& owned) const {
     HeroList fresh = GetHeroPool();
-    HeroList met;
-    for (const HeroKey& record : owned.GetHeroRecords()) {
-        const HeroDataConfig* hero = GetHeroDataConfig(record.heroId, record.classType);
-        if (hero != nullptr) {
-            met.push_back(hero);
-            std::erase(fresh, hero);
-        }
-    }
+    const HeroList met = TakeMet(owned.GetHeroRecords(), fresh);
     return fresh.empty() ? PickUniform(met) : PickUniform(fresh);
 }
 

@@ -106,6 +106,8 @@ private:
                          const WeaponTables& weapons, std::map<int, HeroDataConfig>& dictionary, HeroList& list);
     void AddRaceHeroData(const HeroDataConfig& hero);
     const OwnedHeroes& ownedHeroes() const;
+    // The heroes of `records` the tables know; each one is taken out of `fresh`.
+    HeroList TakeMet(const std::vector<HeroKey>& records, HeroList& fresh) const;
     static const HeroDataConfig* PickWeighted(const HeroList& heroes);
     static const HeroDataConfig* PickUniform(const HeroList& heroes);
 

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <system_error>
+#include <utility>
 
 #include "host/Log.h"
 
@@ -32,6 +33,16 @@ private:
     sqlite3_stmt* m_Statement = nullptr;
     int m_Code;
 };
+
+// The stored value when the key holds one of kind T, else the default.
+template <class T>
+T ValueOr(const std::map<std::string, PreferenceStore::Value, std::less<>>& values, std::string_view key,
+          T defaultValue) {
+    const auto found = values.find(key);
+    if (found == values.end()) return defaultValue;
+    const T* value = std::get_if<T>(&found->second);
+    return value != nullptr ? *value : defaultValue;
+}
 
 }  // namespace
 
@@ -193,24 +204,15 @@ PreferenceStore PreferenceStore::OpenFile(const std::filesystem::path& path) {
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
-    const auto found = m_Values.find(key);
-    if (found == m_Values.end()) return defaultValue;
-    const int* value = std::get_if<int>(&found->second);
-    return value != nullptr ? *value : defaultValue;
+    return ValueOr(m_Values, key, defaultValue);
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
-    const auto found = m_Values.find(key);
-    if (found == m_Values.end()) return defaultValue;
-    const float* value = std::get_if<float>(&found->second);
-    return value != nullptr ? *value : defaultValue;
+    return ValueOr(m_Values, key, defaultValue);
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string defaultValue) const {
-    const auto found = m_Values.find(key);
-    if (found == m_Values.end()) return defaultValue;
-    const std::string* value = std::get_if<std::string>(&found->second);
-    return value != nullptr ? *value : defaultValue;
+    return ValueOr(m_Values, key, std::move(defaultValue));
 }
 
 void PreferenceStore::Put(std::string_view key, Value value) {

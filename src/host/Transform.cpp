@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "host/Engine.h"
 #include "host/GameObject.h"
 #include "host/Log.h"
 #include "host/World.h"

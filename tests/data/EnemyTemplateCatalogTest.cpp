@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EmptyAssets.h"
+#include "data/TableFixtures.h"
 #include "host/Engine.h"
 #include "host/LogCapture.h"
 #include "host/Resources.h"
@@ -13,7 +13,7 @@ using host::LogLevel;
 
 class EnemyTemplateCatalogTest : public ::testing::Test {
 protected:
-    host::Engine engine{EmptyAssetsOptions()};
+    host::Engine engine{FixtureOnly()};
     EnemyTemplateCatalog catalog;
 };
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "EmptyAssets.h"
+#include "data/TableFixtures.h"
 #include "WorldFixtures.h"
 #include "host/Engine.h"
 #include "host/LogCapture.h"
@@ -31,7 +31,7 @@ protected:
         return v;
     }
 
-    host::Engine engine{EmptyAssetsOptions()};
+    host::Engine engine{FixtureOnly()};
     EnemyTables enemies;
     IncomeTables tables;
 };

@@ -3,14 +3,17 @@
 #include "host/EngineOptions.h"
 #include "host/Resources.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
-// An Engine set-up whose assets folder holds nothing, so a test sees only the tables it
-// registers and not the authored content.
+// An Engine set-up whose assets folder is empty, so a test sees only the tables, layouts
+// and templates it registers and not the authored content.
 inline host::EngineOptions FixtureOnly() {
+    const std::filesystem::path root = std::filesystem::path(QUINTET_BUILD_DIR) / "test-empty-assets";
+    std::filesystem::create_directories(root);
     host::EngineOptions options;
-    options.assetsRoot = QUINTET_TEST_DIR "/data/no-assets";
+    options.assetsRoot = root;
     return options;
 }
 

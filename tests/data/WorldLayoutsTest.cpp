@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EmptyAssets.h"
+#include "data/TableFixtures.h"
 #include "WorldFixtures.h"
 #include "host/Engine.h"
 #include "host/LogCapture.h"
@@ -14,7 +14,7 @@ using host::LogLevel;
 
 class WorldLayoutsTest : public ::testing::Test {
 protected:
-    host::Engine engine{EmptyAssetsOptions()};
+    host::Engine engine{FixtureOnly()};
     WorldLayouts layouts;
 };
 

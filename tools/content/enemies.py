@@ -80,8 +80,12 @@ class Enemy:
         return ("Enemy_" + self.name).replace("_Boss", "")
 
     @property
+    def is_boss(self):
+        return self.type in (BOSS, BIG_BOSS)
+
+    @property
     def attacks(self):
-        if self.type in (BOSS, BIG_BOSS):
+        if self.is_boss:
             return [self.id, self.id + SKILL_ATTACK_OFFSET]
         return [self.id]
 
@@ -117,7 +121,7 @@ def _attack_rows(enemy):
     normal = {
         "ID": str(enemy.id), "Name": enemy.shown + " attack", "Character": str(enemy.id),
         "Damage": round(damage, 2), "IncreaseDamage": round(inc, 3),
-        "AttackSpeed": 0.7 if enemy.type in (BOSS, BIG_BOSS) else 0.8, "IncreaseAS": "0",
+        "AttackSpeed": 0.7 if enemy.is_boss else 0.8, "IncreaseAS": "0",
         "AttackRange": 5.0 if ranged else 1.2, "BulletAmount": "1",
         "BulletSpeed": 9 if ranged else 20, "BulletMaxSpeed": 12 if ranged else 25, "BulletMinSpeed": 6 if ranged else 15,
         "BulletAccelSpeed": "0",
@@ -127,7 +131,7 @@ def _attack_rows(enemy):
         "Rank_1": "NONE:0",
     }
     rows = [normal]
-    if enemy.type in (BOSS, BIG_BOSS):
+    if enemy.is_boss:
         rows.append({
             "ID": str(enemy.id + SKILL_ATTACK_OFFSET), "Name": enemy.shown + " slam", "Character": str(enemy.id),
             "Damage": round(damage * 2.5, 2), "IncreaseDamage": round(inc * 2.5, 3),

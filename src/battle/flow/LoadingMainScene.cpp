@@ -1,9 +1,11 @@
 #include "battle/flow/LoadingMainScene.h"
 
+#include "battle/flow/GameScenes.h"
+
 void LoadingMainScene::Start() { StartCoroutine(LoadMainScene()); }
 
 host::Coroutine LoadingMainScene::LoadMainScene() {
-    asyncLoad = host::SceneManager::LoadSceneAsync("MainScene", host::LoadSceneMode::Single);
+    asyncLoad = host::SceneManager::LoadSceneAsync(GameScenes::kMainScene, host::LoadSceneMode::Single);
     asyncLoad.SetAllowSceneActivation(false);
     co_await host::NextFrame{};
     while (asyncLoad.progress() < 0.9f) {

@@ -1,5 +1,6 @@
 #include "battle/flow/LoadingStart.h"
 
+#include "battle/flow/GameScenes.h"
 #include "host/GameObject.h"
 #include "host/Time.h"
 
@@ -11,7 +12,7 @@ void LoadingStart::Start() {
 void LoadingStart::OnDisappearAnimationDone() { host::Destroy(gameObject()); }
 
 host::Coroutine LoadingStart::LoadAsynchronously() {
-    asyncLoad = host::SceneManager::LoadSceneAsync("LoadingScene", host::LoadSceneMode::Additive);
+    asyncLoad = host::SceneManager::LoadSceneAsync(GameScenes::kLoadingScene, host::LoadSceneMode::Additive);
     asyncLoad.SetAllowSceneActivation(false);
     co_await host::NextFrame{};
     while (m_LoadingWidth < kFullWidth) {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
+namespace quintet {
+
 namespace {
 
 template <class Number>
@@ -71,3 +73,5 @@ const char* UsageText() {
            "  --assets DIR  folder of the game's content (default $QUINTET_ASSETS, else the built-in one)\n"
            "  --help        this text\n";
 }
+
+}  // namespace quintet

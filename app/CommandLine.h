@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace quintet {
+
 // What the quintet executable was asked to do.
 struct CommandLine {
     bool help = false;
@@ -22,3 +24,5 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 const char* UsageText();
+
+}  // namespace quintet

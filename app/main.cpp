@@ -5,15 +5,16 @@
 
 #include "CommandLine.h"
 #include "battle/flow/GameScenes.h"
-#include "host/Application.h"
-#include "host/DataFolder.h"
-#include "host/Engine.h"
-#include "host/PlayerPrefs.h"
-#include "host/PreferenceStore.h"
-#include "host/Scene.h"
-#include "host/SceneManager.h"
-#include "host/Time.h"
+#include "host/app/Application.h"
+#include "host/engine/Engine.h"
+#include "host/scene/Scene.h"
+#include "host/scene/SceneManager.h"
+#include "host/storage/DataFolder.h"
+#include "host/storage/PlayerPrefs.h"
+#include "host/storage/internal/PreferenceStore.h"
+#include "host/time/Time.h"
 
+namespace quintet {
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
@@ -47,8 +48,10 @@ int Run(const CommandLine& command) {
 }
 
 }  // namespace
+}  // namespace quintet
 
 int main(int argc, char** argv) {
+    using namespace quintet;
     CommandLine command;
     try {
         command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

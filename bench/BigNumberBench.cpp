@@ -7,6 +7,8 @@
 
 #include "core/BigNumber.h"
 
+using namespace quintet;
+
 namespace {
 
 constexpr int kCount = 1024;

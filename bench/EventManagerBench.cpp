@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "core/EventManager.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
+#include "host/engine/Engine.h"
+#include "host/object/GameObject.h"
+
+using namespace quintet;
 
 namespace {
 

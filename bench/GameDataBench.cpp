@@ -1,10 +1,10 @@
 // Loading every configuration table against a bare JSON parse of the same bytes: the
 // table layer (conversions, records, containers) should cost at most three parses.
 #include "data/GameData.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Log.h"
-#include "host/Resources.h"
+#include "host/engine/Engine.h"
+#include "host/log/Log.h"
+#include "host/object/GameObject.h"
+#include "host/resources/Resources.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -12,6 +12,8 @@
 #include <chrono>
 #include <string>
 #include <vector>
+
+using namespace quintet;
 
 namespace {
 

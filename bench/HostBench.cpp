@@ -3,11 +3,12 @@
 
 #include <vector>
 
-#include "host/Component.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Log.h"
-#include "host/Ref.h"
+#include "host/engine/Engine.h"
+#include "host/log/Log.h"
+#include "host/object/Component.h"
+#include "host/object/GameObject.h"
+#include "host/object/Ref.h"
+
 
 namespace {
 

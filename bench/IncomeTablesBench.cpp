@@ -9,8 +9,10 @@
 #include "data/EquipmentTables.h"
 #include "data/GameTextSource.h"
 #include "data/IncomeTables.h"
-#include "host/Engine.h"
-#include "host/Resources.h"
+#include "host/engine/Engine.h"
+#include "host/resources/Resources.h"
+
+using namespace quintet;
 
 namespace {
 

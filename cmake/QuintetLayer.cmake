@@ -1,8 +1,13 @@
-# quintet_layer(NAME DIR DEPS ... [DEFS ...]): a static library quintet_NAME from DIR/*.cpp.
+# quintet_layer(NAME DIR DEPS ... [DEFS ...] [EXCLUDE subdir ...]): a static library quintet_NAME
+# from every .cpp under DIR, its subfolders included, except those under an EXCLUDE subfolder
+# (a higher layer that lives inside this one's folder, as ui/tabs inside ui).
 # Headers are included by their path under src/ ("core/BigNumber.h").
 function(quintet_layer name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;DEFS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;DEFS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${excluded}/")
+  endforeach()
   if(sources)
     add_library(quintet_${name} STATIC ${sources})
     target_compile_options(quintet_${name} PRIVATE ${QUINTET_WARNINGS})
@@ -18,9 +23,14 @@ function(quintet_layer name dir)
   endif()
 endfunction()
 
-# quintet_tests(NAME DIR LIB): one GoogleTest executable NAME_tests from DIR/*.cpp.
+# quintet_tests(NAME DIR LIB [EXCLUDE subdir ...]): one GoogleTest executable NAME_tests from
+# every .cpp under DIR, except those under an EXCLUDE subfolder.
 function(quintet_tests name dir lib)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${excluded}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()

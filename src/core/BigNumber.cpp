@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <system_error>
 
+namespace quintet {
+
 namespace {
 
 // The general numeric form with 15 significant digits: trailing zeros dropped,
@@ -285,3 +287,5 @@ BigNumber BigNumber::ParseFromCharacterFormat(std::string_view text) {
 void PrintTo(const BigNumber& n, std::ostream* os) {
     *os << '(' << n.v << ", " << n.m << ')';
 }
+
+}  // namespace quintet

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace quintet {
+
 // The amount type of the game: v × 1000^m. Gold, hit points, damage and prices
 // outgrow any integer, so the exponent counts in steps of a thousand.
 //
@@ -144,3 +146,5 @@ inline bool operator<(const BigNumber& a, const BigNumber& b) {
     if (a.m > b.m) return a.v < BigNumber::Shrink(b.v, std::int64_t{a.m} - b.m);
     return BigNumber::Shrink(a.v, std::int64_t{b.m} - a.m) < b.v;
 }
+
+}  // namespace quintet

@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "host/Random.h"
+#include "host/random/Random.h"
+
+namespace quintet {
 
 // One weighted entry of a ChanceTable.
 template <class T>
@@ -70,3 +72,5 @@ private:
         total = sum > 0x7fffffff ? 0x7fffffff : static_cast<int>(sum);
     }
 };
+
+}  // namespace quintet

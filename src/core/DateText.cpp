@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdio>
 
+namespace quintet {
+
 namespace {
 
 namespace chr = std::chrono;
@@ -120,3 +122,5 @@ std::optional<host::DateTime> DateText::Parse(std::string_view text) {
     return host::DateTime{date.time_since_epoch()} + chr::hours{hour} + chr::minutes{minute} +
            chr::seconds{second};
 }
+
+}  // namespace quintet

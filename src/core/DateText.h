@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "host/Clock.h"
+#include "host/time/Clock.h"
+
+namespace quintet {
 
 // Date texts of the local clock in fixed forms, whatever the process's locale.
 // Sub-second parts are dropped when writing.
@@ -22,3 +24,5 @@ public:
     // zeros optional. Nothing when the text is not a valid date.
     static std::optional<host::DateTime> Parse(std::string_view text);
 };
+
+}  // namespace quintet

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "host/Engine.h"
+#include "host/engine/Engine.h"
+
+namespace quintet {
 
 // State of a static core service that belongs to the live Engine: made on first use and
 // dropped with that Engine, so each Engine (each test) starts clean.
@@ -13,3 +15,5 @@ public:
     // The state of the live Engine if it has one yet, else nullptr; never creates.
     T* Find() { return host::Engine::HasCurrent() ? host::Engine::Current().FindLocal<T>() : nullptr; }
 };
+
+}  // namespace quintet

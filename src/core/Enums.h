@@ -1,5 +1,7 @@
 #pragma once
 
+namespace quintet {
+
 // The game-wide vocabularies. They live in core because the core registries
 // (sprites, sounds) are keyed by them and core may not reach up into the tables.
 // Game code lives in the global namespace; only the engine host has its own.
@@ -108,3 +110,5 @@ enum class BuffType {
     KNOCK_BACK = 14,
     SHIELD = 15,
 };
+
+}  // namespace quintet

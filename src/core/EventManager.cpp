@@ -2,8 +2,11 @@
 
 #include <utility>
 
-#include "host/Engine.h"
-#include "host/GameObject.h"
+#include "host/engine/Engine.h"
+#include "host/engine/FrameStep.h"
+#include "host/object/GameObject.h"
+
+namespace quintet {
 
 namespace {
 
@@ -28,7 +31,8 @@ void EventManager::AwakeSingleton() {
     }
     m_IsInstance = true;
     host::DontDestroyOnLoad(gameObject());
-    host::Engine::Current().SetMessageDrain([this] { DrainNextFrameQueue(); });
+    m_DrainStep = host::Engine::Current().AddFrameStep(host::FrameStep::MessageDrain, "Message drain",
+                                                       [this] { DrainNextFrameQueue(); });
 }
 
 void EventManager::OnDestroy() { Retire(); }
@@ -42,7 +46,7 @@ void EventManager::Retire() {
         s_QueueOwner = nullptr;
         dropped.swap(eventStack);
     }
-    if (host::Engine::HasCurrent()) host::Engine::Current().SetMessageDrain(nullptr);
+    m_DrainStep.Reset();
 }
 
 void EventManager::StartListening(std::string eventName, host::Component& owner, std::function<void()> listener) {
@@ -88,3 +92,5 @@ void EventManager::DrainNextFrameQueue() {
         next();  // outside the lock: it may queue more
     }
 }
+
+}  // namespace quintet

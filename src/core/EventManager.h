@@ -8,9 +8,12 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "host/Component.h"
-#include "host/ObjectLife.h"
-#include "host/Singleton.h"
+#include "host/engine/FrameStepHandle.h"
+#include "host/object/Component.h"
+#include "host/object/ObjectLife.h"
+#include "host/object/Singleton.h"
+
+namespace quintet {
 
 // The string-keyed message bus. Listeners are parameterless callbacks tied to
 // the life of their owning component: once the owner is destroyed its callback
@@ -54,4 +57,7 @@ private:
     std::unordered_map<std::string, Event> eventDictionary;
     std::deque<std::function<void()>> eventStack;
     bool m_IsInstance = false;
+    host::FrameStepHandle m_DrainStep;
 };
+
+}  // namespace quintet

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "host/Sprite.h"
+#include "host/media/Sprite.h"
+
+namespace quintet {
 
 // Scene-filled record: a hero's portrait. Hero ids restart in each class, so
 // the class is part of the key.
@@ -10,3 +12,5 @@ struct HeroIconSprite {
     Class classType = Class::NONE;
     host::Sprite sprite;
 };
+
+}  // namespace quintet

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "host/GameObject.h"
-#include "host/Log.h"
-#include "host/Templates.h"
-#include "host/Transform.h"
+#include "host/log/Log.h"
+#include "host/object/GameObject.h"
+#include "host/object/Transform.h"
+#include "host/resources/Templates.h"
+
+namespace quintet {
 
 // A grow-only list of user-interface rows of component type T, made from a row
 // template under a parent. Rows are never removed or hidden by the list: screens
@@ -60,3 +62,5 @@ public:
 private:
     std::vector<T*> m_Items;
 };
+
+}  // namespace quintet

@@ -7,7 +7,9 @@
 #include "core/DateText.h"
 #include "core/EventManager.h"
 #include "core/Utilss.h"
-#include "host/PlayerPrefs.h"
+#include "host/storage/PlayerPrefs.h"
+
+namespace quintet {
 
 MiniTimeRefill::MiniTimeRefill(int refillTime, int defaultValue, std::string key)
     : ta(refillTime), cv(defaultValue), kt("LTA" + key), kv(std::move(key)) {}
@@ -60,3 +62,5 @@ std::string MiniTimeRefill::GetTimeToNextAdd(int type, std::string defValue) con
     if (type == 5) return Utilss::GetTimeStringFromSecond(std::max(tta, 0));
     return {};
 }
+
+}  // namespace quintet

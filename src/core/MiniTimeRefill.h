@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/TimeRefillUnit.h"
-#include "host/Clock.h"
+#include "host/time/Clock.h"
+
+namespace quintet {
 
 // A one-charge cooldown (the ad quests): the charge returns `ta` seconds
 // after it was taken. The owner reads the count from the preference store,
@@ -37,3 +39,5 @@ private:
 
     int maxValue = 1;
 };
+
+}  // namespace quintet

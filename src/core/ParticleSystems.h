@@ -2,9 +2,11 @@
 
 #include <vector>
 
-#include "host/Component.h"
-#include "host/ParticleSystem.h"
-#include "host/Ref.h"
+#include "host/media/ParticleSystem.h"
+#include "host/object/Component.h"
+#include "host/object/Ref.h"
+
+namespace quintet {
 
 // A group of particle effects that play together (a burst made of several systems).
 class ParticleSystems : public host::Component {
@@ -15,3 +17,5 @@ public:
     // Scene data.
     std::vector<host::Ref<host::ParticleSystem>> m_ParticleSystems;
 };
+
+}  // namespace quintet

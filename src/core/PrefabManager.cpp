@@ -2,6 +2,8 @@
 
 #include "core/SimplePool.h"
 
+namespace quintet {
+
 namespace {
 
 enum class Repeat { KeepFirst, KeepLast };
@@ -90,3 +92,5 @@ void PrefabManager::DespawnPool(host::GameObject& object) { SimplePool::Despawn(
 const host::Template* PrefabManager::GetWorldConfig(int world) {
     return host::Templates::Find("Levels/World_" + std::to_string(world));
 }
+
+}  // namespace quintet

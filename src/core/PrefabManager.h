@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "host/GameObject.h"
-#include "host/Singleton.h"
-#include "host/Templates.h"
-#include "host/Vector.h"
+#include "host/math/Vector.h"
+#include "host/object/GameObject.h"
+#include "host/object/Singleton.h"
+#include "host/resources/Templates.h"
+
+namespace quintet {
 
 // The registry of the object templates the scenes supply (in-game objects, hero
 // models, enemies, bullets), by template name, and the usual way to spawn from a
@@ -57,3 +59,5 @@ private:
     TemplateMap m_EnemyPrefabDic;
     TemplateMap m_BulletPrefabDic;
 };
+
+}  // namespace quintet

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "host/Color.h"
-#include "host/Sprite.h"
+#include "host/math/Color.h"
+#include "host/media/Sprite.h"
+
+namespace quintet {
 
 // Scene-filled record: the icon and colour of a race.
 struct RaceIconSprite {
@@ -10,3 +12,5 @@ struct RaceIconSprite {
     host::Sprite sprite;
     host::Color color = host::Color::White();
 };
+
+}  // namespace quintet

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "host/Color.h"
-#include "host/Sprite.h"
+#include "host/math/Color.h"
+#include "host/media/Sprite.h"
+
+namespace quintet {
 
 // Scene-filled record: the card frame, card backgrounds and colour of a rarity.
 struct RaritySprite {
@@ -12,3 +14,5 @@ struct RaritySprite {
     host::Sprite centerItemSprite;
     host::Color rarityColor = host::Color::White();
 };
+
+}  // namespace quintet

@@ -4,7 +4,9 @@
 #include <map>
 
 #include "core/EngineScoped.h"
-#include "host/Log.h"
+#include "host/log/Log.h"
+
+namespace quintet {
 
 namespace {
 
@@ -105,3 +107,5 @@ void SimplePool::Despawn(host::GameObject& object) {
     object.SetActive(false);
     object.transform().SetParent(&Root().transform());
 }
+
+}  // namespace quintet

@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
-#include "host/Templates.h"
-#include "host/Vector.h"
+#include "host/math/Vector.h"
+#include "host/object/Component.h"
+#include "host/object/GameObject.h"
+#include "host/object/Ref.h"
+#include "host/resources/Templates.h"
+
+namespace quintet {
 
 // Named pools of inactive copies of object templates, so that objects that come
 // and go many times a second cost no creation during fights. Stack discipline:
@@ -56,3 +58,5 @@ public:
     // needed, and again when the scene that held it is gone.
     static host::GameObject& Root();
 };
+
+}  // namespace quintet

@@ -4,8 +4,10 @@
 
 #include "core/EngineScoped.h"
 #include "core/EventManager.h"
-#include "host/GameObject.h"
-#include "host/Random.h"
+#include "host/object/GameObject.h"
+#include "host/random/Random.h"
+
+namespace quintet {
 
 namespace {
 
@@ -115,3 +117,5 @@ void SoundManager::PlayButtonClick() {
         host::AudioSource::PlayClipAtPoint(m_ButtonClick, *at, kEffectVolume);
     }
 }
+
+}  // namespace quintet

@@ -4,11 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "host/AudioClip.h"
-#include "host/AudioSource.h"
-#include "host/Ref.h"
-#include "host/Singleton.h"
-#include "host/Vector.h"
+#include "host/math/Vector.h"
+#include "host/media/AudioClip.h"
+#include "host/media/AudioSource.h"
+#include "host/object/Ref.h"
+#include "host/object/Singleton.h"
+
+namespace quintet {
 
 // Plays the two background tracks and the short effects, following the player's
 // sound and music switches. The switches and the main camera belong to the game
@@ -67,3 +69,5 @@ private:
 
     Track m_CurrentTrack = Track::None;
 };
+
+}  // namespace quintet

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "host/GameObject.h"
+#include "host/object/GameObject.h"
+
+namespace quintet {
 
 namespace {
 
@@ -170,3 +172,5 @@ std::string SpriteManager::EquipmentItemSpriteName(Class classType, EquipmentTyp
 host::Sprite SpriteManager::GetEquipmentItemSprite(Class classType, EquipmentType et) const {
     return FindByName(m_EquipmentItemSprites, EquipmentItemSpriteName(classType, et));
 }
+
+}  // namespace quintet

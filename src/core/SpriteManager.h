@@ -13,9 +13,11 @@
 #include "core/RaceIconSprite.h"
 #include "core/RaritySprite.h"
 #include "core/StatSprite.h"
-#include "host/Color.h"
-#include "host/Singleton.h"
-#include "host/Sprite.h"
+#include "host/math/Color.h"
+#include "host/media/Sprite.h"
+#include "host/object/Singleton.h"
+
+namespace quintet {
 
 // Every picture that code picks at run time, with the naming rules by which
 // code finds them. The lists are scene data; InitSprite builds the name maps
@@ -97,3 +99,5 @@ private:
     SpriteMap m_EnemySpriteDic;
     SpriteMap m_HeroSkillSpriteDic;
 };
+
+}  // namespace quintet

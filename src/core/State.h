@@ -8,6 +8,8 @@
 
 #include "core/Telegram.h"
 
+namespace quintet {
+
 // One behaviour of an owner of type T (Hero, Enemy, Bullet). A state keeps no
 // per-owner data: each concrete state is one shared instance, and whatever it
 // must remember lives on the owner it is handed.
@@ -42,3 +44,5 @@ protected:
     State(const State&) = default;
     State& operator=(const State&) = default;
 };
+
+}  // namespace quintet

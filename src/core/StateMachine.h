@@ -3,6 +3,8 @@
 #include "core/State.h"
 #include "core/Telegram.h"
 
+namespace quintet {
+
 // The finite-state machine of one owner: a global state that runs every frame
 // and a current state that can be switched. States are shared instances the
 // machine only points at; the owner owns the machine.
@@ -62,3 +64,5 @@ private:
     StateType* m_GlobalState = nullptr;
     StateType* m_NextState = nullptr;
 };
+
+}  // namespace quintet

@@ -4,6 +4,8 @@
 
 #include "core/DateText.h"
 
+namespace quintet {
+
 std::string Static::DateTimeToString(host::DateTime time) {
     return DateText::FormatGeneralUS(time);
 }
@@ -12,3 +14,5 @@ host::DateTime Static::StringToDateTime(std::string_view text) {
     if (const auto time = DateText::Parse(text)) return *time;
     throw std::invalid_argument("\"" + std::string(text) + "\" is not a date");
 }
+
+}  // namespace quintet

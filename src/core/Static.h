@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "host/Clock.h"
+#include "host/time/Clock.h"
+
+namespace quintet {
 
 // Date texts in the general form of "en-US", whatever the device's language
 // ("12/18/2026 2:37:34 PM"). The install time ("played_time") is kept so.
@@ -13,3 +15,5 @@ public:
     // Throws std::invalid_argument when the text is not such a date.
     static host::DateTime StringToDateTime(std::string_view text);
 };
+
+}  // namespace quintet

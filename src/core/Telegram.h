@@ -1,8 +1,10 @@
 #pragma once
 
-#include "host/GameObject.h"
-#include "host/Ref.h"
-#include "host/Vector.h"
+#include "host/math/Vector.h"
+#include "host/object/GameObject.h"
+#include "host/object/Ref.h"
+
+namespace quintet {
 
 enum class MessageTypes {
     Msg_None = 0,
@@ -28,3 +30,5 @@ struct Telegram {
     host::Ref<host::GameObject> ExtraObject;
     host::Vector3 ExtraVector;
 };
+
+}  // namespace quintet

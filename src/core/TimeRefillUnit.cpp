@@ -8,9 +8,11 @@
 #include "core/DateText.h"
 #include "core/EventManager.h"
 #include "core/Utilss.h"
-#include "host/Engine.h"
-#include "host/Log.h"
-#include "host/PlayerPrefs.h"
+#include "host/engine/Engine.h"
+#include "host/log/Log.h"
+#include "host/storage/PlayerPrefs.h"
+
+namespace quintet {
 
 host::DateTime RefillNow() {
     return host::Engine::HasCurrent() ? host::Clock::Now() : host::RealLocalNow();
@@ -133,3 +135,5 @@ std::string TimeRefillUnit::GetTimeToNextAdd(int type, std::string _defValue) co
     if (type == 3) return Utilss::GetTimeStringFromSecond(left);
     return {};
 }
+
+}  // namespace quintet

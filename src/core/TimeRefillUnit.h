@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "host/Clock.h"
+#include "host/time/Clock.h"
+
+namespace quintet {
 
 // Now on the game's local clock (the live Engine's); the device's clock when
 // no Engine runs, so a counter can be built as plain data.
@@ -62,3 +64,5 @@ private:
     // period carries over because ltc moves by whole periods.
     void CatchUp(bool raiseMessages);
 };
+
+}  // namespace quintet

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "host/Input.h"
+#include "host/input/Input.h"
+
+namespace quintet {
 
 namespace {
 
@@ -109,3 +111,5 @@ bool Utilss::IsTouchOverWidget(int fingerId) {
     (void)fingerId;
     return false;
 }
+
+}  // namespace quintet

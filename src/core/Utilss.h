@@ -5,9 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "host/Color.h"
-#include "host/Random.h"
-#include "host/Vector.h"
+#include "host/math/Color.h"
+#include "host/math/Vector.h"
+#include "host/random/Random.h"
+
+namespace quintet {
 
 // Small stateless helpers of the profile, the battle and the screens:
 // countdown texts, campaign worlds, 2D geometry, colours, taps on the UI,
@@ -81,3 +83,5 @@ private:
     static bool HasSelectedWidget();
     static bool IsTouchOverWidget(int fingerId);
 };
+
+}  // namespace quintet

@@ -5,6 +5,8 @@
 
 #include "core/EngineScoped.h"
 
+namespace quintet {
+
 namespace {
 
 // Node-based, so references handed out stay put as the cache grows.
@@ -30,3 +32,5 @@ int Yielders::Count() {
     const WaitCache* cache = Cache().Find();
     return cache ? static_cast<int>(cache->size()) : 0;
 }
+
+}  // namespace quintet

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "host/Coroutine.h"
+#include "host/coroutine/Coroutine.h"
+
+namespace quintet {
 
 // Shared waits of game time for the timed sequences, so that a weapon or wave
 // step makes no new wait object each time. A wait holds no per-coroutine
@@ -13,3 +15,5 @@ public:
     // How many distinct waits the live Engine holds.
     static int Count();
 };
+
+}  // namespace quintet

@@ -4,6 +4,8 @@
 
 #include "data/GameTextSource.h"
 
+namespace quintet {
+
 // The description format of one achievement.
 struct AchievementInfo {
     int id = 0;
@@ -14,3 +16,5 @@ struct AchievementInfo {
 
     const GameTextSource* m_Texts = nullptr;
 };
+
+}  // namespace quintet

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace quintet {
+
 std::string ActiveHeroSkill::GetDescription(int level) const {
     const WeaponDataConfig* weapon = weaponDataConfig;
     if (weapon == nullptr) {
@@ -15,3 +17,5 @@ std::string ActiveHeroSkill::GetDescription(int level) const {
         rank.empty() ? 0.0f : rank.front().value + static_cast<float>(level) * rank.front().increaseValue;
     return FormatText(GameText(desID), {GeneralNumber(attack), GeneralNumber(rankValue)});
 }
+
+}  // namespace quintet

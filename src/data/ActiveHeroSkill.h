@@ -2,6 +2,8 @@
 
 #include "data/HeroSkillDataConfig.h"
 
+namespace quintet {
+
 // An active hero skill describes the weapon it fires rather than its own stat lines:
 // the weapon's attack at rank 1 and the first stat of the rank equal to the skill level.
 class ActiveHeroSkill : public HeroSkillDataConfig {
@@ -12,3 +14,5 @@ public:
     // nearest rank.
     std::string GetDescription(int level) const override;
 };
+
+}  // namespace quintet

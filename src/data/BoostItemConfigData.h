@@ -2,5 +2,9 @@
 
 #include "data/EquipItemConfigData.h"
 
+namespace quintet {
+
 // A row of the "ItemBoost" table (boots).
 struct BoostItemConfigData : EquipItemConfigData {};
+
+}  // namespace quintet

@@ -2,6 +2,8 @@
 
 #include "data/ItemPackage.h"
 
+namespace quintet {
+
 // One candidate of a box table. `value` is kind-specific: the stone level of a STONE
 // row, the Rarity of an EQUIP_ITEM row (it is also copied into the reward's i2).
 struct BoxRewardPackage {
@@ -10,3 +12,5 @@ struct BoxRewardPackage {
     int chance = 0;
     int value = 0;
 };
+
+}  // namespace quintet

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace quintet {
+
 namespace {
 
 using nlohmann::json;
@@ -71,3 +73,5 @@ ConfigWorld ConfigWorld::Parse(std::string_view jsonText) {
     }
     return layout;
 }
+
+}  // namespace quintet

@@ -6,6 +6,8 @@
 
 #include "data/EnemyWaveConfig.h"
 
+namespace quintet {
+
 // A layout text that cannot be used; the message says what is wrong and where.
 struct LayoutError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -26,3 +28,5 @@ struct ConfigWorld {
     // broken level is not used at all rather than played with holes.
     static ConfigWorld Parse(std::string_view jsonText);
 };
+
+}  // namespace quintet

@@ -1,6 +1,8 @@
 #include "data/DataText.h"
 
-#include "host/Resources.h"
+#include "host/resources/Resources.h"
+
+namespace quintet {
 
 std::optional<std::string> DataText::GetTable(std::string_view name) const {
     return host::Resources::LoadText("tables/" + std::string(name));
@@ -9,3 +11,5 @@ std::optional<std::string> DataText::GetTable(std::string_view name) const {
 std::optional<std::string> DataText::GetLanguage(std::string_view fileName) const {
     return host::Resources::LoadText("languages/" + std::string(fileName));
 }
+
+}  // namespace quintet

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace quintet {
+
 // The part every configured device shares: its id within its table and its kind.
 struct DeviceConfigData {
     int id = 0;
@@ -19,3 +21,5 @@ struct DeviceConfigData {
         equipmentType = type;
     }
 };
+
+}  // namespace quintet

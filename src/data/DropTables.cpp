@@ -5,6 +5,8 @@
 
 #include "data/TableLoader.h"
 
+namespace quintet {
+
 namespace {
 
 template <class Row>
@@ -173,3 +175,5 @@ int DropTables::GetBoosterBonusValue(BoosterType type) {
         default: return 0;
     }
 }
+
+}  // namespace quintet

@@ -13,6 +13,8 @@
 #include "data/MissingKeyLog.h"
 #include "data/SpinPackage.h"
 
+namespace quintet {
+
 // What random rewards contain: equipment drop rarities by tier, the six box tables,
 // the lucky wheel, and the built-in box prices, ad-offer amounts and booster bonuses.
 // The tables hold rows and weights only; their users make the rolls.
@@ -66,3 +68,5 @@ private:
     MissingKeyLog m_MissingCampaignTiers{"CampaignDropRate"};
     MissingKeyLog m_MissingBossTiers{"BossDropRate"};
 };
+
+}  // namespace quintet

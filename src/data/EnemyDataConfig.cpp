@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace quintet {
+
 void EnemyDataConfig::Init(int enemyId, Class enemyClass, int type, int gold, int goldIncrease) {
     id = enemyId;
     classType = enemyClass;
@@ -48,3 +50,5 @@ std::string EnemyDataConfig::GetSpriteName() const {
     }
     return sprite;
 }
+
+}  // namespace quintet

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace quintet {
+
 // One enemy of the "Enemy" table: its hit points, gold and experience with their growth
 // per level, its speed, kind, world and attacks. Shared and read-only once loaded.
 class EnemyDataConfig {
@@ -42,3 +44,5 @@ public:
     // The icon: the template name without any "_Boss".
     std::string GetSpriteName() const;
 };
+
+}  // namespace quintet

@@ -1,7 +1,9 @@
 #include "data/EnemyTables.h"
 
 #include "data/TableLoader.h"
-#include "host/Log.h"
+#include "host/log/Log.h"
+
+namespace quintet {
 
 void EnemyTables::LoadEnemy(const DataText& source) {
     host::Log::Info("Load Data Enemy");
@@ -51,3 +53,5 @@ const EnemyDataConfig* EnemyTables::GetEnemyData(int enemyId) const {
     const auto it = m_EnemyDataConfigs.find(enemyId);
     return it != m_EnemyDataConfigs.end() ? &it->second : nullptr;
 }
+
+}  // namespace quintet

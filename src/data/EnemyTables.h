@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+namespace quintet {
+
 // Every enemy (creeps, bosses, mine-challenge enemies), by id and by world.
 class EnemyTables {
 public:
@@ -25,3 +27,5 @@ public:
     std::map<int, std::vector<const EnemyDataConfig*>> m_EnemyDataConfigByWorlds;
     std::map<int, std::vector<const EnemyDataConfig*>> m_BossDataConfigByWorlds;
 };
+
+}  // namespace quintet

@@ -6,8 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/Log.h"
-#include "host/Resources.h"
+#include "host/log/Log.h"
+#include "host/resources/Resources.h"
+
+namespace quintet {
 
 namespace {
 
@@ -85,3 +87,5 @@ const std::map<std::string, EnemyTemplateInfo, std::less<>>& EnemyTemplateCatalo
 void EnemyTemplateCatalog::Clear() {
     m_Templates.reset();
 }
+
+}  // namespace quintet

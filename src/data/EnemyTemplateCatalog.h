@@ -7,6 +7,8 @@
 
 #include "data/EnemyTemplateInfo.h"
 
+namespace quintet {
+
 // The enemy templates' data from the resource "templates/Enemies", read on first use
 // and kept. Lookups are logically const: only the cache changes.
 class EnemyTemplateCatalog {
@@ -25,3 +27,5 @@ private:
 
     mutable std::optional<std::map<std::string, EnemyTemplateInfo, std::less<>>> m_Templates;
 };
+
+}  // namespace quintet

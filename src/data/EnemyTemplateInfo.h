@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace quintet {
+
 // What an enemy template carries, readable without creating the enemy: its name, the
 // id of its "Enemy" row and the kind, platform, movement and model it is built with.
 struct EnemyTemplateInfo {
@@ -12,3 +14,5 @@ struct EnemyTemplateInfo {
     int movement = 0;
     std::string model;
 };
+
+}  // namespace quintet

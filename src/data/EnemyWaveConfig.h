@@ -4,6 +4,8 @@
 
 #include "data/WaveConfig.h"
 
+namespace quintet {
+
 // The waves of one campaign level, filled from the first list on without a gap.
 struct EnemyWaveConfig {
     std::vector<WaveConfig> waves;
@@ -27,3 +29,5 @@ struct EnemyWaveConfig {
 
     bool operator==(const EnemyWaveConfig&) const = default;
 };
+
+}  // namespace quintet

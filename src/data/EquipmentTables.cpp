@@ -4,8 +4,10 @@
 #include <string>
 
 #include "data/TableLoader.h"
-#include "host/Log.h"
-#include "host/Random.h"
+#include "host/log/Log.h"
+#include "host/random/Random.h"
+
+namespace quintet {
 
 namespace {
 
@@ -253,3 +255,5 @@ int EquipmentTables::GetFuseValue(Rarity rarity, int rank, int level) const {
         if (fuse.rarity == rarity && fuse.rank == rank) return fuse.GetFuseValue(level);
     return 0;
 }
+
+}  // namespace quintet

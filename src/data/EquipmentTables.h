@@ -18,6 +18,8 @@
 #include "data/UpgradeItemCost.h"
 #include "data/WeaponItemConfigData.h"
 
+namespace quintet {
+
 class TableRow;
 
 // The equipment rows, their rarity pools, and what upgrading and fusing an item costs
@@ -86,3 +88,5 @@ private:
     const GameTextSource* m_Texts = nullptr;
     MissingKeyLog m_MissingUpgradeLevels{"UpgradeItemPrice"};
 };
+
+}  // namespace quintet

@@ -2,6 +2,8 @@
 
 #include "core/Enums.h"
 
+namespace quintet {
+
 // The fuse points that consuming an item of `rarity` and `rank` gives.
 struct FuseDataConfig {
     Rarity rarity = Rarity::COMMON;
@@ -12,3 +14,5 @@ struct FuseDataConfig {
 
     int GetFuseValue(int level) const { return rarityValue + rankBonus + level * levelBonus; }
 };
+
+}  // namespace quintet

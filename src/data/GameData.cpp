@@ -2,7 +2,9 @@
 
 #include "data/StatNames.h"
 #include "data/TableLoader.h"
-#include "host/GameObject.h"
+#include "host/object/GameObject.h"
+
+namespace quintet {
 
 GameData::~GameData() {
     if (m_Instance == this) {
@@ -114,3 +116,5 @@ std::string GameData::GetBaseStat(StatType stat) {
         return "";
     }
 }
+
+}  // namespace quintet

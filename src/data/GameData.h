@@ -16,12 +16,14 @@
 #include "data/StatDes.h"
 #include "data/StoneTables.h"
 #include "data/WeaponTables.h"
-#include "host/Singleton.h"
+#include "host/object/Singleton.h"
 
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace quintet {
 
 // The one holder of the game's configuration. At creation it reads every table once,
 // in a fixed order (later tables resolve ids of earlier ones), and keeps the records for
@@ -72,3 +74,5 @@ public:
 protected:
     void AwakeSingleton() override;
 };
+
+}  // namespace quintet

@@ -4,6 +4,8 @@
 
 #include "core/Enums.h"
 
+namespace quintet {
+
 // The localised texts some table records show (rarity, equipment and stone names,
 // mission descriptions). The language tables change with the chosen language, so
 // records ask through this at the moment they are shown. GameData implements it.
@@ -15,3 +17,5 @@ public:
     // The shown name of a stat; "" when the stat has no name row.
     virtual std::string StatName(StatType stat) const = 0;
 };
+
+}  // namespace quintet

@@ -3,7 +3,9 @@
 #include "data/HeroTables.h"
 #include "data/SkillTables.h"
 #include "data/WeaponTables.h"
-#include "host/Log.h"
+#include "host/log/Log.h"
+
+namespace quintet {
 
 void HeroDataConfig::Init(int heroId, Race heroRace, Class heroClass, Platform heroPlatform, int healthPoint,
                           float increase) {
@@ -102,3 +104,5 @@ std::string HeroDataConfig::GetHeroRaceName() const {
         return "";
     }
 }
+
+}  // namespace quintet

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace quintet {
+
 class SkillTables;
 class WeaponTables;
 
@@ -50,3 +52,5 @@ private:
 
     const WeaponTables* m_Weapons = nullptr;
 };
+
+}  // namespace quintet

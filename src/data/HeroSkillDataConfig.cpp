@@ -2,6 +2,8 @@
 
 #include "data/TextFormat.h"
 
+namespace quintet {
+
 void HeroSkillDataConfig::Setup(int skillId, int nameTextId, int descriptionTextId, Class skillClass, int weapon,
                                 int type, std::string sprite, const WeaponDataConfig* weaponConfig,
                                 const GameTextSource* texts) {
@@ -31,3 +33,5 @@ std::string HeroSkillDataConfig::GetDescription(int level) const {
     }
     return FormatText(GameText(desID), values);
 }
+
+}  // namespace quintet

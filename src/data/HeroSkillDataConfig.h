@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace quintet {
+
 // One hero skill: two stat lines that grow with the skill's level and, for an active
 // skill, the class weapon it fires. Shared and read-only once loaded.
 class HeroSkillDataConfig {
@@ -39,3 +41,5 @@ protected:
 private:
     const GameTextSource* m_Texts = nullptr;
 };
+
+}  // namespace quintet

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+namespace quintet {
+
 // The gold prices of one hero skill slot, by the skill level they buy. A level the
 // table gave no price for answers with the nearest level below (logged once).
 class HeroSkillPrice {
@@ -23,3 +25,5 @@ public:
 private:
     MissingKeyLog m_Missing;
 };
+
+}  // namespace quintet

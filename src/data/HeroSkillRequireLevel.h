@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace quintet {
+
 // For one hero skill level: the hero level each of the five skill slots needs to reach it.
 struct HeroSkillRequireLevel {
     static constexpr int kSlotCount = 5;
@@ -14,3 +16,5 @@ struct HeroSkillRequireLevel {
         return slot >= 1 && slot <= kSlotCount ? requiredLevels[static_cast<std::size_t>(slot - 1)] : 0;
     }
 };
+
+}  // namespace quintet

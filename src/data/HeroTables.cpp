@@ -2,10 +2,12 @@
 
 #include "core/ChanceTable.h"
 #include "data/TableLoader.h"
-#include "host/Random.h"
+#include "host/random/Random.h"
 
 #include <algorithm>
 #include <cctype>
+
+namespace quintet {
 
 namespace {
 
@@ -335,3 +337,5 @@ int HeroTables::GetBonusLevelSkillPoint(int level) const {
 BigNumber HeroTables::GetBonusGoldByWave(int wave) {
     return BigNumber(1000).pow(std::max(wave, 0));
 }
+
+}  // namespace quintet

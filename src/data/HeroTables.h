@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quintet {
+
 // The heroes of the four class tables, filed by class, by race and all together; the
 // random hero picks of rewards; and the hero progression tables (level prices, rank
 // pieces and caps, class experience, skill points by level).
@@ -117,3 +119,5 @@ private:
     MissingKeyLog m_MissingHeroPrice{"HeroPrice"};
     MissingKeyLog m_MissingExperience{"Experience"};
 };
+
+}  // namespace quintet

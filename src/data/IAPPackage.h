@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace quintet {
+
 // One pack of the shop: its product id, price text, picture and contents.
 class IAPPackage {
 public:
@@ -23,3 +25,5 @@ public:
     // A copy: granting a content goes through the profile, which makes its own record.
     std::vector<ItemPackage> GetItemPacks() const { return m_ItemPackages; }
 };
+
+}  // namespace quintet

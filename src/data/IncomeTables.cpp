@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "host/Log.h"
+#include "host/log/Log.h"
+
+namespace quintet {
 
 BigNumber IncomeTables::GetGoldEarnByWave(int level) const {
     const EnemyWaveConfig* waves = m_WorldLayouts.GetLevelConfig(level);
@@ -35,3 +37,5 @@ BigNumber IncomeTables::GetOfflineIncome(int level, double secondsAway) const {
     if (seconds > kMaxOfflineSeconds) seconds = kMaxOfflineSeconds;
     return GetGoldEarnByWave(level) / BigNumber(240) * BigNumber(seconds);
 }
+
+}  // namespace quintet

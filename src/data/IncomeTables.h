@@ -8,6 +8,8 @@
 #include "data/EnemyTemplateCatalog.h"
 #include "data/WorldLayouts.h"
 
+namespace quintet {
+
 // The gold value of a campaign level, from the enemies of its first wave list, and the
 // offline income derived from it. Box, wheel and boss-fight gold scale with the same value.
 class IncomeTables {
@@ -35,3 +37,5 @@ private:
     mutable std::set<std::string, std::less<>> m_ReportedTemplates;
     mutable std::set<int> m_ReportedEnemies;
 };
+
+}  // namespace quintet

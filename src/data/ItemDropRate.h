@@ -3,6 +3,8 @@
 #include "core/ChanceTable.h"
 #include "core/Enums.h"
 
+namespace quintet {
+
 // The rarity weights of equipment dropped at one drop tier.
 struct ItemDropRate {
     ChanceTable<Rarity> chanceTable;
@@ -10,3 +12,5 @@ struct ItemDropRate {
     // Rarity::NONE when the row has no positive weight; the caller then drops nothing.
     Rarity GetRarityItem() const { return chanceTable.GetRandomItem(); }
 };
+
+}  // namespace quintet

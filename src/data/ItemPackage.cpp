@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/Log.h"
+#include "host/log/Log.h"
+
+namespace quintet {
 
 ItemPackage::ItemPackage(Item kind, int amount) {
     init(kind, amount);
@@ -104,3 +106,5 @@ void from_json(const nlohmann::json& in, ItemPackage& package) {
     // Built aside and moved in whole, so a type error half-way leaves the target as it was.
     package = std::move(read);
 }
+
+}  // namespace quintet

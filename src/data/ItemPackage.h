@@ -8,6 +8,8 @@
 #include "core/BigNumber.h"
 #include "core/Enums.h"
 
+namespace quintet {
+
 // One amount of one kind of thing: a reward, a pack's content, a price shown
 // on a screen. The public fields are the saved form ("item", "am", "k", "i2",
 // "i3"); the working amount is rebuilt from "am" on first read, because the
@@ -52,3 +54,5 @@ void to_json(nlohmann::json& out, const ItemPackage& package);
 // Absent keys keep their defaults, as with any saved record; a value of the
 // wrong type throws nlohmann::json::type_error naming the expected type.
 void from_json(const nlohmann::json& in, ItemPackage& package);
+
+}  // namespace quintet

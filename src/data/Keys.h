@@ -1,5 +1,7 @@
 #pragma once
 
+namespace quintet {
+
 // Text constants shared by the game: preference keys, message names, remote
 // configuration keys and tags. Plain C strings so they pass to any text parameter.
 struct Keys {
@@ -20,3 +22,5 @@ struct Keys {
     static constexpr const char* key_music = "music";
     static constexpr const char* Tags_Player = "Player";
 };
+
+}  // namespace quintet

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "host/Device.h"
+#include "host/app/Device.h"
 
 #include <string>
+
+namespace quintet {
 
 // Language ids as stored under "key_language". CNT has no table and is never offered.
 enum class LANGUAGE_ID {
@@ -30,3 +32,5 @@ struct LanguageInfo {
     std::string fileName; // the language's text asset
     host::SystemLanguage systemLanguage = host::SystemLanguage::English; // picks it for a new player
 };
+
+}  // namespace quintet

@@ -3,8 +3,10 @@
 #include "core/EventManager.h"
 #include "data/Keys.h"
 #include "data/TableLoader.h"
-#include "host/Log.h"
-#include "host/PlayerPrefs.h"
+#include "host/log/Log.h"
+#include "host/storage/PlayerPrefs.h"
+
+namespace quintet {
 
 void LanguageTables::LoadLanguageInfo() {
     using host::SystemLanguage;
@@ -90,3 +92,5 @@ std::string LanguageTables::GetGameTextByID(int id) const {
     const auto it = m_GameTexts.find(id);
     return it != m_GameTexts.end() ? it->second : std::string{};
 }
+
+}  // namespace quintet

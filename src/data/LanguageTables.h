@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace quintet {
+
 // The offered languages and the texts of the current one. Every shown text is asked
 // for by id; a language change replaces all texts at once.
 class LanguageTables {
@@ -39,3 +41,5 @@ private:
 
     DataText m_LanguageText;
 };
+
+}  // namespace quintet

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace quintet {
+
 // Gold products are taken in 64 bits: a rich floor times a long cycle passes 32 bits.
 
 std::vector<ItemPackage> MineEssenceConfig::GetBaseRewards() const {
@@ -21,3 +23,5 @@ BigNumber MineEssenceConfig::GetUnlockMinesEssence() const {
 BigNumber MineEssenceConfig::GetUnlockMinesGold() const {
     return BigNumber(std::int64_t{gold} * 5000);
 }
+
+}  // namespace quintet

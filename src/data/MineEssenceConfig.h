@@ -5,6 +5,8 @@
 #include "core/BigNumber.h"
 #include "data/ItemPackage.h"
 
+namespace quintet {
+
 // One mine floor: what a second of digging yields and how long one dig cycle lasts.
 struct MineEssenceConfig {
     int floorID = 0;
@@ -19,3 +21,5 @@ struct MineEssenceConfig {
     BigNumber GetUnlockMinesEssence() const;
     BigNumber GetUnlockMinesGold() const;
 };
+
+}  // namespace quintet

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "data/TableLoader.h"
-#include "host/Log.h"
+#include "host/log/Log.h"
+
+namespace quintet {
 
 void MineTables::LoadMineEssenceConfig(const DataText& data) {
     m_MineEssenceConfigs.clear();
@@ -54,3 +56,5 @@ const MineBossConfig* MineTables::GetMineBossConfig(int floor) const {
 float MineTables::GetBonusMinePercentage(int heroLevel) {
     return static_cast<float>(heroLevel) / 10.0f;
 }
+
+}  // namespace quintet

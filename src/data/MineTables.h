@@ -6,6 +6,8 @@
 #include "data/MineBossConfig.h"
 #include "data/MineEssenceConfig.h"
 
+namespace quintet {
+
 // The mine floors: what each yields and the challenge that unlocks it.
 class MineTables {
 public:
@@ -22,3 +24,5 @@ public:
     std::map<int, MineEssenceConfig> m_MineEssenceConfigs;
     std::map<int, MineBossConfig> m_MineBossConfigs;
 };
+
+}  // namespace quintet

@@ -5,7 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "host/Log.h"
+#include "host/log/Log.h"
+
+namespace quintet {
 
 // Lookups of a level, rank or tier the authored rows do not reach answer with the
 // nearest row below (the first row when the key is below them all) instead of
@@ -39,3 +41,5 @@ private:
     std::string m_Table;
     mutable std::set<int> m_Logged;
 };
+
+}  // namespace quintet

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "data/TableLoader.h"
-#include "host/Log.h"
+#include "host/log/Log.h"
+
+namespace quintet {
 
 void MissionTables::LoadAchievement(const DataText& data, const GameTextSource& texts) {
     m_AchievementInfos.clear();
@@ -69,3 +71,5 @@ int MissionTables::GetLineUpSlotRequireLevel(int slot) {
         default: return 0;
     }
 }
+
+}  // namespace quintet

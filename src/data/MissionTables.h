@@ -9,6 +9,8 @@
 #include "data/GameTextSource.h"
 #include "data/QuestInfo.h"
 
+namespace quintet {
+
 // The texts of achievements and main quests, the daily gift of each day and the
 // levels that open the line-up's extra slots.
 class MissionTables {
@@ -29,3 +31,5 @@ public:
     std::vector<QuestInfo> m_QuestInfos;
     std::map<int, DailyGift> m_DailyGiftConfig;
 };
+
+}  // namespace quintet

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace quintet {
+
 // How a unit moves: its speed, bounds and acceleration.
 struct Movement {
     float moveSpeed = 0.0f;
@@ -9,3 +11,5 @@ struct Movement {
     float increaseRate = 0.0f;
     float accel = 0.0f;
 };
+
+}  // namespace quintet

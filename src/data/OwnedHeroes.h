@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace quintet {
+
 // A hero as the profile knows it: its id within its class.
 struct HeroKey {
     int heroId = 0;
@@ -34,3 +36,5 @@ class NoOwnedHeroes final : public OwnedHeroes {
 public:
     std::vector<HeroKey> GetHeroRecords() const override { return {}; }
 };
+
+}  // namespace quintet

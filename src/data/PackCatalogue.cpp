@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace quintet {
+
 namespace {
 
 ItemPackage Content(Item item, int amount) {
@@ -142,3 +144,5 @@ const IAPPackage* PackCatalogue::GetIAPPackageByProductID(std::string_view produ
     }
     return nullptr;
 }
+
+}  // namespace quintet

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quintet {
+
 // The shop's packs, built in: boxes, gems, essence, spins, hero packs and starter packs.
 class PackCatalogue {
 public:
@@ -29,3 +31,5 @@ private:
     IAPPackage& AddPack(std::string productId, std::string price, std::string sprite);
     void AddSingle(std::string productId, std::string price, std::string sprite, Item item, int amount);
 };
+
+}  // namespace quintet

@@ -2,6 +2,8 @@
 
 #include "data/TextFormat.h"
 
+namespace quintet {
+
 std::vector<StatConfig> SkillDataConfig::GetStatConfigs(int level) const {
     return {StatConfig{stat1, GetValue1(level), increaseValue1}, StatConfig{stat2, GetValue2(level), increaseValue2}};
 }
@@ -22,3 +24,5 @@ std::string SkillDataConfig::GetDescription(int level) const {
     const std::string format = texts != nullptr ? texts->GameText(descriptionID) : std::string{};
     return FormatText(format, {GeneralNumber(GetValue1(level))});
 }
+
+}  // namespace quintet

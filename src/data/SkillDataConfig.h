@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace quintet {
+
 // One node of a class's talent tree: up to two stats that grow with the points put in,
 // a skill-point price that grows per point, and its place in the tree.
 struct SkillDataConfig {
@@ -39,3 +41,5 @@ struct SkillDataConfig {
     std::string GetValueName2() const;
     std::string GetDescription(int level) const;
 };
+
+}  // namespace quintet

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace quintet {
+
 namespace {
 
 void LoadTalents(const DataText& source, std::string_view tableName, Class classType, const GameTextSource& texts,
@@ -205,3 +207,5 @@ BigNumber SkillTables::GenerateSkillTreePrice(int point, BigNumber base, BigNumb
     }
     return price;
 }
+
+}  // namespace quintet

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace quintet {
+
 // The heroes' skills with their level requirements and prices, and the four classes'
 // talent trees with their gold prices.
 class SkillTables {
@@ -60,3 +62,5 @@ public:
 private:
     MissingKeyLog m_MissingRequiredLevel{"HeroSkillRequiredLevel"};
 };
+
+}  // namespace quintet

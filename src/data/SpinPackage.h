@@ -4,7 +4,9 @@
 
 #include "core/BigNumber.h"
 #include "data/ItemPackage.h"
-#include "host/Sprite.h"
+#include "host/media/Sprite.h"
+
+namespace quintet {
 
 // One slot of the lucky wheel.
 struct SpinPackage {
@@ -19,3 +21,5 @@ struct SpinPackage {
     // The sprite registry's picture of that name; none without a registry or a match.
     host::Sprite GetSprite() const;
 };
+
+}  // namespace quintet

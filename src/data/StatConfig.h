@@ -2,6 +2,8 @@
 
 #include "core/Enums.h"
 
+namespace quintet {
+
 // One stat line of a configured bonus. Copied by value; never shared.
 // Percentages are whole numbers (12 means 12 %).
 struct StatConfig {
@@ -13,3 +15,5 @@ struct StatConfig {
 
     bool operator==(const StatConfig&) const = default;
 };
+
+}  // namespace quintet

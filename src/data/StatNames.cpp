@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace quintet {
+
 namespace {
 
 using Entry = std::pair<std::string_view, StatType>;
@@ -72,3 +74,5 @@ StatType StatNames::Find(std::string_view name) {
     }
     return StatType::NONE;
 }
+
+}  // namespace quintet

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace quintet {
+
 namespace {
 
 // Shortest text that reads back as the same float, always with '.' as the point.
@@ -23,3 +25,5 @@ std::string StoneConfig::GetAbilityDes() const {
     const std::string statName = m_Texts ? m_Texts->StatName(stat.statType) : "";
     return statName + " +" + DecimalText(stat.value) + "%";
 }
+
+}  // namespace quintet

@@ -6,6 +6,8 @@
 #include "data/StatConfig.h"
 #include "data/StoneType.h"
 
+namespace quintet {
+
 // One stone: a kind at a level, adding one stat.
 struct StoneConfig {
     int id = 0;
@@ -22,3 +24,5 @@ struct StoneConfig {
     // The texts of the tables the stone was loaded with; "" for every text without them.
     const GameTextSource* m_Texts = nullptr;
 };
+
+}  // namespace quintet

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "data/TableLoader.h"
-#include "host/Log.h"
-#include "host/Random.h"
+#include "host/log/Log.h"
+#include "host/random/Random.h"
+
+namespace quintet {
 
 void StoneTables::LoadStoneConfig(const DataText& data, const GameTextSource& texts) {
     m_StoneDataConfig.clear();
@@ -97,3 +99,5 @@ Rarity StoneTables::GetStoneRarity(int level) {
     if (level < 1 || level > 10) return Rarity::COMMON;
     return static_cast<Rarity>((level + 1) / 2);
 }
+
+}  // namespace quintet

@@ -8,10 +8,12 @@
 #include "core/Enums.h"
 #include "data/DataText.h"
 #include "data/GameTextSource.h"
+#include "data/MissingKeyLog.h"
 #include "data/StoneConfig.h"
 #include "data/StoneCraftingRequire.h"
-#include "data/MissingKeyLog.h"
 #include "data/StoneType.h"
+
+namespace quintet {
 
 // The stone rows, the built-in crafting costs and the random stone of boxes.
 class StoneTables {
@@ -52,3 +54,5 @@ private:
     std::vector<const StoneConfig*> m_StoneRowOrder;
     MissingKeyLog m_MissingCraftingLevels{"stone crafting"};
 };
+
+}  // namespace quintet

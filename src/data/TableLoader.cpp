@@ -2,6 +2,8 @@
 
 #include <exception>
 
+namespace quintet {
+
 bool ForEachRow(std::string_view tableName, const std::string& jsonText, std::string_view rowErrorText,
                 host::LogLevel level, const std::function<void(const TableRow&)>& addRow) {
     const nlohmann::json rows = nlohmann::json::parse(jsonText, nullptr, /*allow_exceptions=*/false);
@@ -35,3 +37,5 @@ bool LoadTable(const DataText& source, std::string_view tableName, std::string_v
                host::LogLevel level, const std::function<void(const TableRow&)>& addRow) {
     return ForEachRow(tableName, source.GetTable(tableName), rowErrorText, level, addRow);
 }
+
+}  // namespace quintet

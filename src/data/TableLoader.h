@@ -2,12 +2,14 @@
 
 #include "data/DataText.h"
 #include "data/TableRow.h"
-#include "host/Log.h"
+#include "host/log/Log.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace quintet {
 
 // The row-error texts that precede a rejected row's message (two trailing blanks each).
 inline constexpr std::string_view kRowError = "Erro  ";
@@ -28,3 +30,5 @@ bool ForEachRow(std::string_view tableName, const std::optional<std::string>& js
 // The same for the table of that name in `source`.
 bool LoadTable(const DataText& source, std::string_view tableName, std::string_view rowErrorText,
                host::LogLevel level, const std::function<void(const TableRow&)>& addRow);
+
+}  // namespace quintet

@@ -1,13 +1,15 @@
 #include "data/TableRow.h"
 
 #include "data/StatNames.h"
-#include "host/Log.h"
+#include "host/log/Log.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
+
+namespace quintet {
 
 namespace {
 
@@ -288,3 +290,5 @@ std::vector<StatConfig> TableRow::StatList(std::string_view column, const std::v
     }
     return ParseStatList(column, *text);
 }
+
+}  // namespace quintet

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quintet {
+
 // A row that cannot be read: a required column is absent or a value does not
 // convert. The table loader logs the message and skips the row.
 struct TableError : std::runtime_error {
@@ -82,3 +84,5 @@ private:
     const nlohmann::json& m_Row;
     int m_Position;
 };
+
+}  // namespace quintet

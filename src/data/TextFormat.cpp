@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
+namespace quintet {
+
 std::string FormatText(std::string_view format, const std::vector<std::string>& values) {
     std::string out;
     out.reserve(format.size());
@@ -46,3 +48,5 @@ std::string GeneralNumber(float value) {
     }
     return text;
 }
+
+}  // namespace quintet

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace quintet {
+
 // One entry of a wave: an enemy template, by its template name ("Enemy_Orc"), and
 // how many of it the wave holds.
 struct WaveConfig {
@@ -10,3 +12,5 @@ struct WaveConfig {
 
     bool operator==(const WaveConfig&) const = default;
 };
+
+}  // namespace quintet

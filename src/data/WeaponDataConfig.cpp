@@ -1,5 +1,7 @@
 #include "data/WeaponDataConfig.h"
 
+namespace quintet {
+
 void WeaponDataConfig::InitBullet(float damageValue, float damageIncrease, int bulletCount, float speed,
                                   float speedIncrease) {
     damage = damageValue;
@@ -42,3 +44,5 @@ const WeaponRankStats& WeaponDataConfig::GetWeaponRankStat(int rank) const {
     }
     return rankStats[static_cast<std::size_t>(rank - 1)];
 }
+
+}  // namespace quintet

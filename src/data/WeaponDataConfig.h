@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace quintet {
+
 // A weapon of a hero or an enemy: its damage and speed with their growth, its bullets
 // and the stat lines of each of its ten ranks. Shared and read-only once loaded.
 struct WeaponDataConfig : DeviceConfigData {
@@ -42,3 +44,5 @@ struct WeaponDataConfig : DeviceConfigData {
     const WeaponRankStats& GetWeaponRankStat(int rank) const;
     std::vector<WeaponRankStats> GetWeaponRankStats() const { return rankStats; }
 };
+
+}  // namespace quintet

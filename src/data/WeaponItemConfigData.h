@@ -2,5 +2,9 @@
 
 #include "data/EquipItemConfigData.h"
 
+namespace quintet {
+
 // A row of the "ItemWeapon" table (weapon).
 struct WeaponItemConfigData : EquipItemConfigData {};
+
+}  // namespace quintet

@@ -4,5 +4,9 @@
 
 #include <vector>
 
+namespace quintet {
+
 // The stat lines one weapon rank grants (each line's increase is 0).
 using WeaponRankStats = std::vector<StatConfig>;
+
+}  // namespace quintet

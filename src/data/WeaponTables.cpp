@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace quintet {
+
 namespace {
 
 enum class WeaponTableKind { Hero, Enemy };
@@ -91,3 +93,5 @@ const WeaponDataConfig* WeaponTables::GetEnemyWeaponData(int weaponId) const {
     const auto it = m_EnemyAttackDataConfigs.find(weaponId);
     return it != m_EnemyAttackDataConfigs.end() ? &it->second : nullptr;
 }
+
+}  // namespace quintet

@@ -6,6 +6,8 @@
 
 #include <map>
 
+namespace quintet {
+
 // The heroes' weapons, one table per class, and the enemies' attacks.
 class WeaponTables {
 public:
@@ -29,3 +31,5 @@ public:
 private:
     const std::map<int, WeaponDataConfig>* ClassTable(Class classType) const;
 };
+
+}  // namespace quintet

@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "host/Log.h"
-#include "host/Resources.h"
+#include "host/log/Log.h"
+#include "host/resources/Resources.h"
+
+namespace quintet {
 
 namespace {
 
@@ -80,3 +82,5 @@ void WorldLayouts::Clear() {
     m_AuthoredCount.reset();
     m_ReportedNoLayout = false;
 }
+
+}  // namespace quintet

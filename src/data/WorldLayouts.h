@@ -5,6 +5,8 @@
 
 #include "data/ConfigWorld.h"
 
+namespace quintet {
+
 // The campaign's world layouts, read from the resources ("Levels/World_" + n) on first
 // use and kept. Worlds past the authored ones replay the authored layouts in turn
 // (world N+1 plays world 1's, and so on) under their own world number, so no campaign
@@ -36,3 +38,5 @@ private:
     mutable std::optional<int> m_AuthoredCount;
     mutable bool m_ReportedNoLayout = false;
 };
+
+}  // namespace quintet

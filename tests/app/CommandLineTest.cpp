@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+using namespace quintet;
+
 TEST(CommandLine, DefaultsRunTenSimulatedMinutes) {
     const CommandLine command = ParseCommandLine({});
     EXPECT_FALSE(command.help);

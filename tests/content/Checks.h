@@ -3,7 +3,7 @@
 #include "content/ContentFiles.h"
 #include "content/Findings.h"
 
-namespace content {
+namespace quintet::content {
 
 // Each check adds what it finds wrong to `findings`; none of them stops at the first problem.
 void CheckHeroes(const ContentFiles& files, Findings& findings);
@@ -21,4 +21,5 @@ void CheckStats(const ContentFiles& files, Findings& findings);
 void CheckTexts(const ContentFiles& files, Findings& findings);
 void CheckRegistries(const ContentFiles& files, Findings& findings);
 
-}  // namespace content
+}  // namespace quintet::content
+

@@ -8,7 +8,9 @@
 #include "content/Checks.h"
 #include "content/ContentFiles.h"
 
-namespace content {
+using namespace quintet;
+
+namespace quintet::content {
 namespace {
 
 namespace fs = std::filesystem;
@@ -94,4 +96,4 @@ TEST_F(ChecksTest, EachFaultIsNamedByFileAndRow) {
 }
 
 }  // namespace
-}  // namespace content
+}  // namespace quintet::content

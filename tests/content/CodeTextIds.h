@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace content {
+namespace quintet::content {
 
 // Game text ids the code asks for by number (class, race, rarity and equipment names,
 // screen titles and messages, daily-quest texts): every language must hold them.
@@ -11,4 +11,5 @@ inline constexpr std::array<int, 57> kCodeTextIds = {
     170, 171, 175, 182, 195, 199, 203, 206, 208, 232, 237, 246, 247, 248, 249, 250, 253, 254, 255,
     256, 257, 259, 260, 261, 270, 292, 322, 326, 327, 328, 329, 334, 337, 339, 340, 342, 343, 344};
 
-}  // namespace content
+}  // namespace quintet::content
+

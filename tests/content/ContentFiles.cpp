@@ -6,7 +6,9 @@
 
 #include "content/RowText.h"
 
-namespace content {
+using namespace quintet;
+
+namespace quintet::content {
 
 namespace fs = std::filesystem;
 
@@ -145,4 +147,4 @@ std::set<std::string> ContentFiles::Names(const nlohmann::json& registry, const 
     return names;
 }
 
-}  // namespace content
+}  // namespace quintet::content

@@ -11,7 +11,7 @@
 
 #include "content/Findings.h"
 
-namespace content {
+namespace quintet::content {
 
 // The authored content as plain JSON, read straight from the files, so every
 // check can name the file and row a content author has to fix.
@@ -60,4 +60,5 @@ const std::vector<std::string>& TableNames();
 // The 14 language files, by file name.
 const std::vector<std::string>& LanguageNames();
 
-}  // namespace content
+}  // namespace quintet::content
+

@@ -6,12 +6,14 @@
 
 #include "core/Enums.h"
 #include "data/GameData.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Log.h"
-#include "host/LogCapture.h"
+#include "host/engine/Engine.h"
+#include "host/log/Log.h"
+#include "host/log/LogCapture.h"
+#include "host/object/GameObject.h"
 
-namespace content {
+using namespace quintet;
+
+namespace quintet::content {
 namespace {
 
 // The row-error texts of the loaders and of their id-list readers.
@@ -151,4 +153,4 @@ TEST_F(ContentLoadTest, EveryMineFloorHasItsYieldAndChallenge) {
 }
 
 }  // namespace
-}  // namespace content
+}  // namespace quintet::content

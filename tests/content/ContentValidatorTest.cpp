@@ -5,7 +5,9 @@
 #include "content/Checks.h"
 #include "content/ContentFiles.h"
 
-namespace content {
+using namespace quintet;
+
+namespace quintet::content {
 namespace {
 
 // Every check reads the authored files the way a content author sees them and
@@ -54,4 +56,4 @@ TEST_F(ContentValidatorTest, TextsInEveryLanguage) { Expect(CheckTexts); }
 TEST_F(ContentValidatorTest, SpriteTemplateAndClipNames) { Expect(CheckRegistries); }
 
 }  // namespace
-}  // namespace content
+}  // namespace quintet::content

@@ -4,7 +4,9 @@
 #include "content/Checks.h"
 #include "content/TableIndex.h"
 
-namespace content {
+using namespace quintet;
+
+namespace quintet::content {
 
 namespace {
 
@@ -172,4 +174,4 @@ void CheckLayouts(const ContentFiles& files, Findings& findings) {
     }
 }
 
-}  // namespace content
+}  // namespace quintet::content

@@ -3,7 +3,9 @@
 #include "content/Checks.h"
 #include "content/TableIndex.h"
 
-namespace content {
+using namespace quintet;
+
+namespace quintet::content {
 
 void CheckEquipment(const ContentFiles& files, Findings& findings) {
     std::set<long long> rarities;
@@ -76,4 +78,4 @@ void CheckEquipment(const ContentFiles& files, Findings& findings) {
     cover("Fuse", 1);
 }
 
-}  // namespace content
+}  // namespace quintet::content

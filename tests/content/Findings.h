@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace content {
+namespace quintet::content {
 
 // What is wrong with the content, in words its author understands.
 class Findings {
@@ -28,4 +28,5 @@ private:
     std::vector<std::string> m_Problems;
 };
 
-}  // namespace content
+}  // namespace quintet::content
+

@@ -1,7 +1,9 @@
 #include "content/Checks.h"
 #include "content/TableIndex.h"
 
-namespace content {
+using namespace quintet;
+
+namespace quintet::content {
 
 void CheckMines(const ContentFiles& files, Findings& findings) {
     const auto floors = IndexBy(files, "MineEssenceConfig");
@@ -54,4 +56,4 @@ void CheckMines(const ContentFiles& files, Findings& findings) {
     }
 }
 
-}  // namespace content
+}  // namespace quintet::content

@@ -3,7 +3,9 @@
 #include "content/Checks.h"
 #include "content/TableIndex.h"
 
-namespace content {
+using namespace quintet;
+
+namespace quintet::content {
 
 void CheckMissions(const ContentFiles& files, Findings& findings) {
     const auto achievements = Rows(files, "Achievement");
@@ -40,4 +42,4 @@ void CheckMissions(const ContentFiles& files, Findings& findings) {
     }
 }
 
-}  // namespace content
+}  // namespace quintet::content

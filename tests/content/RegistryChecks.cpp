@@ -4,7 +4,9 @@
 #include "content/Checks.h"
 #include "content/TableIndex.h"
 
-namespace content {
+using namespace quintet;
+
+namespace quintet::content {
 
 namespace {
 
@@ -145,4 +147,4 @@ void CheckRegistries(const ContentFiles& files, Findings& findings) {
     CheckAudio(files, findings);
 }
 
-}  // namespace content
+}  // namespace quintet::content

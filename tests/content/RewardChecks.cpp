@@ -4,7 +4,9 @@
 #include "content/Checks.h"
 #include "content/TableIndex.h"
 
-namespace content {
+using namespace quintet;
+
+namespace quintet::content {
 
 namespace {
 
@@ -111,4 +113,4 @@ void CheckRewards(const ContentFiles& files, Findings& findings) {
     }
 }
 
-}  // namespace content
+}  // namespace quintet::content

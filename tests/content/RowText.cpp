@@ -3,7 +3,9 @@
 #include <cctype>
 #include <cstdlib>
 
-namespace content {
+using namespace quintet;
+
+namespace quintet::content {
 
 namespace {
 
@@ -150,4 +152,4 @@ std::string RowText::Where() const {
     return where;
 }
 
-}  // namespace content
+}  // namespace quintet::content

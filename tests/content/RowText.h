@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace content {
+namespace quintet::content {
 
 // Reading one table row's text values the strict way the game's loaders do.
 class RowText {
@@ -39,4 +39,5 @@ std::optional<double> ParseDecimal(const std::string& text);
 // An amount in the number reader's form: a decimal with an optional suffix (K, M, B, T, aa..zz).
 bool IsAmount(const std::string& text);
 
-}  // namespace content
+}  // namespace quintet::content
+

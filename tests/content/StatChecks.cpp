@@ -5,7 +5,9 @@
 #include "content/TableIndex.h"
 #include "data/StatNames.h"
 
-namespace content {
+using namespace quintet;
+
+namespace quintet::content {
 
 namespace {
 
@@ -71,4 +73,4 @@ void CheckStats(const ContentFiles& files, Findings& findings) {
     }
 }
 
-}  // namespace content
+}  // namespace quintet::content

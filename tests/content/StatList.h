@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace content {
+namespace quintet::content {
 
 // A rank column's text "CRIT:5|ATK:10" split into (stat name, value text) pairs;
 // nullopt when an entry lacks its ":" (the loader then rejects the row).
@@ -30,4 +30,5 @@ inline std::optional<std::vector<std::pair<std::string, std::string>>> SplitStat
     return entries;
 }
 
-}  // namespace content
+}  // namespace quintet::content
+

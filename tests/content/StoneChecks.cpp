@@ -3,7 +3,9 @@
 #include "content/Checks.h"
 #include "content/TableIndex.h"
 
-namespace content {
+using namespace quintet;
+
+namespace quintet::content {
 
 void CheckStones(const ContentFiles& files, Findings& findings) {
     std::set<std::pair<long long, long long>> seen;
@@ -32,4 +34,4 @@ void CheckStones(const ContentFiles& files, Findings& findings) {
     }
 }
 
-}  // namespace content
+}  // namespace quintet::content

@@ -9,7 +9,7 @@
 #include "content/ContentFiles.h"
 #include "content/RowText.h"
 
-namespace content {
+namespace quintet::content {
 
 // A table's rows keyed by an integer column, first row winning, as the loaders keep them.
 inline std::map<long long, nlohmann::json> IndexBy(const ContentFiles& files, const std::string& table,
@@ -36,4 +36,5 @@ inline std::vector<RowText> Rows(const ContentFiles& files, const std::string& t
 
 inline std::string Str(long long value) { return std::to_string(value); }
 
-}  // namespace content
+}  // namespace quintet::content
+

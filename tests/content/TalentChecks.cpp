@@ -1,7 +1,9 @@
 #include "content/Checks.h"
 #include "content/TableIndex.h"
 
-namespace content {
+using namespace quintet;
+
+namespace quintet::content {
 
 void CheckTalents(const ContentFiles& files, Findings& findings) {
     for (const char* table : {"WarriorSkill", "RangerSkill", "MageSkill", "PriestSkill"}) {
@@ -43,4 +45,4 @@ void CheckTalents(const ContentFiles& files, Findings& findings) {
     }
 }
 
-}  // namespace content
+}  // namespace quintet::content

@@ -4,7 +4,9 @@
 #include "content/StatList.h"
 #include "content/TableIndex.h"
 
-namespace content {
+using namespace quintet;
+
+namespace quintet::content {
 
 namespace {
 
@@ -97,4 +99,4 @@ void CheckWeapons(const ContentFiles& files, Findings& findings) {
     }
 }
 
-}  // namespace content
+}  // namespace quintet::content

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quintet;
+
 namespace {
 
 void ExpectFields(const BigNumber& n, double v, int m) {

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "host/Engine.h"
-#include "host/Random.h"
+#include "host/engine/Engine.h"
+#include "host/random/Random.h"
+
+using namespace quintet;
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quintet;
+
 namespace {
 
 TEST(DateTextTest, FixedFormHasTwoDigitFieldsAndDropsSubSeconds) {

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "core/SimplePool.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Templates.h"
-#include "host/Time.h"
+#include "host/engine/Engine.h"
+#include "host/object/GameObject.h"
+#include "host/resources/Templates.h"
+#include "host/time/Time.h"
+
+using namespace quintet;
 
 namespace {
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "host/Engine.h"
-#include "host/LogCapture.h"
+#include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
+
+using namespace quintet;
 
 namespace {
 

@@ -4,9 +4,11 @@
 
 #include "core/DateText.h"
 #include "core/EventManager.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/PlayerPrefs.h"
+#include "host/engine/Engine.h"
+#include "host/object/GameObject.h"
+#include "host/storage/PlayerPrefs.h"
+
+using namespace quintet;
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include <deque>
 
 #include "core/SimplePool.h"
-#include "host/Engine.h"
+#include "host/engine/Engine.h"
+
+using namespace quintet;
 
 namespace {
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "host/Engine.h"
-#include "host/LogCapture.h"
-#include "host/Ref.h"
+#include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
+#include "host/object/Ref.h"
+
+using namespace quintet;
 
 namespace {
 

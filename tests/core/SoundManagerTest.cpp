@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "core/EventManager.h"
-#include "host/AudioSource.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
+#include "host/engine/Engine.h"
+#include "host/media/AudioSource.h"
+#include "host/object/GameObject.h"
+
+using namespace quintet;
 
 namespace {
 

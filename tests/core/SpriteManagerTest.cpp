@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "host/Engine.h"
-#include "host/GameObject.h"
+#include "host/engine/Engine.h"
+#include "host/object/GameObject.h"
+
+using namespace quintet;
 
 namespace {
 

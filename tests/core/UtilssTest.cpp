@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "core/Enums.h"
-#include "host/Engine.h"
-#include "host/Input.h"
-#include "host/Random.h"
+#include "host/engine/Engine.h"
+#include "host/input/Input.h"
+#include "host/random/Random.h"
+
+using namespace quintet;
 
 namespace {
 

@@ -4,9 +4,11 @@
 
 #include <cmath>
 
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Time.h"
+#include "host/engine/Engine.h"
+#include "host/object/GameObject.h"
+#include "host/time/Time.h"
+
+using namespace quintet;
 
 namespace {
 

@@ -8,6 +8,8 @@
 
 #include "WorldFixtures.h"
 
+using namespace quintet;
+
 namespace {
 
 TEST(ConfigWorldTest, ReadsTheLevelsInOrder) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace quintet;
+
 namespace {
 
 TEST(EnemyDataConfigTest, HitPointsGoldAndNames) {

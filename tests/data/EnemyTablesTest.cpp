@@ -1,10 +1,12 @@
 #include "data/EnemyTables.h"
 
 #include "data/TableFixtures.h"
-#include "host/Engine.h"
-#include "host/LogCapture.h"
+#include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+using namespace quintet;
 
 namespace {
 

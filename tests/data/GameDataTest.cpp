@@ -1,11 +1,13 @@
 #include "data/GameData.h"
 
 #include "data/TableFixtures.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/LogCapture.h"
+#include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
+#include "host/object/GameObject.h"
 
 #include <gtest/gtest.h>
+
+using namespace quintet;
 
 namespace {
 

@@ -1,13 +1,15 @@
 #include "data/HeroTables.h"
 
 #include "data/TableFixtures.h"
-#include "host/Engine.h"
-#include "host/LogCapture.h"
-#include "host/Random.h"
+#include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
+#include "host/random/Random.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+
+using namespace quintet;
 
 namespace {
 

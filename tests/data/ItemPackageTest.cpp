@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "host/LogCapture.h"
+#include "host/log/LogCapture.h"
+
+using namespace quintet;
 
 namespace {
 

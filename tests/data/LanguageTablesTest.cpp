@@ -3,15 +3,17 @@
 #include "core/EventManager.h"
 #include "data/Keys.h"
 #include "data/TableFixtures.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/LogCapture.h"
-#include "host/PlayerPrefs.h"
+#include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
+#include "host/object/GameObject.h"
+#include "host/storage/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using namespace quintet;
 
 namespace {
 

@@ -4,9 +4,11 @@
 
 #include <string>
 
-#include "host/Engine.h"
-#include "host/LogCapture.h"
-#include "host/Resources.h"
+#include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
+#include "host/resources/Resources.h"
+
+using namespace quintet;
 
 namespace {
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "FakeGameTexts.h"
-#include "host/Engine.h"
-#include "host/LogCapture.h"
-#include "host/Resources.h"
+#include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
+#include "host/resources/Resources.h"
+
+using namespace quintet;
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include <set>
 
+using namespace quintet;
+
 namespace {
 
 class PackCatalogueTest : public ::testing::Test {

@@ -2,12 +2,14 @@
 
 #include "data/MageActiveSkill.h"
 #include "data/TableFixtures.h"
-#include "host/Engine.h"
-#include "host/LogCapture.h"
+#include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+
+using namespace quintet;
 
 namespace {
 

@@ -5,10 +5,12 @@
 #include <map>
 
 #include "FakeGameTexts.h"
-#include "host/Engine.h"
-#include "host/LogCapture.h"
-#include "host/Random.h"
-#include "host/Resources.h"
+#include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
+#include "host/random/Random.h"
+#include "host/resources/Resources.h"
+
+using namespace quintet;
 
 namespace {
 

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "host/EngineOptions.h"
-#include "host/Resources.h"
+#include "host/engine/EngineOptions.h"
+#include "host/resources/Resources.h"
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+namespace quintet {
 
 // An Engine set-up whose assets folder is empty, so a test sees only the tables, layouts
 // and templates it registers and not the authored content.
@@ -25,3 +27,5 @@ inline void AddTable(std::string_view name, std::string json) {
 inline void AddLanguage(std::string_view fileName, std::string json) {
     host::Resources::AddText("languages/" + std::string(fileName), std::move(json));
 }
+
+}  // namespace quintet

@@ -1,12 +1,14 @@
 #include "data/TableLoader.h"
 
-#include "host/Engine.h"
-#include "host/LogCapture.h"
-#include "host/Resources.h"
+#include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
+#include "host/resources/Resources.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+
+using namespace quintet;
 
 namespace {
 

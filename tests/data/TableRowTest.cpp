@@ -1,8 +1,10 @@
 #include "data/TableRow.h"
 
-#include "host/LogCapture.h"
+#include "host/log/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+using namespace quintet;
 
 namespace {
 

@@ -1,12 +1,14 @@
 #include "data/WeaponTables.h"
 
 #include "data/TableFixtures.h"
-#include "host/Engine.h"
-#include "host/LogCapture.h"
+#include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using namespace quintet;
 
 namespace {
 

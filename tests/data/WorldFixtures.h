@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace quintet {
+
 // A world layout text of 25 levels. Level L's first wave holds `amount` of `enemy` and,
 // when `second` is given, a second entry of one of it; every level has a second wave.
 inline std::string WorldLayoutText(int world, const std::string& enemy, int amount = 1,
@@ -17,3 +19,5 @@ inline std::string WorldLayoutText(int world, const std::string& enemy, int amou
     }
     return nlohmann::json{{"world", world}, {"waveConfigs", levels}}.dump();
 }
+
+}  // namespace quintet

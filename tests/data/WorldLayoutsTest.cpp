@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "data/TableFixtures.h"
 #include "WorldFixtures.h"
-#include "host/Engine.h"
-#include "host/LogCapture.h"
-#include "host/Resources.h"
+#include "data/TableFixtures.h"
+#include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
+#include "host/resources/Resources.h"
+
+using namespace quintet;
 
 namespace {
 

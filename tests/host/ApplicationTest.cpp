@@ -1,12 +1,12 @@
-#include "host/Application.h"
+#include "host/app/Application.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "StepRecorder.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Log.h"
+#include "host/engine/Engine.h"
+#include "host/log/Log.h"
+#include "host/object/GameObject.h"
 
 namespace host {
 namespace {

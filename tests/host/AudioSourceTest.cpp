@@ -1,10 +1,10 @@
-#include "host/AudioSource.h"
+#include "host/media/AudioSource.h"
 
 #include <gtest/gtest.h>
 
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/LogCapture.h"
+#include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
+#include "host/object/GameObject.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "host/Clock.h"
+#include "host/time/Clock.h"
 
 #include <gtest/gtest.h>
 
-#include "host/Engine.h"
-#include "host/Time.h"
+#include "host/engine/Engine.h"
+#include "host/time/Time.h"
 
 namespace host {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/CoroutineScheduler.h"
+#include "host/coroutine/internal/CoroutineScheduler.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "host/Component.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Log.h"
-#include "host/Ref.h"
-#include "host/Time.h"
+#include "host/engine/Engine.h"
+#include "host/log/Log.h"
+#include "host/object/Component.h"
+#include "host/object/GameObject.h"
+#include "host/object/Ref.h"
+#include "host/time/Time.h"
 
 namespace host {
 namespace {

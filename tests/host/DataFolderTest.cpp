@@ -1,4 +1,4 @@
-#include "host/DataFolder.h"
+#include "host/storage/DataFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "host/Device.h"
+#include "host/app/Device.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "host/Engine.h"
+#include "host/engine/Engine.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,10 +6,10 @@
 #include <deque>
 
 #include "StepRecorder.h"
-#include "host/Coroutine.h"
-#include "host/GameObject.h"
-#include "host/MainThreadDispatcher.h"
-#include "host/Time.h"
+#include "host/coroutine/Coroutine.h"
+#include "host/engine/internal/MainThreadDispatcher.h"
+#include "host/object/GameObject.h"
+#include "host/time/Time.h"
 
 namespace host {
 namespace {
@@ -35,7 +35,7 @@ public:
 TEST(EngineTest, OneFrameRunsItsStepsInOrder) {
     StepLog log;  // outlives the engine, whose teardown still logs steps
     Engine engine;
-    engine.SetMessageDrain([&] { log.Add("drain"); });
+    const FrameStepHandle drain = engine.AddFrameStep(FrameStep::MessageDrain, "drain", [&] { log.Add("drain"); });
     auto& a = GameObject::Create("a").AddComponent<WaitingRecorder>(log, "a");
     a.StartCoroutine(a.NextFrames());
     a.StartCoroutine(a.EndOfFrames());
@@ -88,7 +88,7 @@ TEST(EngineTest, ComponentMadeDuringStartRunsInTheSameFrame) {
 TEST(EngineTest, MessageQueuedByDispatchedWorkRunsOneFrameLater) {
     Engine engine;
     std::deque<std::function<void()>> busQueue;
-    engine.SetMessageDrain([&] {
+    const FrameStepHandle drain = engine.AddFrameStep(FrameStep::MessageDrain, "drain", [&] {
         while (!busQueue.empty()) {
             auto message = std::move(busQueue.front());
             busQueue.pop_front();

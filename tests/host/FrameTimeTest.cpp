@@ -1,10 +1,10 @@
-#include "host/FrameTime.h"
+#include "host/time/internal/FrameTime.h"
 
 #include <gtest/gtest.h>
 
-#include "host/Engine.h"
-#include "host/Log.h"
-#include "host/Time.h"
+#include "host/engine/Engine.h"
+#include "host/log/Log.h"
+#include "host/time/Time.h"
 
 namespace host {
 namespace {

@@ -1,14 +1,14 @@
-#include "host/GameObject.h"
+#include "host/object/GameObject.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "StepRecorder.h"
-#include "host/Engine.h"
-#include "host/Log.h"
-#include "host/Ref.h"
-#include "host/Scene.h"
-#include "host/SceneManager.h"
+#include "host/engine/Engine.h"
+#include "host/log/Log.h"
+#include "host/object/Ref.h"
+#include "host/scene/Scene.h"
+#include "host/scene/SceneManager.h"
 
 namespace host {
 namespace {

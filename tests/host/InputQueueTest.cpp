@@ -1,9 +1,9 @@
-#include "host/InputQueue.h"
+#include "host/input/internal/InputQueue.h"
 
 #include <gtest/gtest.h>
 
-#include "host/Engine.h"
-#include "host/Input.h"
+#include "host/engine/Engine.h"
+#include "host/input/Input.h"
 
 namespace host {
 namespace {

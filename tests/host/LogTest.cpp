@@ -1,4 +1,4 @@
-#include "host/Log.h"
+#include "host/log/Log.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "host/MainThreadDispatcher.h"
+#include "host/engine/internal/MainThreadDispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "host/Engine.h"
-#include "host/Log.h"
-#include "host/Time.h"
+#include "host/engine/Engine.h"
+#include "host/log/Log.h"
+#include "host/time/Time.h"
 
 namespace host {
 namespace {

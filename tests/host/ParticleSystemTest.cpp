@@ -1,10 +1,10 @@
-#include "host/ParticleSystem.h"
+#include "host/media/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Time.h"
+#include "host/engine/Engine.h"
+#include "host/object/GameObject.h"
+#include "host/time/Time.h"
 
 namespace {
 

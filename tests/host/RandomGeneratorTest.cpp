@@ -1,11 +1,11 @@
-#include "host/RandomGenerator.h"
+#include "host/random/internal/RandomGenerator.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "host/Engine.h"
-#include "host/Random.h"
+#include "host/engine/Engine.h"
+#include "host/random/Random.h"
 
 namespace host {
 namespace {

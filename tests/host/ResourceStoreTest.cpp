@@ -1,4 +1,4 @@
-#include "host/ResourceStore.h"
+#include "host/resources/internal/ResourceStore.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/Engine.h"
-#include "host/Resources.h"
+#include "host/engine/Engine.h"
+#include "host/resources/Resources.h"
 
 namespace host {
 namespace {

@@ -1,17 +1,17 @@
-#include "host/SceneManager.h"
+#include "host/scene/SceneManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "StepRecorder.h"
-#include "host/Coroutine.h"
-#include "host/CoroutineScheduler.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Log.h"
-#include "host/Ref.h"
-#include "host/Scene.h"
-#include "host/Time.h"
+#include "host/coroutine/Coroutine.h"
+#include "host/coroutine/internal/CoroutineScheduler.h"
+#include "host/engine/Engine.h"
+#include "host/log/Log.h"
+#include "host/object/GameObject.h"
+#include "host/object/Ref.h"
+#include "host/scene/Scene.h"
+#include "host/time/Time.h"
 
 namespace host {
 namespace {

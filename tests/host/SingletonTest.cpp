@@ -1,9 +1,9 @@
-#include "host/Singleton.h"
+#include "host/object/Singleton.h"
 
 #include <gtest/gtest.h>
 
-#include "host/Engine.h"
-#include "host/GameObject.h"
+#include "host/engine/Engine.h"
+#include "host/object/GameObject.h"
 
 namespace host {
 namespace {

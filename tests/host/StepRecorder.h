@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "host/Component.h"
-#include "host/Time.h"
+#include "host/object/Component.h"
+#include "host/time/Time.h"
 
 namespace host::testing {
 

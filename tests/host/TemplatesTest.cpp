@@ -1,4 +1,4 @@
-#include "host/Templates.h"
+#include "host/resources/Templates.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,12 +6,12 @@
 #include <stdexcept>
 
 #include "StepRecorder.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Log.h"
-#include "host/Resources.h"
-#include "host/Scene.h"
-#include "host/SceneManager.h"
+#include "host/engine/Engine.h"
+#include "host/log/Log.h"
+#include "host/object/GameObject.h"
+#include "host/resources/Resources.h"
+#include "host/scene/Scene.h"
+#include "host/scene/SceneManager.h"
 
 namespace host {
 namespace {

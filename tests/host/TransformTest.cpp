@@ -1,10 +1,10 @@
-#include "host/Transform.h"
+#include "host/object/Transform.h"
 
 #include <gtest/gtest.h>
 
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Log.h"
+#include "host/engine/Engine.h"
+#include "host/log/Log.h"
+#include "host/object/GameObject.h"
 
 namespace host {
 namespace {

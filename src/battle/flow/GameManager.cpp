@@ -3,8 +3,10 @@
 #include <optional>
 
 #include "core/SoundManager.h"
-#include "host/PlayerPrefs.h"
-#include "host/Transform.h"
+#include "host/object/Transform.h"
+#include "host/storage/PlayerPrefs.h"
+
+namespace quintet {
 
 int GameManager::GetSoundState() { return host::PlayerPrefs::GetInt("sound", 1); }
 
@@ -23,3 +25,5 @@ void GameManager::AwakeSingleton() {
         },
     });
 }
+
+}  // namespace quintet

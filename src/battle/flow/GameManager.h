@@ -1,8 +1,10 @@
 #pragma once
 
-#include "host/Camera.h"
-#include "host/Ref.h"
-#include "host/Singleton.h"
+#include "host/media/Camera.h"
+#include "host/object/Ref.h"
+#include "host/object/Singleton.h"
+
+namespace quintet {
 
 // The game shell's single instance. It keeps the player's sound and music
 // switches (preference integers) and the main camera, and hands them to the
@@ -19,3 +21,5 @@ public:
 protected:
     void AwakeSingleton() override;
 };
+
+}  // namespace quintet

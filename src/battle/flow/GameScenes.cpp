@@ -8,9 +8,11 @@
 #include "core/SoundManager.h"
 #include "core/SpriteManager.h"
 #include "data/GameData.h"
-#include "host/Camera.h"
-#include "host/GameObject.h"
-#include "host/SceneManager.h"
+#include "host/media/Camera.h"
+#include "host/object/GameObject.h"
+#include "host/scene/SceneManager.h"
+
+namespace quintet {
 
 namespace GameScenes {
 
@@ -45,3 +47,5 @@ void Register() {
 }
 
 }  // namespace GameScenes
+
+}  // namespace quintet

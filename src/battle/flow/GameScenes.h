@@ -1,5 +1,7 @@
 #pragma once
 
+namespace quintet {
+
 // The game's scenes: "StartScene" (the loading bar), "LoadingScene" and "MainScene".
 namespace GameScenes {
 
@@ -11,3 +13,5 @@ inline constexpr const char* kMainScene = "MainScene";
 void Register();
 
 }  // namespace GameScenes
+
+}  // namespace quintet

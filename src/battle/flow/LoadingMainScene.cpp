@@ -2,6 +2,8 @@
 
 #include "battle/flow/GameScenes.h"
 
+namespace quintet {
+
 void LoadingMainScene::Start() { StartCoroutine(LoadMainScene()); }
 
 host::Coroutine LoadingMainScene::LoadMainScene() {
@@ -15,3 +17,5 @@ host::Coroutine LoadingMainScene::LoadMainScene() {
     asyncLoad.SetAllowSceneActivation(true);
     co_await host::WaitForSeconds{1.0f};
 }
+
+}  // namespace quintet

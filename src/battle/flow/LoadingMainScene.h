@@ -1,7 +1,9 @@
 #pragma once
 
-#include "host/Component.h"
-#include "host/SceneManager.h"
+#include "host/object/Component.h"
+#include "host/scene/SceneManager.h"
+
+namespace quintet {
 
 // In "LoadingScene": loads "MainScene" as the only scene once the loading screen has shown.
 class LoadingMainScene : public host::Component {
@@ -13,3 +15,5 @@ public:
 private:
     host::Coroutine LoadMainScene();
 };
+
+}  // namespace quintet

@@ -1,8 +1,10 @@
 #include "battle/flow/LoadingStart.h"
 
 #include "battle/flow/GameScenes.h"
-#include "host/GameObject.h"
-#include "host/Time.h"
+#include "host/object/GameObject.h"
+#include "host/time/Time.h"
+
+namespace quintet {
 
 void LoadingStart::Start() {
     m_LoadingWidth = 0.0f;
@@ -26,3 +28,5 @@ host::Coroutine LoadingStart::LoadAsynchronously() {
     co_await host::WaitForSeconds{0.5f};
     asyncLoad.SetAllowSceneActivation(true);
 }
+
+}  // namespace quintet

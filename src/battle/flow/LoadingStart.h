@@ -1,7 +1,9 @@
 #pragma once
 
-#include "host/Component.h"
-#include "host/SceneManager.h"
+#include "host/object/Component.h"
+#include "host/scene/SceneManager.h"
+
+namespace quintet {
 
 // The first scene's loading bar: it fills while "LoadingScene" loads beside it, and lets that
 // scene activate once the load is ready and the bar is full.
@@ -21,3 +23,5 @@ public:
 private:
     host::Coroutine LoadAsynchronously();
 };
+
+}  // namespace quintet

@@ -1,1 +1,5 @@
 #include "battle/units/Enemy.h"
+
+namespace quintet {
+
+}  // namespace quintet

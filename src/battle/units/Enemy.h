@@ -1,6 +1,8 @@
 #pragma once
 
-#include "host/Component.h"
+#include "host/object/Component.h"
+
+namespace quintet {
 
 // An enemy unit.
 class Enemy : public host::Component {
@@ -8,3 +10,5 @@ public:
     // The id of this enemy's row in the "Enemy" table; set on each enemy template.
     int m_EnemyID = 0;
 };
+
+}  // namespace quintet

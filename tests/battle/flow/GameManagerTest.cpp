@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/SoundManager.h"
-#include "host/AudioSource.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/PlayerPrefs.h"
+#include "host/engine/Engine.h"
+#include "host/media/AudioSource.h"
+#include "host/object/GameObject.h"
+#include "host/storage/PlayerPrefs.h"
+
+using namespace quintet;
 
 namespace {
 

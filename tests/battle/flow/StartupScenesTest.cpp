@@ -5,12 +5,14 @@
 #include "battle/flow/LoadingStart.h"
 #include "core/EventManager.h"
 #include "data/GameData.h"
-#include "host/Engine.h"
-#include "host/Log.h"
-#include "host/GameObject.h"
-#include "host/Scene.h"
-#include "host/SceneManager.h"
-#include "host/Time.h"
+#include "host/engine/Engine.h"
+#include "host/log/Log.h"
+#include "host/object/GameObject.h"
+#include "host/scene/Scene.h"
+#include "host/scene/SceneManager.h"
+#include "host/time/Time.h"
+
+using namespace quintet;
 
 namespace {
 

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+
+#include "host/coroutine/Coroutine.h"
+
+namespace host {
+
+class GameObject;
+class Transform;
+
+// Behaviour attached to a GameObject. The object owns it. Steps (all optional):
+// Awake once, when the object is first active; OnEnable each time it becomes active and
+// enabled; Start once, before its first Update; Update and LateUpdate every frame while
+// active and enabled; OnDisable when it stops being so; OnDestroy when its object is freed.
+// gameObject() is set before Awake, not yet in the constructor.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    GameObject& gameObject() const { return *m_GameObject; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Runs the coroutine's first segment at once. On an inactive or destroyed object the
+    // coroutine is not started (a warning is logged) and the handle is empty.
+    CoroutineHandle StartCoroutine(Coroutine coroutine);
+    void StopCoroutine(const CoroutineHandle& handle);
+    void StopAllCoroutines();
+
+private:
+    friend class World;
+    friend class GameObject;
+    friend class CoroutineScheduler;
+
+    GameObject* m_GameObject = nullptr;
+    bool m_Enabled = true;
+    bool m_Awoken = false;
+    bool m_EnableCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool m_Started = false;
+    bool m_PendingStart = false;
+    bool m_Constructing = false;  // made inside an Instantiate or scene build that has not finished
+    int m_CoroutineCount = 0;
+};
+
+}  // namespace host
+
+#include "host/object/GameObject.h"
+
+template <class T>
+T* host::Component::GetComponent() const {
+    return m_GameObject->GetComponent<T>();
+}

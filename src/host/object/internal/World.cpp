@@ -1,0 +1,354 @@
+#include "host/object/internal/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "host/log/Log.h"
+#include "host/object/internal/ObserverList.h"
+#include "host/object/Component.h"
+#include "host/object/GameObject.h"
+#include "host/scene/Scene.h"
+
+namespace host {
+
+World::World()
+    : m_Observers(std::make_shared<ObserverList>()), m_Persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    m_ActiveScene = &CreateScene("Untitled");
+}
+
+World::~World() {
+    DestroyEverything();
+    m_Observers->Clear();
+}
+
+ObserverHandle World::AddObserver(LifecycleObserver& observer) { return m_Observers->Add(observer); }
+
+void World::Respawn(GameObject& object) {
+    ++object.m_Life->generation;
+    m_Observers->Notify("OnObjectRespawned", [&](LifecycleObserver& o) { o.OnObjectRespawned(object); });
+}
+
+// Runs one step of a component. A step that throws is logged and the frame goes on, as the
+// steps of other components must not depend on one failing.
+template <class Step>
+void World::Call(Component& component, const char* stepName, Step&& step) {
+    ++m_Depth;
+    try {
+        step();
+    } catch (const std::exception& error) {
+        Log::Error(std::string(stepName) + " of \"" + component.name() + "\" failed: " + error.what());
+    } catch (...) {
+        Log::Error(std::string(stepName) + " of \"" + component.name() + "\" failed");
+    }
+    --m_Depth;
+}
+
+Scene& World::CreateScene(std::string name) {
+    m_Scenes.push_back(std::make_unique<Scene>(std::move(name)));
+    return *m_Scenes.back();
+}
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+    Scene* scene = m_ActiveScene;
+    if (parent != nullptr) {
+        scene = &parent->gameObject().scene();
+    } else {
+        for (auto it = m_Constructions.rbegin(); it != m_Constructions.rend(); ++it) {
+            if (it->target != nullptr) {
+                scene = it->target;
+                break;
+            }
+        }
+    }
+    auto object = std::unique_ptr<GameObject>(new GameObject(*this, *scene, std::move(name)));
+    GameObject& created = *object;
+    scene->m_Objects.push_back(std::move(object));
+    if (parent != nullptr) {
+        created.m_Transform.m_Parent = parent;
+        parent->m_Children.push_back(&created.m_Transform);
+        created.m_ActiveInHierarchy = parent->gameObject().m_ActiveInHierarchy;
+        // Made under an object on its way out: it goes with it rather than outlive its parent.
+        if (parent->gameObject().m_Destroyed) MarkDestroyed(created);
+    }
+    return created;
+}
+
+void World::OnComponentAdded(Component& component) {
+    m_Components.push_back(&component);
+    if (!m_Constructions.empty()) {
+        component.m_Constructing = true;
+        m_Constructions.back().components.push_back(&component);
+        return;
+    }
+    SyncComponents({&component});
+}
+
+void World::OnEnabledChanged(Component& component) { SyncComponents({&component}); }
+
+void World::RefreshActiveInHierarchy(GameObject& root, std::vector<GameObject*>& changed) {
+    const Transform* parent = root.m_Transform.parent();
+    const bool was = root.m_ActiveInHierarchy;
+    root.m_ActiveInHierarchy = root.m_ActiveSelf && (parent == nullptr || parent->gameObject().m_ActiveInHierarchy);
+    if (root.m_ActiveInHierarchy != was && !root.m_Destroyed) changed.push_back(&root);
+    for (Transform* child : root.m_Transform.m_Children) RefreshActiveInHierarchy(child->gameObject(), changed);
+}
+
+void World::CollectTree(GameObject& root, std::vector<Component*>& components) {
+    for (const auto& component : root.m_Components) components.push_back(component.get());
+    for (Transform* child : root.m_Transform.m_Children) CollectTree(child->gameObject(), components);
+}
+
+void World::OnActivationChanged(GameObject& root) {
+    std::vector<GameObject*> changed;
+    RefreshActiveInHierarchy(root, changed);
+    for (GameObject* object : changed) {
+        if (object->m_ActiveInHierarchy) {
+            m_Observers->Notify("OnObjectActivated", [&](LifecycleObserver& o) { o.OnObjectActivated(*object); });
+        } else {
+            m_Observers->Notify("OnObjectDeactivated", [&](LifecycleObserver& o) { o.OnObjectDeactivated(*object); });
+        }
+    }
+    std::vector<Component*> components;
+    CollectTree(root, components);
+    SyncComponents(components);
+}
+
+void World::Awake(Component& component) {
+    component.m_Awoken = true;
+    Call(component, "Awake", [&] { component.Awake(); });
+}
+
+void World::Enable(Component& component) {
+    component.m_EnableCalled = true;
+    if (!component.m_Started && !component.m_PendingStart) {
+        component.m_PendingStart = true;
+        m_PendingStart.push_back(&component);
+    }
+    Call(component, "OnEnable", [&] { component.OnEnable(); });
+    m_Observers->Notify("OnComponentEnabled", [&](LifecycleObserver& o) { o.OnComponentEnabled(component); });
+}
+
+void World::Disable(Component& component) {
+    component.m_EnableCalled = false;
+    Call(component, "OnDisable", [&] { component.OnDisable(); });
+    m_Observers->Notify("OnComponentDisabled", [&](LifecycleObserver& o) { o.OnComponentDisabled(component); });
+}
+
+// Brings each component to the state its object and flag ask for: every first Awake before
+// any OnEnable, then OnEnable or OnDisable. Each is read when reached, so a step that changes
+// activation is honoured by the components after it.
+void World::SyncComponents(const std::vector<Component*>& components) {
+    for (Component* component : components) {
+        const GameObject& object = *component->m_GameObject;
+        if (component->m_Constructing || object.m_Destroyed) continue;
+        if (object.m_ActiveInHierarchy && !component->m_Awoken) Awake(*component);
+    }
+    for (Component* component : components) {
+        const GameObject& object = *component->m_GameObject;
+        if (component->m_Constructing || object.m_Destroyed || !component->m_Awoken) continue;
+        const bool wanted = component->m_Enabled && object.m_ActiveInHierarchy;
+        if (wanted && !component->m_EnableCalled) {
+            Enable(*component);
+        } else if (!wanted && component->m_EnableCalled) {
+            Disable(*component);
+        }
+    }
+}
+
+bool World::busy() const { return m_Depth > 0 || !m_Constructions.empty(); }
+
+void World::BeginConstruction(Scene* target) { m_Constructions.push_back({target, {}}); }
+
+void World::EndConstruction() {
+    const std::vector<Component*> components = std::move(m_Constructions.back().components);
+    m_Constructions.pop_back();
+    for (Component* component : components) component->m_Constructing = false;
+    SyncComponents(components);
+}
+
+void World::AbortConstruction() {
+    for (Component* component : m_Constructions.back().components) component->m_Constructing = false;
+    m_Constructions.pop_back();
+}
+
+void World::MarkDestroyed(GameObject& object) {
+    if (object.m_Destroyed) return;
+    object.m_Destroyed = true;
+    object.m_Life->object = nullptr;
+    m_DestroyQueue.push_back(&object);
+    m_Observers->Notify("OnObjectDestroyed", [&](LifecycleObserver& o) { o.OnObjectDestroyed(object); });
+    for (Transform* child : object.m_Transform.m_Children) MarkDestroyed(child->gameObject());
+}
+
+void World::Destroy(GameObject& object) { MarkDestroyed(object); }
+
+void World::FlushDestroyed() {
+    if (m_DestroyQueue.empty()) return;
+    // Last steps; an OnDestroy may destroy more, which join the queue.
+    for (std::size_t i = 0; i < m_DestroyQueue.size(); ++i) {
+        GameObject& object = *m_DestroyQueue[i];
+        for (std::size_t c = 0; c < object.m_Components.size(); ++c) {
+            Component& component = *object.m_Components[c];
+            if (component.m_EnableCalled) Disable(component);
+        }
+        for (std::size_t c = 0; c < object.m_Components.size(); ++c) {
+            Component& component = *object.m_Components[c];
+            if (component.m_Awoken) Call(component, "OnDestroy", [&] { component.OnDestroy(); });
+        }
+    }
+    RemoveFreed();
+}
+
+void World::RemoveFreed() {
+    for (GameObject* object : m_DestroyQueue) {
+        Transform* parent = object->m_Transform.m_Parent;
+        if (parent != nullptr && !parent->gameObject().m_Destroyed) parent->DetachChild(object->m_Transform);
+    }
+    auto freed = [](const Component* component) { return component == nullptr || component->m_GameObject->m_Destroyed; };
+    m_Components.erase(std::remove_if(m_Components.begin(), m_Components.end(), freed), m_Components.end());
+    m_PendingStart.erase(std::remove_if(m_PendingStart.begin(), m_PendingStart.end(), freed), m_PendingStart.end());
+    m_DestroyQueue.clear();
+
+    // Move the dead out before freeing them, so that their destructors never see a scene
+    // half compacted.
+    std::vector<std::unique_ptr<GameObject>> graveyard;
+    auto sweep = [&](Scene& scene) {
+        auto& objects = scene.m_Objects;
+        auto alive = std::stable_partition(objects.begin(), objects.end(), [](const auto& o) { return !o->m_Destroyed; });
+        std::move(alive, objects.end(), std::back_inserter(graveyard));
+        objects.erase(alive, objects.end());
+    };
+    for (auto& scene : m_Scenes) sweep(*scene);
+    sweep(*m_Persistent);
+    graveyard.clear();
+}
+
+void World::DestroyEverything() {
+    // A few rounds, as a last step may make new objects.
+    for (int round = 0; round < 4; ++round) {
+        bool any = false;
+        auto markAll = [&](Scene& scene) {
+            for (std::size_t i = 0; i < scene.m_Objects.size(); ++i) {
+                GameObject& object = *scene.m_Objects[i];
+                if (object.m_Transform.m_Parent == nullptr && !object.m_Destroyed) {
+                    MarkDestroyed(object);
+                    any = true;
+                }
+            }
+        };
+        for (auto& scene : m_Scenes) markAll(*scene);
+        markAll(*m_Persistent);
+        if (!any) break;
+        FlushDestroyed();
+    }
+    // Objects a last step kept making are freed without steps; observers hear of them first,
+    // while the components they name still exist.
+    auto markRest = [&](Scene& scene) {
+        for (std::size_t i = 0; i < scene.m_Objects.size(); ++i) MarkDestroyed(*scene.m_Objects[i]);
+    };
+    for (auto& scene : m_Scenes) markRest(*scene);
+    markRest(*m_Persistent);
+    m_DestroyQueue.clear();
+    m_Components.clear();
+    m_PendingStart.clear();
+    m_Scenes.clear();
+    m_Persistent->m_Objects.clear();
+}
+
+void World::UnloadScene(Scene& scene) {
+    for (std::size_t i = 0; i < scene.m_Objects.size(); ++i) MarkDestroyed(*scene.m_Objects[i]);
+    FlushDestroyed();
+    scene.m_Loaded = false;
+    auto it = std::find_if(m_Scenes.begin(), m_Scenes.end(), [&](const auto& s) { return s.get() == &scene; });
+    if (it == m_Scenes.end()) return;
+    std::unique_ptr<Scene> closed = std::move(*it);
+    m_Scenes.erase(it);
+    if (m_ActiveScene == closed.get()) m_ActiveScene = m_Scenes.empty() ? &CreateScene("Untitled") : m_Scenes.front().get();
+    // Objects a last step made in the closing scene move to the active one rather than vanish.
+    for (auto& object : closed->m_Objects) {
+        object->m_Scene = m_ActiveScene;
+        m_ActiveScene->m_Objects.push_back(std::move(object));
+    }
+}
+
+void World::MoveToScene(GameObject& object, Scene& scene) {
+    if (object.m_Scene == &scene) return;
+    auto& from = object.m_Scene->m_Objects;
+    auto it = std::find_if(from.begin(), from.end(), [&](const auto& o) { return o.get() == &object; });
+    if (it != from.end()) {
+        scene.m_Objects.push_back(std::move(*it));
+        from.erase(it);
+    }
+    object.m_Scene = &scene;
+    for (Transform* child : object.m_Transform.m_Children) MoveToScene(child->gameObject(), scene);
+}
+
+GameObject* World::Find(std::string_view name) const {
+    const std::size_t slash = name.find('/');
+    const std::string_view first = name.substr(0, slash);
+    auto search = [&](const Scene& scene) -> GameObject* {
+        for (const auto& object : scene.m_Objects) {
+            if (object->m_Destroyed || !object->m_ActiveInHierarchy || object->m_Name != first) continue;
+            if (slash == std::string_view::npos) return object.get();
+            if (object->m_Transform.m_Parent != nullptr) continue;
+            Transform* found = object->m_Transform.Find(name.substr(slash + 1));
+            if (found != nullptr && found->gameObject().m_ActiveInHierarchy) return &found->gameObject();
+        }
+        return nullptr;
+    };
+    for (const auto& scene : m_Scenes) {
+        if (GameObject* found = search(*scene)) return found;
+    }
+    return search(*m_Persistent);
+}
+
+void World::RunStarts() {
+    // Starts made by a Start (components enabled during this pass) run in the same pass.
+    for (std::size_t i = 0; i < m_PendingStart.size(); ++i) {
+        Component& component = *m_PendingStart[i];
+        component.m_PendingStart = false;
+        if (component.m_Started || !component.m_EnableCalled || component.m_GameObject->m_Destroyed) continue;
+        component.m_Started = true;
+        Call(component, "Start", [&] { component.Start(); });
+    }
+    m_PendingStart.clear();
+}
+
+void World::RunUpdates() {
+    // Only the components of the pass's start: those made during it wait for the next frame.
+    const std::size_t count = m_Components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *m_Components[i];
+        if (!component.m_Started || !component.m_EnableCalled || component.m_GameObject->m_Destroyed) continue;
+        Call(component, "Update", [&] { component.Update(); });
+    }
+}
+
+void World::RunLateUpdates() {
+    const std::size_t count = m_Components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *m_Components[i];
+        if (!component.m_Started || !component.m_EnableCalled || component.m_GameObject->m_Destroyed) continue;
+        Call(component, "LateUpdate", [&] { component.LateUpdate(); });
+    }
+}
+
+void World::BroadcastPause(bool paused) {
+    const std::size_t count = m_Components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *m_Components[i];
+        if (!component.m_EnableCalled || component.m_GameObject->m_Destroyed) continue;
+        Call(component, "OnApplicationPause", [&] { component.OnApplicationPause(paused); });
+    }
+}
+
+void World::BroadcastQuit() {
+    const std::size_t count = m_Components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *m_Components[i];
+        if (!component.m_EnableCalled || component.m_GameObject->m_Destroyed) continue;
+        Call(component, "OnApplicationQuit", [&] { component.OnApplicationQuit(); });
+    }
+}
+
+}  // namespace host

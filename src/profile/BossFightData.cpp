@@ -2,8 +2,8 @@
 
 #include "core/TimeRefillUnit.h"
 #include "core/Utilss.h"
-#include "host/Log.h"
-#include "host/Time.h"
+#include "host/log/Log.h"
+#include "host/time/Time.h"
 #include "profile/BossFightRewardSource.h"
 #include "profile/ProfileTables.h"
 #include "profile/SaveFields.h"

@@ -4,7 +4,7 @@
 #include "core/Enums.h"
 #include "data/HeroDataConfig.h"
 #include "data/ItemPackage.h"
-#include "host/Clock.h"
+#include "host/time/Clock.h"
 #include "profile/BossState.h"
 
 #include <functional>

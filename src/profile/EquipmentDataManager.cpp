@@ -1,6 +1,6 @@
 #include "profile/EquipmentDataManager.h"
 
-#include "host/Log.h"
+#include "host/log/Log.h"
 #include "profile/ArmorData.h"
 #include "profile/BootsData.h"
 #include "profile/HelmetData.h"

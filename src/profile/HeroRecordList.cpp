@@ -1,6 +1,6 @@
 #include "profile/HeroRecordList.h"
 
-#include "host/Log.h"
+#include "host/log/Log.h"
 #include "profile/SaveFields.h"
 
 namespace quintet {

@@ -1,8 +1,8 @@
 #include "profile/MineData.h"
 
 #include "core/Utilss.h"
-#include "host/Log.h"
-#include "host/Random.h"
+#include "host/log/Log.h"
+#include "host/random/Random.h"
 #include "profile/ProfileTables.h"
 #include "profile/SaveFields.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/ItemPackage.h"
 #include "data/MineEssenceConfig.h"
-#include "host/Clock.h"
+#include "host/time/Clock.h"
 #include "profile/MineHero.h"
 #include "profile/MineStatus.h"
 

@@ -1,7 +1,7 @@
 #include "profile/MineManager.h"
 
-#include "host/Log.h"
-#include "host/Time.h"
+#include "host/log/Log.h"
+#include "host/time/Time.h"
 #include "profile/HeroProfileData.h"
 #include "profile/HeroRecordSource.h"
 #include "profile/SaveFields.h"

@@ -10,7 +10,7 @@
 
 #include "core/BigNumber.h"
 #include "core/DateText.h"
-#include "host/Clock.h"
+#include "host/time/Clock.h"
 
 namespace quintet {
 

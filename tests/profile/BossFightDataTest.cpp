@@ -2,8 +2,8 @@
 
 #include "ProfileFixture.h"
 #include "core/TimeRefillUnit.h"
-#include "host/Clock.h"
-#include "host/Time.h"
+#include "host/time/Clock.h"
+#include "host/time/Time.h"
 #include "profile/BossFightRewardSource.h"
 
 #include <nlohmann/json.hpp>

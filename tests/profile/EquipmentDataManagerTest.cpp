@@ -1,7 +1,7 @@
 #include "profile/EquipmentDataManager.h"
 
 #include "ProfileFixture.h"
-#include "host/Random.h"
+#include "host/random/Random.h"
 #include "profile/BootsData.h"
 #include "profile/EquipmentUpgrade.h"
 #include "profile/HeroProfileData.h"

@@ -1,7 +1,7 @@
 #include "profile/HeroRecordList.h"
 
 #include "ProfileFixture.h"
-#include "host/LogCapture.h"
+#include "host/log/LogCapture.h"
 #include "profile/EquipmentDataManager.h"
 
 #include <nlohmann/json.hpp>

@@ -1,10 +1,10 @@
 #include "profile/MineManager.h"
 
 #include "ProfileFixture.h"
-#include "host/Clock.h"
-#include "host/LogCapture.h"
-#include "host/Random.h"
-#include "host/Time.h"
+#include "host/time/Clock.h"
+#include "host/log/LogCapture.h"
+#include "host/random/Random.h"
+#include "host/time/Time.h"
 #include "profile/HeroRecordList.h"
 
 #include <nlohmann/json.hpp>

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "core/BigNumber.h"
+#include "core/DateText.h"
+#include "host/time/Clock.h"
+
+namespace quintet {
+
+// The save form shared by every record: a missing key keeps the construction value, a key the
+// record does not know is never read, and a value of the wrong type throws
+// nlohmann::json::type_error for the profile's load to report.
+
+// Sets `field` when `key` is present. A null for a plain field reads as missing: only texts
+// and nested records have an absent state of their own.
+template <class T>
+void ReadKey(const nlohmann::json& in, const char* key, T& field) {
+    const auto it = in.find(key);
+    if (it == in.end() || it->is_null()) return;
+    it->get_to(field);
+}
+
+// A text field: null makes it absent, "" stays an empty text.
+inline void ReadText(const nlohmann::json& in, const char* key, std::optional<std::string>& field) {
+    const auto it = in.find(key);
+    if (it == in.end()) return;
+    if (it->is_null()) {
+        field.reset();
+        return;
+    }
+    field = it->get<std::string>();
+}
+
+inline nlohmann::json TextValue(const std::optional<std::string>& text) {
+    return text ? nlohmann::json(*text) : nlohmann::json(nullptr);
+}
+
+// Seconds as number text with '.' as the decimal point, whatever the locale. `decimals` < 0
+// gives the shortest text that reads back to the same float.
+inline std::string SecondsText(double seconds, int decimals = -1) {
+    char buffer[64];
+    const auto result = decimals < 0
+                            ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(seconds))
+                            : std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed,
+                                            decimals);
+    return std::string(buffer, result.ptr);
+}
+
+// None for an absent, empty or unreadable text, and for a value that is not finite.
+inline std::optional<double> ParseSeconds(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return std::nullopt;
+    std::string_view view = *text;
+    if (!view.empty() && view.front() == '+') view.remove_prefix(1);
+    double value = 0.0;
+    const auto result = std::from_chars(view.data(), view.data() + view.size(), value);
+    if (result.ec != std::errc{} || result.ptr != view.data() + view.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+inline std::string NowText() { return DateText::FormatFixed(host::Clock::Now()); }
+
+// Seconds from `since` to now, never negative: a clock set back counts as no time passed, so
+// it cannot hand out time that has not been waited.
+inline double SecondsSince(host::DateTime since) {
+    const double elapsed = host::SecondsBetween(since, host::Clock::Now());
+    return elapsed > 0.0 ? elapsed : 0.0;
+}
+
+}  // namespace quintet

@@ -14,10 +14,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-class TimeRefillUnit;
-
 namespace quintet {
 
+class TimeRefillUnit;
 class BossFightRewardSource;
 
 // The saved state of the timed boss challenge. The time left is kept as a pair that describes

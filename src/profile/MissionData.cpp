@@ -14,13 +14,16 @@ std::optional<HeroKey> GameDataMissionData::GetRandomHeroPiece() const {
     return HeroKey{hero->id, hero->classType};
 }
 
-int GameDataMissionData::GetBonusLevelSkillPoint(int level) const {
-    const auto& rows = m_Data.m_LevelSkillPoints;
-    if (rows.contains(level)) return rows.at(level).skillPoint;
+std::optional<int> GameDataMissionData::SkillPointAtOrBelow(const std::map<int, LevelSkillPoint>& rows, int level) {
     // The ladder climbs by five for ever; the table ends somewhere.
-    auto below = rows.upper_bound(level);
-    if (below == rows.begin()) return m_Data.GetBonusLevelSkillPoint(level);
-    return std::prev(below)->second.skillPoint;
+    const auto above = rows.upper_bound(level);
+    if (above == rows.begin()) return std::nullopt;
+    return std::prev(above)->second.skillPoint;
+}
+
+int GameDataMissionData::GetBonusLevelSkillPoint(int level) const {
+    if (const std::optional<int> points = SkillPointAtOrBelow(m_Data.m_LevelSkillPoints, level)) return *points;
+    return m_Data.GetBonusLevelSkillPoint(level);  // logs the missing row, gives 0
 }
 
 const GameTextSource* GameDataMissionData::GetTexts() const { return &m_Data; }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/AchievementInfo.h"
 #include "data/GameTextSource.h"
+#include "data/LevelSkillPoint.h"
 #include "data/OwnedHeroes.h"
 #include "data/QuestInfo.h"
 
@@ -37,6 +39,9 @@ public:
     std::optional<HeroKey> GetRandomHeroPiece() const override;
     int GetBonusLevelSkillPoint(int level) const override;
     const GameTextSource* GetTexts() const override;
+
+    // The row of `level`, else the last row below it; none when the table starts above it.
+    static std::optional<int> SkillPointAtOrBelow(const std::map<int, LevelSkillPoint>& rows, int level);
 
 private:
     const GameData& m_Data;

@@ -67,6 +67,50 @@ TEST_F(AchievementTest, EachKindHasItsEventLevelsAndRewards) {
     EXPECT_EQ(manager.CreateAchievementByAIF({11, 0, nullptr}, 0), nullptr);
 }
 
+TEST_F(AchievementTest, LevelsClimbTheWholeLadderOfEachKind) {
+    // Per level: kind 2, 3, 4, 5, kinds 6/7/10, kind 8, kind 9; {-1, -1} past a kind's last level.
+    const std::pair<int, int> ladder[21][7] = {
+        {{20, 5}, {1, 5}, {10, 5}, {2, 50}, {5, 10}, {5, 20}, {1, 10}},
+        {{100, 10}, {10, 10}, {50, 10}, {3, 100}, {20, 10}, {20, 25}, {10, 15}},
+        {{200, 10}, {50, 15}, {100, 10}, {4, 200}, {50, 15}, {50, 30}, {50, 20}},
+        {{500, 10}, {100, 20}, {200, 10}, {5, 300}, {100, 15}, {100, 35}, {100, 30}},
+        {{1000, 15}, {200, 30}, {300, 15}, {-1, -1}, {200, 20}, {150, 40}, {200, 40}},
+        {{2000, 15}, {300, 40}, {400, 20}, {-1, -1}, {500, 25}, {200, 45}, {300, 50}},
+        {{4000, 20}, {500, 40}, {500, 20}, {-1, -1}, {750, 25}, {250, 50}, {500, 50}},
+        {{6000, 20}, {750, 50}, {650, 20}, {-1, -1}, {1000, 30}, {300, 60}, {750, 50}},
+        {{10000, 30}, {1000, 50}, {800, 25}, {-1, -1}, {1250, 35}, {400, 75}, {1000, 50}},
+        {{15000, 30}, {1500, 50}, {1000, 25}, {-1, -1}, {1500, 40}, {500, 100}, {1500, 100}},
+        {{20000, 30}, {2000, 100}, {1200, 30}, {-1, -1}, {2000, 50}, {750, 150}, {2000, 100}},
+        {{30000, 40}, {-1, -1}, {1400, 30}, {-1, -1}, {2500, 50}, {1000, 150}, {-1, -1}},
+        {{50000, 40}, {-1, -1}, {1600, 40}, {-1, -1}, {3000, 65}, {1500, 200}, {-1, -1}},
+        {{75000, 40}, {-1, -1}, {1800, 40}, {-1, -1}, {3500, 75}, {2000, 200}, {-1, -1}},
+        {{100000, 50}, {-1, -1}, {2000, 50}, {-1, -1}, {4000, 75}, {3500, 250}, {-1, -1}},
+        {{150000, 50}, {-1, -1}, {2200, 50}, {-1, -1}, {5000, 100}, {5000, 250}, {-1, -1}},
+        {{200000, 50}, {-1, -1}, {2400, 50}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}},
+        {{300000, 100}, {-1, -1}, {2600, 50}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}},
+        {{500000, 150}, {-1, -1}, {2800, 50}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}},
+        {{750000, 200}, {-1, -1}, {3000, 50}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}},
+        {{1000000, 300}, {-1, -1}, {3500, 50}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}},
+    };
+    const std::pair<int, int> kindColumn[] = {{2, 0}, {3, 1}, {4, 2}, {5, 3}, {6, 4}, {7, 4}, {10, 4}, {8, 5}, {9, 6}};
+    for (const auto& [kind, column] : kindColumn) {
+        const auto achievement = manager.CreateAchievementByAIF({kind, 0, nullptr}, 0);
+        for (int level = 0; level < 21; ++level) {
+            const auto [target, reward] = ladder[level][column];
+            if (target < 0) {
+                EXPECT_EQ(achievement->maxLevel, level - 1) << kind;
+                break;
+            }
+            EXPECT_EQ(achievement->level, level) << kind;
+            EXPECT_EQ(achievement->targetNum, target) << kind << " at " << level;
+            EXPECT_EQ(achievement->reward, reward) << kind << " at " << level;
+            achievement->onUpLevel();
+        }
+        EXPECT_EQ(achievement->level, achievement->maxLevel) << kind;  // no level past the last
+        EXPECT_EQ(profile.acs[static_cast<std::size_t>(kind - 1)], achievement->maxLevel) << kind;
+    }
+}
+
 TEST_F(AchievementTest, PassedLevelsUseTheFormula) {
     const std::pair<int, std::pair<int, int>> cases[] = {
         {0, {5, 5000}}, {1, {10, 10000}}, {5, {30, 30000}}, {6, {35, 52500}}};

@@ -241,5 +241,21 @@ TEST_F(DailyQuestManagerTest, BusListenersLiveAsLongAsTheManager) {
     EXPECT_EQ(host::GameObject::Find("DailyQuestManager"), nullptr);
 }
 
+TEST_F(DailyQuestManagerTest, GoReachesEachKindsScreen) {
+    RecordingScreens screens;
+    const std::pair<int, const char*> cases[] = {{1, ""},      {2, ""},      {3, "spin1"}, {4, "spin0"},
+                                                 {5, "boss"},  {6, "mine0"}, {7, "hero0"}, {8, ""},
+                                                 {9, ""},      {10, "mine0"}, {42, ""}};
+    for (const auto& [kind, opened] : cases) {
+        DailyQuest saved;
+        saved.id = kind;
+        screens.calls.clear();
+        DailyQuest::ReloadQuest(saved)->Go();
+        std::vector<std::string> expected{"close"};
+        if (*opened != '\0') expected.emplace_back(opened);
+        EXPECT_EQ(screens.calls, expected) << kind;
+    }
+}
+
 }  // namespace
 }  // namespace quintet::test

@@ -6,7 +6,7 @@
 
 #include "core/EventManager.h"
 #include "data/TextFormat.h"
-#include "host/Log.h"
+#include "host/log/Log.h"
 #include "profile/AchievementLevels.h"
 #include "profile/AchievementRecord.h"
 

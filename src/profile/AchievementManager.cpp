@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/Log.h"
+#include "host/log/Log.h"
 #include "profile/AchievementRecord.h"
 #include "profile/KilledBossAchievement.h"
 #include "profile/KilledBossFightAchievement.h"

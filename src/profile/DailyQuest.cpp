@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/EventManager.h"
-#include "host/Log.h"
+#include "host/log/Log.h"
 #include "profile/DailyQuestRecord.h"
 #include "profile/ProfileSaver.h"
 #include "profile/Quest_ChallengeMine.h"

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "core/EventManager.h"
-#include "host/Log.h"
-#include "host/Random.h"
+#include "host/log/Log.h"
+#include "host/random/Random.h"
 #include "profile/DailyQuestRecord.h"
 #include "profile/MissionData.h"
 #include "profile/ProfileSaver.h"

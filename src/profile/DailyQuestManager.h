@@ -5,8 +5,8 @@
 
 #include "core/ChanceTable.h"
 #include "data/ItemPackage.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/object/GameObject.h"
+#include "host/object/Ref.h"
 #include "profile/DailyQuest.h"
 #include "profile/QuestLinks.h"
 #include "profile/Subject.h"

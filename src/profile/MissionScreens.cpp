@@ -1,6 +1,6 @@
 #include "profile/MissionScreens.h"
 
-#include "host/Engine.h"
+#include "host/engine/Engine.h"
 
 namespace quintet {
 

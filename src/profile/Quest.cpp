@@ -7,7 +7,7 @@
 
 #include "core/EventManager.h"
 #include "data/TextFormat.h"
-#include "host/Log.h"
+#include "host/log/Log.h"
 #include "profile/MissionData.h"
 #include "profile/MissionScreens.h"
 #include "profile/MissionTargetName.h"

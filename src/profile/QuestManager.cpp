@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "host/Log.h"
-#include "host/Random.h"
-#include "host/Time.h"
+#include "host/log/Log.h"
+#include "host/random/Random.h"
+#include "host/time/Time.h"
 #include "profile/AwesomePowerQuest.h"
 #include "profile/BossFightTimeQuest.h"
 #include "profile/CollectEXPQuest.h"

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/EventManager.h"
-#include "host/GameObject.h"
-#include "host/Log.h"
-#include "host/PlayerPrefs.h"
+#include "host/object/GameObject.h"
+#include "host/log/Log.h"
+#include "host/storage/PlayerPrefs.h"
 #include "profile/MissionProfileValues.h"
 #include "profile/MissionScreens.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "host/Singleton.h"
+#include "host/object/Singleton.h"
 #include "profile/TutorialPoint.h"
 #include "profile/TutorialStep.h"
 

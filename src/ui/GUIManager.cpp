@@ -4,9 +4,9 @@
 #include <array>
 
 #include "core/EventManager.h"
-#include "host/Log.h"
-#include "host/Templates.h"
-#include "host/Transform.h"
+#include "host/log/Log.h"
+#include "host/resources/Templates.h"
+#include "host/object/Transform.h"
 #include "ui/PanelIngame.h"
 #include "ui/PopupSpinBox.h"
 #include "ui/PopupTutorial.h"

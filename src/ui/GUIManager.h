@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/UIID.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
-#include "host/Singleton.h"
-#include "host/Vector.h"
+#include "host/object/GameObject.h"
+#include "host/object/Ref.h"
+#include "host/object/Singleton.h"
+#include "host/math/Vector.h"
 #include "profile/MissionScreens.h"
 #include "ui/PanelIngame.h"
 #include "ui/UICanvas.h"

@@ -1,6 +1,6 @@
 #include "ui/PanelIngame.h"
 
-#include "host/Log.h"
+#include "host/log/Log.h"
 #include "ui/GUIManager.h"
 
 namespace quintet {

@@ -1,6 +1,6 @@
 #include "ui/PopupTutorial.h"
 
-#include "host/Log.h"
+#include "host/log/Log.h"
 #include "profile/TutorialManager.h"
 
 namespace quintet {

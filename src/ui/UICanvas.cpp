@@ -1,6 +1,6 @@
 #include "ui/UICanvas.h"
 
-#include "host/GameObject.h"
+#include "host/object/GameObject.h"
 #include "ui/GUIManager.h"
 
 namespace quintet {

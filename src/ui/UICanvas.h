@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/UIID.h"
-#include "host/Component.h"
+#include "host/object/Component.h"
 
 namespace quintet {
 

@@ -1,6 +1,6 @@
 #include "ui/UITutorialPoint.h"
 
-#include "host/GameObject.h"
+#include "host/object/GameObject.h"
 #include "profile/TutorialManager.h"
 
 namespace quintet {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "host/Component.h"
+#include "host/object/Component.h"
 #include "profile/TutorialPoint.h"
 
 namespace quintet {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MissionFakes.h"
-#include "host/LogCapture.h"
+#include "host/log/LogCapture.h"
 #include "profile/AchievementLevels.h"
 #include "profile/PassedLevelAchievement.h"
 

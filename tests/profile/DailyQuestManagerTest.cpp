@@ -6,8 +6,8 @@
 #include <set>
 
 #include "MissionFakes.h"
-#include "host/LogCapture.h"
-#include "host/Random.h"
+#include "host/log/LogCapture.h"
+#include "host/random/Random.h"
 #include "profile/Quest_CraftStone.h"
 #include "profile/Quest_DestroyEnemy.h"
 #include "profile/Quest_Spin.h"

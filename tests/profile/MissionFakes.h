@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
+#include "host/engine/Engine.h"
+#include "host/object/GameObject.h"
 #include "profile/AchievementRecord.h"
 #include "profile/DailyQuest.h"
 #include "profile/DailyQuestRecord.h"

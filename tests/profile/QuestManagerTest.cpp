@@ -6,7 +6,7 @@
 #include <set>
 
 #include "MissionFakes.h"
-#include "host/Random.h"
+#include "host/random/Random.h"
 #include "profile/OwnHeroLevelQuest.h"
 #include "profile/PassedLevelQuest.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "MissionFakes.h"
-#include "host/LogCapture.h"
-#include "host/PlayerPrefs.h"
+#include "host/log/LogCapture.h"
+#include "host/storage/PlayerPrefs.h"
 
 namespace quintet::test {
 namespace {

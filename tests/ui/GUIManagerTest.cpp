@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/EventManager.h"
-#include "host/Engine.h"
-#include "host/LogCapture.h"
-#include "host/Templates.h"
-#include "host/Transform.h"
+#include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
+#include "host/resources/Templates.h"
+#include "host/object/Transform.h"
 #include "profile/AchievementManager.h"
 #include "profile/MissionFakes.h"
 #include "profile/QuestManager.h"

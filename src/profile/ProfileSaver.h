@@ -2,12 +2,12 @@
 
 namespace quintet {
 
-// The profile's save, for the records whose changes are saved at once.
+// Writes the profile to the preference store, for the records whose changes are saved at once.
 class ProfileSaver {
 public:
     virtual ~ProfileSaver() = default;
-    // With `checkCooldown` a save within the cooldown of the last one is skipped.
-    virtual void SaveDataToLocal(bool checkCooldown) = 0;
+    // With `useCooldown` a save within the cooldown of the last one is skipped.
+    virtual void SaveDataToLocal(bool useCooldown) = 0;
 };
 
 }  // namespace quintet

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+// The heights a tab panel of the bottom bar can open at.
+enum class UIState : std::int32_t {
+    ALL = -1,
+    FULL = 0,
+    HALF = 1,
+};

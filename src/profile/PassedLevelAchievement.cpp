@@ -1,0 +1,14 @@
+#include "profile/PassedLevelAchievement.h"
+
+#include "profile/AchievementRecord.h"
+
+namespace quintet {
+
+void PassedLevelAchievement::onUpLevel() {
+    if (m_Record != nullptr) m_Record->LevelUpAchievement(id);
+    isClaimed = false;
+    ++level;
+    UpdateAchievementInfo();
+}
+
+}  // namespace quintet

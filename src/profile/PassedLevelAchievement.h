@@ -1,0 +1,32 @@
+#pragma once
+
+#include "profile/Achievement.h"
+#include "profile/MissionProfileValues.h"
+
+namespace quintet {
+
+// Levels without a practical end; target and gold reward by formula.
+class PassedLevelAchievement final : public Achievement {
+public:
+    static constexpr int kLastLevel = 999999;
+
+    PassedLevelAchievement() : Achievement(1, MissionTargetID::PASSED_LEVEL, Item::GOLD, kLastLevel, MissionGoTarget::NOTHING) {}
+    void onUpLevel() override;
+    bool IsCompleted() override {
+        collected = ReadCounter();
+        return Achievement::IsCompleted();
+    }
+
+    static int TargetAt(int level) { return 5 * level + 5; }
+    static int RewardAt(int level) { return (1000 + 500 * ((level - 1) / 5)) * TargetAt(level); }
+
+protected:
+    int ReadCounter() const override { return m_Values != nullptr ? m_Values->GetPassedLevel() : 0; }
+    bool ReadsAmount() const override { return false; }
+    void UpdateAchievementInfo() override {
+        targetNum = TargetAt(level);
+        reward = RewardAt(level);
+    }
+};
+
+}  // namespace quintet

@@ -1,0 +1,250 @@
+#include "ui/GUIManager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/EventManager.h"
+#include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
+#include "host/resources/Templates.h"
+#include "host/object/Transform.h"
+#include "profile/AchievementManager.h"
+#include "profile/MissionFakes.h"
+#include "profile/QuestManager.h"
+#include "profile/TutorialManager.h"
+#include "ui/PanelIngame.h"
+#include "ui/PopupSpinBox.h"
+#include "ui/PopupTutorial.h"
+#include "ui/UITutorialPoint.h"
+
+namespace quintet {
+namespace {
+
+// A popup of any id, as a template would carry it.
+struct PlainPopup final : UICanvas {
+    explicit PlainPopup(UIID id) : UICanvas(id) {}
+};
+
+class GUIManagerTest : public ::testing::Test {
+protected:
+    explicit GUIManagerTest(bool withScene = true) {
+        host::GameObject::Create("EventManager").AddComponent<EventManager>();
+        auto& listener = host::GameObject::Create("Listener").AddComponent<Listener>();
+        for (const char* name : {"PopupOpen", "PopupClose"}) {
+            EventManager::StartListening(name, listener, [this, name] { ++messages[name]; });
+        }
+        if (withScene) {
+            auto& canvas = host::GameObject::Create("MainCanvas");
+            host::GameObject::Create("PanelIngame", &canvas.transform()).AddComponent<PanelIngame>();
+            host::Templates::Register("UI/PopupSpinBox", [](host::GameObject& root) { root.AddComponent<PopupSpinBox>(); });
+            host::Templates::Register("UI/PopupTutorial", [](host::GameObject& root) { root.AddComponent<PopupTutorial>(); });
+            for (UIID id : {UIID::POPUP_INVENTORY, UIID::POPUP_MISSION, UIID::POPUP_LINE_UP}) {
+                host::Templates::Register("UI/" + std::string(GUIManager::TemplateName(static_cast<int>(id))),
+                                          [id](host::GameObject& root) { root.AddComponent<PlainPopup>(id); });
+            }
+        }
+        manager = &host::GameObject::Create("GUIManager").AddComponent<GUIManager>();
+    }
+    struct Listener : host::Component {};
+
+    UICanvas& Popup(UIID id) {
+        UICanvas* popup = manager->GetUICanvasByID(id);
+        EXPECT_NE(popup, nullptr);
+        return *popup;
+    }
+
+    host::Engine engine;
+    std::map<std::string, int> messages;
+    GUIManager* manager = nullptr;
+};
+
+TEST_F(GUIManagerTest, ScreensAreMadeOnceUnderTheMainCanvas) {
+    UICanvas* spin = manager->GetUICanvasByID(UIID::POPUP_SPIN_BOX);
+    ASSERT_NE(dynamic_cast<PopupSpinBox*>(spin), nullptr);
+    EXPECT_EQ(manager->GetUICanvasByID(8), spin);
+    EXPECT_EQ(spin->transform().parent(), &manager->GetMainCanvas()->transform());
+    EXPECT_FALSE(spin->gameObject().activeSelf());  // inactive until shown
+    EXPECT_EQ(manager->GetUICanvasByID(45), nullptr);
+    EXPECT_EQ(manager->GetUICanvasByID(-1), nullptr);
+    EXPECT_EQ(manager->GetUICanvasByID(16), nullptr);
+    EXPECT_EQ(manager->GetUICanvasByID(UIID::POPUP_REWARDS), nullptr);  // no template
+    EXPECT_EQ(GUIManager::TemplateName(3), "PopupCompareToReplace");
+    EXPECT_EQ(GUIManager::TemplateName(36), "PopupHeroUnlock");
+
+    PanelIngame* hud = manager->GetPanelIngame();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(manager->GetPanelIngame(), hud);
+    EXPECT_TRUE(hud->gameObject().activeSelf());
+
+    host::Destroy(spin->gameObject());
+    engine.RunFrame();
+    UICanvas* again = manager->GetUICanvasByID(UIID::POPUP_SPIN_BOX);
+    EXPECT_NE(again, nullptr);
+    EXPECT_EQ(manager->GetRegistered(UIID::POPUP_SPIN_BOX), again);
+}
+
+TEST_F(GUIManagerTest, PopupStackFollowsItsRules) {
+    UICanvas& a = Popup(UIID::POPUP_MISSION);
+    UICanvas& b = Popup(UIID::POPUP_INVENTORY);
+    manager->ShowUIPopup(&a, false);
+    manager->ShowUIPopup(&b, true);  // hides a, which stays below
+    EXPECT_FALSE(a.gameObject().activeSelf());
+    EXPECT_TRUE(b.gameObject().activeSelf());
+    EXPECT_EQ(manager->GetCurrentPopup(), &b);
+    EXPECT_TRUE(manager->HasCurrentPopup(UIID::POPUP_MISSION));
+    EXPECT_EQ(messages["PopupOpen"], 2);
+    EXPECT_EQ(messages["PopupClose"], 1);
+
+    int closed = 0;
+    b.CloseCallback = [&closed] { ++closed; };
+    manager->CloseCurrentPopup();  // b closes, a comes back
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(b.gameObject().activeSelf());
+    EXPECT_TRUE(a.gameObject().activeSelf());
+    EXPECT_EQ(manager->GetCurrentPopup(), &a);
+    EXPECT_FALSE(manager->HasCurrentPopup(UIID::POPUP_INVENTORY));
+
+    // Re-showing a popup lower on the stack keeps its place.
+    UICanvas& c = Popup(UIID::POPUP_LINE_UP);
+    manager->ShowUIPopup(&c, false);
+    manager->ShowUIPopup(&a, false);
+    EXPECT_EQ(manager->GetCurrentPopup(), &c);
+    ASSERT_EQ(manager->currentOpenedPopup.size(), 2u);
+
+    // An auto-removed popup hidden by a newer one leaves the stack.
+    c.IsAutoRemove = true;
+    manager->ShowUIPopup(&b, true);
+    EXPECT_FALSE(manager->HasCurrentPopup(UIID::POPUP_LINE_UP));
+
+    const int opens = messages["PopupOpen"];
+    manager->ShowUIPopup(nullptr, true);
+    EXPECT_EQ(messages["PopupOpen"], opens + 1);
+    manager->HideUIPopup(nullptr, true, true);
+
+    manager->CloseCurrentPopup();
+    manager->CloseCurrentPopup();
+    EXPECT_EQ(manager->GetCurrentPopup(), nullptr);
+    manager->CloseCurrentPopup();  // nothing open: nothing happens
+}
+
+TEST_F(GUIManagerTest, MissionGoActionsReachTheirScreens) {
+    ASSERT_EQ(MissionScreens::Current(), manager);
+    test::FakeProfile profile;
+    test::FakeMissionData data;
+    AchievementManager achievements(profile, profile, data);
+    achievements.Load();
+    PanelIngame* hud = manager->GetPanelIngame();
+    int bossOpened = 0;
+    hud->SetBossFightOpener([&bossOpened] { ++bossOpened; });
+
+    UICanvas& mission = Popup(UIID::POPUP_MISSION);
+    auto openMission = [&] { manager->ShowUIPopup(&mission, false); };
+
+    openMission();
+    achievements.GetAchievements()[3]->Go();  // hero tab
+    EXPECT_FALSE(manager->HasCurrentPopup(UIID::POPUP_MISSION));
+    EXPECT_EQ(hud->SelectedTab(), PanelIngame::MainTab::HERO);
+    EXPECT_EQ(hud->SelectedTabState(), UIState::FULL);
+
+    openMission();
+    achievements.GetAchievements()[6]->Go();  // box page
+    auto* spin = dynamic_cast<PopupSpinBox*>(manager->GetCurrentPopup());
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->CurrentPage(), PopupSpinBox::kBoxPage);
+    achievements.GetAchievements()[5]->Go();  // wheel page: the spin box closes, then reopens
+    EXPECT_EQ(spin->CurrentPage(), PopupSpinBox::kWheelPage);
+    EXPECT_EQ(manager->GetCurrentPopup(), spin);
+    spin->Setup(7);
+    EXPECT_EQ(spin->CurrentPage(), PopupSpinBox::kWheelPage);
+
+    achievements.GetAchievements()[8]->Go();
+    EXPECT_EQ(bossOpened, 1);
+
+    openMission();
+    achievements.GetAchievements()[9]->Go();  // inventory
+    EXPECT_TRUE(manager->HasCurrentPopup(UIID::POPUP_INVENTORY));
+    EXPECT_FALSE(manager->HasCurrentPopup(UIID::POPUP_MISSION));
+
+    QuestManager quests(profile, profile, data);
+    auto mine = quests.MakeQuest(12, 21);
+    mine->Go();
+    EXPECT_EQ(hud->SelectedTab(), PanelIngame::MainTab::MINES);
+
+    hud->ShowBossTitle("Boss escaped");
+    EXPECT_TRUE(hud->IsBossTitleVisible());
+    EXPECT_EQ(hud->BossTitle(), "Boss escaped");
+}
+
+TEST_F(GUIManagerTest, TutorialPopupPointsAtTheStepAndReportsTheTap) {
+    test::FakeProfile profile;
+    auto& tutorial = host::GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
+    tutorial.SetProfile(&profile);
+    auto& button = host::GameObject::Create("FightButton").AddComponent<UITutorialPoint>(TutorialStep::START_FIGHT);
+    host::LogCapture log;
+
+    ASSERT_TRUE(tutorial.IsGoodToShowTutorial(TutorialStep::START_FIGHT));
+    tutorial.ActiveTutorialStep(TutorialStep::START_FIGHT, true);
+    auto* popup = dynamic_cast<PopupTutorial*>(manager->GetCurrentPopup());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CurrentTutorialPoint(), &button);
+    EXPECT_TRUE(button.IsActive());
+    EXPECT_TRUE(log.Contains("Set Tutorial START_FIGHT"));
+
+    button.OnPointerClick();
+    EXPECT_TRUE(tutorial.IsCompletedTutorialStep(TutorialStep::START_FIGHT));
+    EXPECT_EQ(tutorial.tutorialState(), TutorialState::NONE);
+    EXPECT_FALSE(button.IsActive());
+    EXPECT_EQ(manager->GetCurrentPopup(), nullptr);
+
+    // A step whose element was never made: nothing waits, nothing stays on screen.
+    profile.pw = 1;
+    tutorial.ActiveTutorialStep(TutorialStep::COMPLETE_QUEST_1, false);
+    EXPECT_EQ(tutorial.tutorialState(), TutorialState::NONE);
+    EXPECT_EQ(manager->GetCurrentPopup(), nullptr);
+
+    // The HUD's fight report closes the popup even for another step.
+    auto& quest = host::GameObject::Create("QuestBar").AddComponent<UITutorialPoint>(TutorialStep::COMPLETE_QUEST_1);
+    tutorial.ActiveTutorialStep(TutorialStep::COMPLETE_QUEST_1, false);
+    popup = dynamic_cast<PopupTutorial*>(manager->GetCurrentPopup());
+    ASSERT_NE(popup, nullptr);
+    popup->MarkTutorialDone(TutorialStep::START_FIGHT, true);
+    EXPECT_EQ(tutorial.tutorialState(), TutorialState::WAIT);
+    EXPECT_EQ(manager->GetCurrentPopup(), nullptr);
+    host::Destroy(quest.gameObject());
+    engine.RunFrame();
+    EXPECT_EQ(tutorial.GetUITutorialPoint(TutorialStep::COMPLETE_QUEST_1), nullptr);
+}
+
+class GUIManagerWithoutSceneTest : public GUIManagerTest {
+protected:
+    GUIManagerWithoutSceneTest() : GUIManagerTest(false) {}
+};
+
+TEST_F(GUIManagerWithoutSceneTest, MissingHudAndPopupsAreNoOps) {
+    EXPECT_EQ(manager->GetPanelIngame(), nullptr);
+    test::FakeProfile profile;
+    test::FakeMissionData data;
+    AchievementManager achievements(profile, profile, data);
+    achievements.Load();
+    for (const auto& achievement : achievements.GetAchievements()) achievement->Go();
+    EXPECT_EQ(manager->GetCurrentPopup(), nullptr);
+    EXPECT_FALSE(manager->ShowTutorial(TutorialStep::START_FIGHT));
+}
+
+TEST(GUIManagerLifeTest, ScreensUnregisterWithTheManager) {
+    host::Engine engine;
+    auto& object = host::GameObject::Create("GUIManager");
+    auto& first = object.AddComponent<GUIManager>();
+    EXPECT_EQ(MissionScreens::Current(), &first);
+    auto& later = host::GameObject::Create("GUIManager2").AddComponent<GUIManager>();
+    EXPECT_EQ(GUIManager::Instance(), &later);
+    EXPECT_EQ(MissionScreens::Current(), &later);
+    host::Destroy(object);
+    engine.RunFrame();
+    EXPECT_EQ(MissionScreens::Current(), &later);  // a later manager stays registered
+    host::Destroy(later.gameObject());
+    engine.RunFrame();
+    EXPECT_EQ(MissionScreens::Current(), nullptr);
+}
+
+}  // namespace
+}  // namespace quintet

@@ -182,8 +182,24 @@ TEST_F(PreferenceStoreTest, CorruptFilesAreReportedByNameAndKeptByteForByte) {
         ASSERT_GT(bytes.size(), 3 * 4096u);
         for (std::size_t i = 4096 + 8; i < 4096 + 600; ++i) bytes[i] = '\x7f';
         std::ofstream(file(), std::ios::binary | std::ios::trunc) << bytes;
+        // Without its backup it is refused as it is; with it, it is moved aside and the backup read.
+        const fs::path backup = PreferenceStore::BackupPath(file());
+        fs::rename(backup, m_Folder / "kept.bak");
         EXPECT_THROW(PreferenceStore::OpenFile(file()), PreferenceStoreError);
         EXPECT_EQ(ReadBytes(file()), bytes);
+        fs::rename(m_Folder / "kept.bak", backup);
+        LogCapture capture;
+        const PreferenceStore store = PreferenceStore::OpenFile(file());
+        EXPECT_EQ(store.GetString("key499"), std::string(100, 'v'));
+        EXPECT_TRUE(capture.Contains("is damaged (SQLite finds", LogLevel::Error));
+        int moved = 0;
+        for (const auto& entry : fs::directory_iterator(file().parent_path())) {
+            if (entry.path().filename().string().starts_with("preferences.db.damaged-")) {
+                ++moved;
+                EXPECT_EQ(ReadBytes(entry.path()), bytes);
+            }
+        }
+        EXPECT_EQ(moved, 1);
     }
 }
 

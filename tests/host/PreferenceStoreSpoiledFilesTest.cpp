@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "StoreFolder.h"
+#include "host/LogCapture.h"
+#include "host/PreferenceStore.h"
+
+namespace host {
+namespace {
+
+const std::string kProfile = "PROFILE-TEXT:" + std::string(50 * 1024, 'p');
+
+void Exec(const fs::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// The values of the store as its two saves leave them.
+void ExpectSavedValues(const PreferenceStore& store) {
+    EXPECT_EQ(store.GetInt("gold"), 8000);
+    EXPECT_FLOAT_EQ(store.GetFloat("volume"), 0.5f);
+    EXPECT_EQ(store.GetString("profile"), kProfile);
+    EXPECT_EQ(store.GetInt("level"), 12);
+}
+
+void WriteTwoSaves(const fs::path& file) {
+    PreferenceStore store = PreferenceStore::OpenFile(file);
+    store.SetInt("gold", 7747);
+    store.SetFloat("volume", 0.5f);
+    store.SetString("profile", kProfile);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("gold", 8000);
+    store.SetInt("level", 12);
+    ASSERT_TRUE(store.Save());
+}
+
+// The store's files and a way to make one the system will not let us write.
+struct Spoil {
+    fs::path file, backup;
+    std::function<bool(const fs::path&)> makeUnwritable;
+};
+
+struct SpoiledCase {
+    const char* name;
+    // False when the condition cannot be made on this machine.
+    std::function<bool(const Spoil&)> spoil;
+    PreferenceStoreFaults faults;
+    bool restored;
+    std::vector<std::string> message;
+};
+
+void Truncate(const fs::path& path, std::size_t bytes) {
+    const std::string content = ReadBytes(path);
+    WriteBytes(path, content.substr(0, content.size() - bytes));
+}
+
+void FlipBitOfTheProfile(const fs::path& path) {
+    std::string content = ReadBytes(path);
+    const auto at = content.find("PROFILE-TEXT:");
+    ASSERT_NE(at, std::string::npos);
+    content[at + 3] ^= 0x04;
+    WriteBytes(path, content);
+}
+
+const SpoiledCase kCases[] = {
+    {"TruncatedByTwoBytes", [](const Spoil& s) { Truncate(s.file, 2); return true; }, {}, true,
+     {"is damaged", "not a whole number of pages"}},
+    {"OneBitFlippedInAValue", [](const Spoil& s) { FlipBitOfTheProfile(s.file); return true; }, {}, true,
+     {"is damaged", "the value of \"profile\" fails its checksum"}},
+    {"OneByteFileWithABackup", [](const Spoil& s) { WriteBytes(s.file, "\x01"); return true; }, {}, true,
+     {"is not a preference store (it is not a database file)"}},
+    {"MissingFileWithABackup", [](const Spoil& s) { fs::remove(s.file); return true; }, {}, true,
+     {"is missing", "nothing was moved"}},
+    {"OneByteFile",
+     [](const Spoil& s) {
+         fs::remove(s.backup);
+         WriteBytes(s.file, "Q");
+         return true;
+     },
+     {}, false, {"is not a preference store (it is not a database file)", "has no backup", "move it away"}},
+    {"ForeignDatabaseWithAPrefsTableOfAnotherShape",
+     [](const Spoil& s) {
+         fs::remove(s.backup);
+         fs::remove(s.file);
+         Exec(s.file, "CREATE TABLE prefs (name TEXT, score REAL); INSERT INTO prefs VALUES ('a', 1.5)");
+         return true;
+     },
+     {}, false, {"is not a preference store (its table \"prefs\" has another shape)", "left as it is"}},
+    {"PrefsTableWithATrigger",
+     [](const Spoil& s) {
+         fs::remove(s.backup);
+         Exec(s.file, "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END");
+         return true;
+     },
+     {}, false, {"is not a preference store (it holds the trigger \"wipe\")"}},
+    {"PrefsTableWithAView",
+     [](const Spoil& s) {
+         fs::remove(s.backup);
+         Exec(s.file, "CREATE VIEW everything AS SELECT * FROM prefs");
+         return true;
+     },
+     {}, false, {"is not a preference store (it holds the view \"everything\")"}},
+    {"ReadOnlyFile", [](const Spoil& s) { return s.makeUnwritable(s.file); }, {}, false,
+     {"cannot be written", "nothing was changed"}},
+    {"FileSQLiteCanOnlyRead", nullptr, {.fileReadOnly = true}, false,
+     {"cannot be written (SQLite can only read it)", "nothing was changed"}},
+    {"UnwritableFolder", [](const Spoil& s) { return s.makeUnwritable(s.file.parent_path()); }, {}, false,
+     {"cannot be written: its folder", "nothing was changed"}},
+    {"FolderThatMayNotBeChanged", nullptr, {.folderReadOnly = true}, false,
+     {"cannot be written: its folder", "nothing was changed"}},
+    {"FullDisk", nullptr, {.diskFull = true}, false,
+     {"cannot be written: the disk is full", "No space left on device", "nothing was changed"}},
+    {"DamagedWithoutABackup",
+     [](const Spoil& s) {
+         fs::remove(s.backup);
+         Truncate(s.file, 1);
+         return true;
+     },
+     {}, false, {"is damaged", "has no backup", "left as it is; move it away to start a new player"}},
+    {"DamagedWithADamagedBackup",
+     [](const Spoil& s) {
+         FlipBitOfTheProfile(s.file);
+         Truncate(s.backup, 3);
+         return true;
+     },
+     {}, false,
+     {"is damaged (the value of \"profile\" fails its checksum) and its backup", "is damaged (its length",
+      "both left as they are; move them away to start a new player"}},
+    {"NeitherIsOurs",
+     [](const Spoil& s) {
+         WriteBytes(s.file, std::string(4096, 'x'));
+         WriteBytes(s.backup, "not a store");
+         return true;
+     },
+     {}, false, {"is not a preference store", "and its backup", "both left as they are"}},
+};
+
+class SpoiledStoreTest : public StoreFolder, public ::testing::WithParamInterface<SpoiledCase> {};
+
+TEST_P(SpoiledStoreTest, RestoresTheBackupOrRefusesAndKeepsEveryFile) {
+    const SpoiledCase& c = GetParam();
+    WriteTwoSaves(file());
+    const Spoil spoil{file(), backup(), [this](const fs::path& path) { return MakeUnwritable(path); }};
+    if (c.spoil && !c.spoil(spoil)) GTEST_SKIP() << "this machine cannot make the condition";
+    const auto before = Snapshot();
+
+    LogCapture capture;
+    std::string message;
+    try {
+        const PreferenceStore store = PreferenceStore::OpenFile(file(), c.faults);
+        ASSERT_TRUE(c.restored) << "opened a store it was to refuse";
+        ExpectSavedValues(store);
+        ASSERT_EQ(capture.Entries().size(), 1u);
+        EXPECT_EQ(capture.Entries()[0].level, LogLevel::Error);
+        message = capture.Entries()[0].text;
+    } catch (const PreferenceStoreError& error) {
+        ASSERT_FALSE(c.restored) << error.what();
+        message = error.what();
+    }
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    EXPECT_EQ(message.rfind("Preference store " + file().string() + " ", 0), 0u) << message;
+    for (const auto& part : c.message) EXPECT_NE(message.find(part), std::string::npos) << part << "\n" << message;
+
+    const auto after = Snapshot();
+    if (!c.restored) {
+        EXPECT_EQ(after, before) << "a refused file was changed";
+        return;
+    }
+    // The spoiled file is kept under the name the message gives; the backup is what was restored.
+    EXPECT_NE(message.find("restored its backup " + backup().string() + ", the save of "), std::string::npos) << message;
+    EXPECT_EQ(after.at(backup().filename().string()), before.at(backup().filename().string()));
+    if (before.count(file().filename().string()) == 0) return;
+    const auto moved = message.find(".damaged-");
+    ASSERT_NE(moved, std::string::npos) << message;
+    const std::string movedName = fs::path(message.substr(0, message.find(';', moved))).filename().string();
+    EXPECT_EQ(after.at(movedName.substr(0, movedName.find(' '))), before.at(file().filename().string()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SpoiledStoreTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace host

@@ -186,5 +186,81 @@ TEST_P(SpoiledStoreTest, RestoresTheBackupOrRefusesAndKeepsEveryFile) {
 INSTANTIATE_TEST_SUITE_P(Files, SpoiledStoreTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class StoreCheckTest : public StoreFolder {};
+
+// A damaged value is never read as the player's: every spoiled copy either reads exactly what was
+// saved (the change fell where no value lives) or is refused as it is.
+TEST_F(StoreCheckTest, RandomlySpoiledBytesNeverReadAsOtherValues) {
+    WriteTwoSaves(file());
+    fs::remove(backup());
+    const std::string original = ReadBytes(file());
+    std::mt19937 random(20261227);
+    int refused = 0, read = 0;
+    for (const std::size_t width : {std::size_t{1}, std::size_t{8}}) {
+        for (int trial = 0; trial < 50; ++trial) {
+            std::string spoiled = original;
+            const std::size_t at = std::uniform_int_distribution<std::size_t>(0, spoiled.size() - width)(random);
+            for (std::size_t i = 0; i < width; ++i) spoiled[at + i] ^= static_cast<char>(1 + random() % 255);
+            WriteBytes(file(), spoiled);
+            try {
+                const PreferenceStore store = PreferenceStore::OpenFile(file());
+                SCOPED_TRACE("bytes changed at " + std::to_string(at));
+                ExpectSavedValues(store);
+                EXPECT_EQ(store.HasKey("gold") + store.HasKey("volume") + store.HasKey("profile") + store.HasKey("level"), 4);
+                ++read;
+            } catch (const PreferenceStoreError&) {
+                EXPECT_EQ(ReadBytes(file()), spoiled) << "a refused file was changed";
+                ++refused;
+            }
+            fs::remove(backup());
+        }
+    }
+    EXPECT_GT(refused, 50);
+    RecordProperty("refused", refused);
+    RecordProperty("read", read);
+}
+
+// The check that the store can be written is a write transaction begun at open.
+TEST_F(StoreCheckTest, AStoreAnotherProgramHoldsForWritingIsRefusedAtOpen) {
+    WriteTwoSaves(file());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    try {
+        PreferenceStore::OpenFile(file());
+        ADD_FAILURE() << "opened a store it cannot write";
+    } catch (const PreferenceStoreError& error) {
+        EXPECT_NE(std::string(error.what()).find("cannot be written (a write cannot begin: database is locked"),
+                  std::string::npos)
+            << error.what();
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ExpectSavedValues(PreferenceStore::OpenFile(file()));
+}
+
+// Stores of the version before checksums: kept whole, given checksums once, then checked.
+TEST_F(StoreCheckTest, AStoreOfTheEarlierVersionGetsItsChecksumsOnce) {
+    Exec(file(),
+         "PRAGMA journal_mode=WAL;"
+         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+         "INSERT INTO prefs VALUES ('gold', 0, 8000), ('volume', 1, 0.5), ('level', 0, 12),"
+         "('profile', 2, 'PROFILE-TEXT:' || replace(hex(zeroblob(25600)), '0', 'p'))");
+    {
+        LogCapture capture;
+        const PreferenceStore store = PreferenceStore::OpenFile(file());
+        ExpectSavedValues(store);
+        EXPECT_EQ(capture.Count("was written by an earlier version: checksums added to 4 values"), 1u);
+    }
+    {
+        LogCapture capture;
+        ExpectSavedValues(PreferenceStore::OpenFile(file()));
+        EXPECT_EQ(capture.Entries().size(), 0u);
+    }
+    fs::remove(backup());
+    FlipBitOfTheProfile(file());
+    EXPECT_THROW(PreferenceStore::OpenFile(file()), PreferenceStoreError);
+}
+
 }  // namespace
 }  // namespace host

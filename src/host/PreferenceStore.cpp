@@ -205,7 +205,8 @@ bool PreferenceStore::Save() {
 bool PreferenceStore::WriteBackup() {
     if (!m_Database) return true;
     try {
-        WriteFileDurably(BackupPath(m_Path), m_Database->Image(), m_Faults.diskFull);
+        // Unsynced, the rename may be lost to a power cut: what remains is the previous copy, as sound.
+        WriteFileDurably(BackupPath(m_Path), m_Database->Image(), m_Faults.diskFull, false);
         return true;
     } catch (const std::exception& failure) {
         Log::Error("Preference store " + m_Path.string() + ": its backup cannot be written: " + failure.what());

@@ -74,7 +74,7 @@ bool Exists(const fs::path& path) {
 
 }  // namespace
 
-void WriteFileDurably(const fs::path& path, std::string_view bytes, bool simulateFullDisk) {
+void WriteFileDurably(const fs::path& path, std::string_view bytes, bool simulateFullDisk, bool syncFolder) {
     const fs::path temporary = path.string() + ".tmp";
     {
         FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
@@ -105,7 +105,7 @@ void WriteFileDurably(const fs::path& path, std::string_view bytes, bool simulat
         ::unlink(temporary.c_str());
         ThrowErrno(code, "cannot rename " + temporary.string());
     }
-    SyncFolder(path.parent_path());
+    if (syncFolder) SyncFolder(path.parent_path());
 }
 
 std::string ReadWholeFile(const fs::path& path) {

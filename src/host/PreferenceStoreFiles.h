@@ -8,10 +8,12 @@ namespace host {
 
 // File steps of the preference store that SQLite does not do for it.
 
-// Writes the bytes to "<path>.tmp", syncs it, renames it over the path and syncs the folder: the
-// path holds the old bytes or the new ones, never a mix. Throws std::system_error (ENOSPC when
-// simulateFullDisk) on failure, and leaves the path as it was.
-void WriteFileDurably(const std::filesystem::path& path, std::string_view bytes, bool simulateFullDisk = false);
+// Writes the bytes to "<path>.tmp", syncs it and renames it over the path: the path holds the old
+// bytes or the new ones, never a mix. With syncFolder the rename itself is synced too (else a power
+// cut may leave the old file). Throws std::system_error (ENOSPC when simulateFullDisk) on failure,
+// and leaves the path as it was.
+void WriteFileDurably(const std::filesystem::path& path, std::string_view bytes, bool simulateFullDisk = false,
+                      bool syncFolder = true);
 
 // The file's whole content; throws std::system_error when it cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& path);

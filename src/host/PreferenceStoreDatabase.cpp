@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -170,28 +172,35 @@ std::int64_t ChecksumOf(std::string_view key, const StoredValue& value) {
     if (const int* i = std::get_if<int>(&value)) {
         sum = StoreChecksum(key, kInt, WordBytes(static_cast<std::uint64_t>(static_cast<std::int64_t>(*i)), buffer));
     } else if (const float* f = std::get_if<float>(&value)) {
-        sum = StoreChecksum(key, kFloat, WordBytes(std::bit_cast<std::uint32_t>(*f), buffer));
+        // SQLite keeps no NaN (it stores NULL): every NaN reads back as the one quiet NaN.
+        const float stored = std::isnan(*f) ? std::numeric_limits<float>::quiet_NaN() : *f;
+        sum = StoreChecksum(key, kFloat, WordBytes(std::bit_cast<std::uint32_t>(stored), buffer));
     } else {
         sum = StoreChecksum(key, kText, std::get<std::string>(value));
     }
     return std::bit_cast<std::int64_t>(sum);
 }
 
-// The value of a row as its kind says, or nothing when the stored type does not fit the kind.
-std::optional<StoredValue> ReadValue(const Statement& row, int kindColumn) {
-    if (row.Type(kindColumn) != SQLITE_INTEGER) return std::nullopt;
+// Puts the value of a row as its kind says; false when the stored type does not fit the kind.
+// (An out parameter: g++ 12 under the sanitizers misreads an optional variant made here.)
+bool ReadValue(const Statement& row, int kindColumn, StoredValue& value) {
+    if (row.Type(kindColumn) != SQLITE_INTEGER) return false;
     const sqlite3_int64 kind = sqlite3_column_int64(row.get(), kindColumn);
     const int type = row.Type(kindColumn + 1);
     if (kind == kInt && type == SQLITE_INTEGER) {
-        const sqlite3_int64 value = sqlite3_column_int64(row.get(), kindColumn + 1);
-        if (value < INT_MIN || value > INT_MAX) return std::nullopt;
-        return StoredValue(static_cast<int>(value));
+        const sqlite3_int64 number = sqlite3_column_int64(row.get(), kindColumn + 1);
+        if (number < INT_MIN || number > INT_MAX) return false;
+        value.emplace<int>(static_cast<int>(number));
+    } else if (kind == kFloat && type == SQLITE_FLOAT) {
+        value.emplace<float>(static_cast<float>(sqlite3_column_double(row.get(), kindColumn + 1)));
+    } else if (kind == kFloat && type == SQLITE_NULL) {
+        value.emplace<float>(std::numeric_limits<float>::quiet_NaN());
+    } else if (kind == kText && type == SQLITE_TEXT) {
+        value.emplace<std::string>(row.Text(kindColumn + 1));
+    } else {
+        return false;
     }
-    if (kind == kFloat && type == SQLITE_FLOAT) {
-        return StoredValue(static_cast<float>(sqlite3_column_double(row.get(), kindColumn + 1)));
-    }
-    if (kind == kText && type == SQLITE_TEXT) return StoredValue(std::string(row.Text(kindColumn + 1)));
-    return std::nullopt;
+    return true;
 }
 
 StoreExamination Bad(StoreTrouble trouble, std::string cause) {
@@ -315,13 +324,15 @@ StoreExamination ExamineStore(const fs::path& path) {
     while ((code = rows.Step()) == SQLITE_ROW) {
         if (rows.Type(0) != SQLITE_TEXT) return Bad(StoreTrouble::kDamaged, "a key is not a text");
         std::string key(rows.Text(0));
-        std::optional<StoredValue> value = ReadValue(rows, 1);
-        if (!value) return Bad(StoreTrouble::kDamaged, "the value of \"" + Shorten(key, 60) + "\" is not of its kind");
+        StoredValue value;
+        if (!ReadValue(rows, 1, value)) {
+            return Bad(StoreTrouble::kDamaged, "the value of \"" + Shorten(key, 60) + "\" is not of its kind");
+        }
         if (!result.earlierVersion &&
-            (rows.Type(3) != SQLITE_INTEGER || sqlite3_column_int64(rows.get(), 3) != ChecksumOf(key, *value))) {
+            (rows.Type(3) != SQLITE_INTEGER || sqlite3_column_int64(rows.get(), 3) != ChecksumOf(key, value))) {
             return Bad(StoreTrouble::kDamaged, "the value of \"" + Shorten(key, 60) + "\" fails its checksum");
         }
-        result.values.insert_or_assign(std::move(key), std::move(*value));
+        result.values.insert_or_assign(std::move(key), std::move(value));
     }
     if (code != SQLITE_DONE) return Bad(TroubleOf(code, 0, StoreTrouble::kDamaged), CauseOf(db, "it cannot be read", code));
     result.state = StoreExamination::State::kSound;
@@ -401,9 +412,11 @@ void PreferenceStoreDatabase::AddChecksums() {
             int code;
             while ((code = rows.Step()) == SQLITE_ROW) {
                 std::string key(rows.Text(0));
-                const std::optional<StoredValue> value = ReadValue(rows, 1);
-                if (!value) throw StoreFault(StoreTrouble::kDamaged, "the value of \"" + Shorten(key, 60) + "\" is not of its kind");
-                sums.emplace_back(key, ChecksumOf(key, *value));
+                StoredValue value;
+                if (!ReadValue(rows, 1, value)) {
+                    throw StoreFault(StoreTrouble::kDamaged, "the value of \"" + Shorten(key, 60) + "\" is not of its kind");
+                }
+                sums.emplace_back(key, ChecksumOf(key, value));
             }
             if (code != SQLITE_DONE) Fail(StoreTrouble::kDamaged, "it cannot be read", code);
         }

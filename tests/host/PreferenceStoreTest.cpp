@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -61,6 +63,9 @@ TEST_F(PreferenceStoreTest, ValuesSurviveAReopen) {
         store.SetFloat("volume", 0.75f);
         store.SetString("SuperFetch", "{\"wv\":3}");
         store.SetString("gone", "x");
+        store.SetFloat("not a number", std::numeric_limits<float>::quiet_NaN());
+        store.SetFloat("infinite", -std::numeric_limits<float>::infinity());
+        store.SetString("empty", "");
         ASSERT_TRUE(store.Save());
         store.DeleteKey("gone");
         ASSERT_TRUE(store.Save());
@@ -70,6 +75,9 @@ TEST_F(PreferenceStoreTest, ValuesSurviveAReopen) {
     EXPECT_FLOAT_EQ(store.GetFloat("volume"), 0.75f);
     EXPECT_EQ(store.GetString("SuperFetch"), "{\"wv\":3}");
     EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_TRUE(std::isnan(store.GetFloat("not a number")));
+    EXPECT_EQ(store.GetFloat("infinite"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(store.HasKey("empty"));
     EXPECT_FALSE(store.HasUnsavedChanges());
 }
 

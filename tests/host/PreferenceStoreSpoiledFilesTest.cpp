@@ -199,8 +199,11 @@ TEST_F(StoreCheckTest, RandomlySpoiledBytesNeverReadAsOtherValues) {
     for (const std::size_t width : {std::size_t{1}, std::size_t{8}}) {
         for (int trial = 0; trial < 50; ++trial) {
             std::string spoiled = original;
-            const std::size_t at = std::uniform_int_distribution<std::size_t>(0, spoiled.size() - width)(random);
-            for (std::size_t i = 0; i < width; ++i) spoiled[at + i] ^= static_cast<char>(1 + random() % 255);
+            // The first change is one bit of the last byte, where the newest value ends.
+            const bool lastBit = width == 1 && trial == 0;
+            const std::size_t at = lastBit ? spoiled.size() - 1
+                                           : std::uniform_int_distribution<std::size_t>(0, spoiled.size() - width)(random);
+            for (std::size_t i = 0; i < width; ++i) spoiled[at + i] ^= lastBit ? 1 : static_cast<char>(1 + random() % 255);
             WriteBytes(file(), spoiled);
             try {
                 const PreferenceStore store = PreferenceStore::OpenFile(file());

@@ -242,6 +242,24 @@ TEST_F(StoreCheckTest, AStoreAnotherProgramHoldsForWritingIsRefusedAtOpen) {
     ExpectSavedValues(PreferenceStore::OpenFile(file()));
 }
 
+// A save is kept when its copy cannot be written; the previous copy stays, still sound.
+TEST_F(StoreCheckTest, ASaveWhoseBackupCannotBeWrittenIsKeptWithThePreviousBackup) {
+    PreferenceStore store = PreferenceStore::OpenFile(file());
+    store.SetInt("gold", 1);
+    ASSERT_TRUE(store.Save());
+    const std::string previous = ReadBytes(backup());
+    if (!MakeUnwritable(folder())) GTEST_SKIP() << "this machine cannot make the folder unwritable";
+    store.SetInt("gold", 2);
+    LogCapture capture;
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(capture.Contains("its backup cannot be written", LogLevel::Error));
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(ReadBytes(backup()), previous);
+    store = PreferenceStore::InMemory();
+    MakeWritableAgain();
+    EXPECT_EQ(PreferenceStore::OpenFile(file()).GetInt("gold"), 2);
+}
+
 // Stores of the version before checksums: kept whole, given checksums once, then checked.
 TEST_F(StoreCheckTest, AStoreOfTheEarlierVersionGetsItsChecksumsOnce) {
     Exec(file(),

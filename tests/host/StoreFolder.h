@@ -42,9 +42,14 @@ protected:
         fs::create_directories(m_Folder / "data");
     }
     void TearDown() override {
+        MakeWritableAgain();
+        fs::remove_all(m_Folder);
+    }
+
+    void MakeWritableAgain() {
         for (const auto& path : m_Unwritable) SetImmutable(path, false);
         for (const auto& path : m_Unwritable) fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(m_Folder);
+        m_Unwritable.clear();
     }
 
     fs::path folder() const { return m_Folder / "data"; }

@@ -109,7 +109,16 @@ PreferenceStore PreferenceStore::OpenFile(const fs::path& path, const Preference
                 Refuse(name + " " + WhatIsWrong(main) + " and has no backup " + backup.string() +
                        ": left as it is; move it away to start a new player");
             }
-            // Nothing of the player's is here yet (an empty file holds nothing to keep).
+            // Nothing of the player's is here yet (an empty file holds nothing to keep). A log left
+            // without its store would be read into the new one: it is moved aside first.
+            if (Exists(name + "-wal") || Exists(name + "-shm")) {
+                try {
+                    Log::Warning("Preference store " + name + " " + WhatIsWrong(main) + " but its log is not: moved to " +
+                                 MoveAside(path).string() + "; a new store is made");
+                } catch (const std::system_error& failure) {
+                    throw FaultOf(failure);
+                }
+            }
             PreferenceStoreDatabase::CreateEmpty(path, faults);
             StoreExamination created = ExamineStore(path);
             if (created.state != State::kSound) Refuse(name + " " + WhatIsWrong(created) + " after it was made");

@@ -260,6 +260,26 @@ TEST_F(StoreCheckTest, ASaveWhoseBackupCannotBeWrittenIsKeptWithThePreviousBacku
     EXPECT_EQ(PreferenceStore::OpenFile(file()).GetInt("gold"), 2);
 }
 
+// A log without its store belongs to no store: it is kept aside, never read into a new one.
+TEST_F(StoreCheckTest, ALogLeftWithoutItsStoreIsMovedAsideBeforeANewStore) {
+    WriteBytes(file().string() + "-wal", std::string(4096, 'w'));
+    LogCapture capture;
+    PreferenceStore store = PreferenceStore::OpenFile(file());
+    EXPECT_FALSE(store.HasKey("gold"));
+    store.SetInt("gold", 3);
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(capture.Contains("is missing but its log is not: moved to", LogLevel::Warning));
+    int moved = 0;
+    for (const auto& entry : fs::directory_iterator(folder())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("preferences.db.damaged-") && name.ends_with("-wal")) {
+            ++moved;
+            EXPECT_EQ(ReadBytes(entry.path()), std::string(4096, 'w'));
+        }
+    }
+    EXPECT_EQ(moved, 1);
+}
+
 // Stores of the version before checksums: kept whole, given checksums once, then checked.
 TEST_F(StoreCheckTest, AStoreOfTheEarlierVersionGetsItsChecksumsOnce) {
     Exec(file(),

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "host/Log.h"
-#include "host/PreferenceStore.h"
+#include "host/log/Log.h"
+#include "host/storage/internal/PreferenceStore.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/Clock.h"
+#include "host/time/Clock.h"
 
 // Date texts of the local clock in fixed forms, whatever the process's locale.
 // Sub-second parts are dropped when writing; a time outside the years 1 to 9999

@@ -1,4 +1,4 @@
-#include "host/PreferenceStore.h"
+#include "host/storage/internal/PreferenceStore.h"
 
 #include <unistd.h>
 
@@ -7,9 +7,9 @@
 #include <system_error>
 #include <utility>
 
-#include "host/Log.h"
-#include "host/PreferenceStoreDatabase.h"
-#include "host/PreferenceStoreFiles.h"
+#include "host/log/Log.h"
+#include "host/storage/internal/PreferenceStoreDatabase.h"
+#include "host/storage/internal/PreferenceStoreFiles.h"
 
 namespace host {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-#include "host/PreferenceStoreFaults.h"
+#include "host/storage/internal/PreferenceStoreFaults.h"
 
 namespace host {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "StoreFolder.h"
-#include "host/Log.h"
-#include "host/LogCapture.h"
-#include "host/PreferenceStore.h"
+#include "host/log/Log.h"
+#include "host/log/LogCapture.h"
+#include "host/storage/internal/PreferenceStore.h"
 
 namespace host {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "StoreFolder.h"
-#include "host/LogCapture.h"
-#include "host/PreferenceStore.h"
+#include "host/log/LogCapture.h"
+#include "host/storage/internal/PreferenceStore.h"
 
 namespace host {
 namespace {

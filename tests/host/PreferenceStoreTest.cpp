@@ -1,4 +1,4 @@
-#include "host/PreferenceStore.h"
+#include "host/storage/internal/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/Log.h"
+#include "host/log/Log.h"
 
 namespace host {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/StoreChecksum.h"
+#include "host/storage/internal/StoreChecksum.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "host/PreferenceStore.h"
-#include "host/StoreChecksum.h"
+#include "host/storage/internal/PreferenceStore.h"
+#include "host/storage/internal/StoreChecksum.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/PreferenceStoreDatabase.h"
+#include "host/storage/internal/PreferenceStoreDatabase.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "host/Log.h"
-#include "host/PreferenceStoreFiles.h"
-#include "host/StoreChecksum.h"
+#include "host/log/Log.h"
+#include "host/storage/internal/PreferenceStoreFiles.h"
+#include "host/storage/internal/StoreChecksum.h"
 
 namespace host {
 namespace {

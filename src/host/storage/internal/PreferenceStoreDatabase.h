@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "host/PreferenceStoreFaults.h"
+#include "host/storage/internal/PreferenceStoreFaults.h"
 
 struct sqlite3;
 

@@ -1,4 +1,4 @@
-#include "host/PreferenceStoreFiles.h"
+#include "host/storage/internal/PreferenceStoreFiles.h"
 
 #include <fcntl.h>
 #include <stdio.h>

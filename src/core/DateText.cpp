@@ -1,5 +1,6 @@
 #include "core/DateText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -14,8 +15,15 @@ struct Fields {
     int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 };
 
+// The reader takes four-digit years from 1 on: a clock outside them is written as the nearest date it reads.
+host::DateTime ClampToReadableYears(host::DateTime time) {
+    static const host::DateTime first = host::MakeDateTime(1, 1, 1);
+    static const host::DateTime last = host::MakeDateTime(9999, 12, 31, 23, 59, 59);
+    return std::clamp(time, first, last);
+}
+
 Fields Split(host::DateTime time) {
-    const auto seconds = chr::floor<chr::seconds>(time);
+    const auto seconds = chr::floor<chr::seconds>(ClampToReadableYears(time));
     const auto day = chr::floor<chr::days>(seconds);
     const chr::year_month_day ymd{day};
     const chr::hh_mm_ss hms{seconds - day};

@@ -9,7 +9,8 @@
 namespace quintet {
 
 // Date texts of the local clock in fixed forms, whatever the process's locale.
-// Sub-second parts are dropped when writing.
+// Sub-second parts are dropped when writing; a time outside the years 1 to 9999
+// is written as the nearest date inside them, so every written date reads back.
 class DateText {
 public:
     // "12/18/2026 02:37:34": month/day/year, 24-hour time, two digits for all

@@ -34,4 +34,31 @@ TEST(DateTextTest, RejectsTextsThatAreNotDates) {
         EXPECT_FALSE(DateText::Parse(text).has_value()) << text;
 }
 
+TEST(DateTextTest, ClocksOutsideTheReadableYearsWriteTheNearestDateTheyRead) {
+    using std::chrono::hours;
+    const host::DateTime first = host::MakeDateTime(1, 1, 1);
+    const host::DateTime last = host::MakeDateTime(9999, 12, 31, 23, 59, 59);
+    const struct {
+        host::DateTime time;
+        const char* fixed;
+        const char* general;
+        host::DateTime readBack;
+    } cases[] = {
+        {last + hours(1), "12/31/9999 23:59:59", "12/31/9999 11:59:59 PM", last},
+        {host::MakeDateTime(12000, 6, 1), "12/31/9999 23:59:59", "12/31/9999 11:59:59 PM", last},
+        {host::DateTime::max(), "12/31/9999 23:59:59", "12/31/9999 11:59:59 PM", last},
+        {first - hours(1), "01/01/0001 00:00:00", "1/1/0001 12:00:00 AM", first},
+        {host::MakeDateTime(0, 3, 1), "01/01/0001 00:00:00", "1/1/0001 12:00:00 AM", first},
+        {host::DateTime::min(), "01/01/0001 00:00:00", "1/1/0001 12:00:00 AM", first},
+        {last, "12/31/9999 23:59:59", "12/31/9999 11:59:59 PM", last},
+        {first, "01/01/0001 00:00:00", "1/1/0001 12:00:00 AM", first},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DateText::FormatFixed(c.time), c.fixed);
+        EXPECT_EQ(DateText::FormatGeneralUS(c.time), c.general);
+        EXPECT_EQ(DateText::Parse(DateText::FormatFixed(c.time)), c.readBack) << c.fixed;
+        EXPECT_EQ(DateText::Parse(DateText::FormatGeneralUS(c.time)), c.readBack) << c.general;
+    }
+}
+
 }  // namespace

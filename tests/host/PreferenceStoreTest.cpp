@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -61,6 +63,9 @@ TEST_F(PreferenceStoreTest, ValuesSurviveAReopen) {
         store.SetFloat("volume", 0.75f);
         store.SetString("SuperFetch", "{\"wv\":3}");
         store.SetString("gone", "x");
+        store.SetFloat("not a number", std::numeric_limits<float>::quiet_NaN());
+        store.SetFloat("infinite", -std::numeric_limits<float>::infinity());
+        store.SetString("empty", "");
         ASSERT_TRUE(store.Save());
         store.DeleteKey("gone");
         ASSERT_TRUE(store.Save());
@@ -70,6 +75,9 @@ TEST_F(PreferenceStoreTest, ValuesSurviveAReopen) {
     EXPECT_FLOAT_EQ(store.GetFloat("volume"), 0.75f);
     EXPECT_EQ(store.GetString("SuperFetch"), "{\"wv\":3}");
     EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_TRUE(std::isnan(store.GetFloat("not a number")));
+    EXPECT_EQ(store.GetFloat("infinite"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(store.HasKey("empty"));
     EXPECT_FALSE(store.HasUnsavedChanges());
 }
 
@@ -182,8 +190,24 @@ TEST_F(PreferenceStoreTest, CorruptFilesAreReportedByNameAndKeptByteForByte) {
         ASSERT_GT(bytes.size(), 3 * 4096u);
         for (std::size_t i = 4096 + 8; i < 4096 + 600; ++i) bytes[i] = '\x7f';
         std::ofstream(file(), std::ios::binary | std::ios::trunc) << bytes;
+        // Without its backup it is refused as it is; with it, it is moved aside and the backup read.
+        const fs::path backup = PreferenceStore::BackupPath(file());
+        fs::rename(backup, m_Folder / "kept.bak");
         EXPECT_THROW(PreferenceStore::OpenFile(file()), PreferenceStoreError);
         EXPECT_EQ(ReadBytes(file()), bytes);
+        fs::rename(m_Folder / "kept.bak", backup);
+        LogCapture capture;
+        const PreferenceStore store = PreferenceStore::OpenFile(file());
+        EXPECT_EQ(store.GetString("key499"), std::string(100, 'v'));
+        EXPECT_TRUE(capture.Contains("is damaged (SQLite finds", LogLevel::Error));
+        int moved = 0;
+        for (const auto& entry : fs::directory_iterator(file().parent_path())) {
+            if (entry.path().filename().string().starts_with("preferences.db.damaged-")) {
+                ++moved;
+                EXPECT_EQ(ReadBytes(entry.path()), bytes);
+            }
+        }
+        EXPECT_EQ(moved, 1);
     }
 }
 

@@ -1,38 +1,21 @@
 #include "host/storage/internal/PreferenceStore.h"
 
-#include <sqlite3.h>
+#include <unistd.h>
 
-#include <exception>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
 #include "host/log/Log.h"
+#include "host/storage/internal/PreferenceStoreDatabase.h"
+#include "host/storage/internal/PreferenceStoreFiles.h"
 
 namespace host {
 namespace {
 
-enum Kind : int { kInt = 0, kFloat = 1, kText = 2 };
-
-// One prepared statement, finalized on scope exit.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { m_Code = sqlite3_prepare_v2(db, sql, -1, &m_Statement, nullptr); }
-    ~Statement() { sqlite3_finalize(m_Statement); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool ok() const { return m_Code == SQLITE_OK; }
-    sqlite3_stmt* get() const { return m_Statement; }
-    int Step() { return sqlite3_step(m_Statement); }
-    void Reset() {
-        sqlite3_reset(m_Statement);
-        sqlite3_clear_bindings(m_Statement);
-    }
-
-private:
-    sqlite3_stmt* m_Statement = nullptr;
-    int m_Code;
-};
+namespace fs = std::filesystem;
+using State = StoreExamination::State;
 
 // The stored value when the key holds one of kind T, else the default.
 template <class T>
@@ -44,145 +27,39 @@ T ValueOr(const std::map<std::string, PreferenceStore::Value, std::less<>>& valu
     return value != nullptr ? *value : defaultValue;
 }
 
+[[noreturn]] void Refuse(const std::string& line) { throw PreferenceStoreError("Preference store " + line); }
+
+// "is damaged (the value of "gold" fails its checksum)", "is missing".
+std::string WhatIsWrong(const StoreExamination& examined) {
+    switch (examined.state) {
+        case State::kMissing: return "is missing";
+        case State::kEmpty: return "is empty";
+        case State::kSound: return "is sound";
+        case State::kBad: return std::string(Describe(examined.trouble)) + " (" + examined.cause + ")";
+    }
+    return "cannot be used";
+}
+
+// Troubles of the machine, not of the file: nothing is moved or restored over them.
+bool IsTroubleOfTheMachine(const StoreExamination& examined) {
+    return examined.state == State::kBad && (examined.trouble == StoreTrouble::kCannotRead ||
+                                             examined.trouble == StoreTrouble::kCannotWrite ||
+                                             examined.trouble == StoreTrouble::kDiskFull);
+}
+
+StoreFault FaultOf(const std::system_error& failure) {
+    const bool full = failure.code() == std::errc::no_space_on_device;
+    return StoreFault(full ? StoreTrouble::kDiskFull : StoreTrouble::kCannotWrite, failure.what());
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
 }  // namespace
 
-// The open SQLite file.
-class PreferenceStore::Database {
-public:
-    explicit Database(const std::filesystem::path& path) : m_Path(path) {
-        const int code = sqlite3_open_v2(path.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (code != SQLITE_OK) Fail("cannot be opened", code);
-        sqlite3_extended_result_codes(m_Db, 1);
-        // Read before writing anything: a file that is not a store must be left as it is.
-        Check("SELECT count(*) FROM sqlite_master", "is not a preference store");
-        CheckIntegrity();
-        // Another program's database is not ours to change (not even its journal mode).
-        if (CountRows("SELECT count(*) FROM sqlite_master WHERE tbl_name <> 'prefs'") > 0) {
-            Fail("is not a preference store (it holds other tables)", SQLITE_NOTADB);
-        }
-        Exec("PRAGMA journal_mode=WAL", "cannot use a write-ahead log");
-        Exec("PRAGMA synchronous=FULL", "cannot set its sync mode");
-        Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
-             "cannot hold the preference table");
-        Check("SELECT key, kind, value FROM prefs LIMIT 0", "has a preference table of another shape");
-    }
-    ~Database() { sqlite3_close_v2(m_Db); }
-    Database(const Database&) = delete;
-    Database& operator=(const Database&) = delete;
-
-    std::map<std::string, Value, std::less<>> ReadAll() {
-        std::map<std::string, Value, std::less<>> values;
-        Statement select(m_Db, "SELECT key, kind, value FROM prefs");
-        if (!select.ok()) Fail("cannot be read", sqlite3_errcode(m_Db));
-        int code;
-        while ((code = select.Step()) == SQLITE_ROW) {
-            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-            if (key == nullptr) continue;
-            switch (sqlite3_column_int(select.get(), 1)) {
-                case kInt: values[key] = sqlite3_column_int(select.get(), 2); break;
-                case kFloat: values[key] = static_cast<float>(sqlite3_column_double(select.get(), 2)); break;
-                case kText: {
-                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2));
-                    values[key] = std::string(text != nullptr ? text : "");
-                    break;
-                }
-                default: Log::Warning("Preference store " + m_Path.string() + ": key \"" + key + "\" has an unknown kind; ignored");
-            }
-        }
-        if (code != SQLITE_DONE) Fail("cannot be read", code);
-        return values;
-    }
-
-    // Returns the error text, empty on success.
-    std::string Commit(bool clearAll, const std::map<std::string, std::optional<Value>, std::less<>>& changes,
-                       const std::function<void()>& beforeCommit) {
-        if (sqlite3_exec(m_Db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return sqlite3_errmsg(m_Db);
-        std::string error = Write(clearAll, changes);
-        if (error.empty() && beforeCommit) {
-            try {
-                beforeCommit();
-            } catch (const std::exception& failure) {
-                error = failure.what();
-            } catch (...) {
-                error = "the save was interrupted";  // anything else: the transaction must not stay open
-            }
-        }
-        if (error.empty() && sqlite3_exec(m_Db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) error = sqlite3_errmsg(m_Db);
-        if (!error.empty()) sqlite3_exec(m_Db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return error;
-    }
-
-private:
-    std::string Write(bool clearAll, const std::map<std::string, std::optional<Value>, std::less<>>& changes) {
-        if (clearAll && sqlite3_exec(m_Db, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) return sqlite3_errmsg(m_Db);
-        Statement upsert(m_Db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
-        Statement erase(m_Db, "DELETE FROM prefs WHERE key = ?1");
-        if (!upsert.ok() || !erase.ok()) return sqlite3_errmsg(m_Db);
-        for (const auto& [key, change] : changes) {
-            Statement& statement = change ? upsert : erase;
-            sqlite3_bind_text(statement.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-            if (change) {
-                if (const int* i = std::get_if<int>(&*change)) {
-                    sqlite3_bind_int(statement.get(), 2, kInt);
-                    sqlite3_bind_int(statement.get(), 3, *i);
-                } else if (const float* f = std::get_if<float>(&*change)) {
-                    sqlite3_bind_int(statement.get(), 2, kFloat);
-                    sqlite3_bind_double(statement.get(), 3, *f);
-                } else {
-                    const std::string& text = std::get<std::string>(*change);
-                    sqlite3_bind_int(statement.get(), 2, kText);
-                    sqlite3_bind_text(statement.get(), 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-                }
-            }
-            const int code = statement.Step();
-            statement.Reset();
-            if (code != SQLITE_DONE) return sqlite3_errmsg(m_Db);
-        }
-        return {};
-    }
-
-    void CheckIntegrity() {
-        Statement check(m_Db, "PRAGMA quick_check");
-        if (!check.ok()) Fail("is corrupt", sqlite3_errcode(m_Db));
-        const int code = check.Step();
-        if (code != SQLITE_ROW) Fail("is corrupt", code);
-        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-        if (verdict == nullptr || std::string_view(verdict) != "ok") {
-            Fail(std::string("is corrupt (") + (verdict != nullptr ? verdict : "no verdict") + ")", SQLITE_CORRUPT);
-        }
-    }
-
-    long long CountRows(const char* sql) {
-        Statement statement(m_Db, sql);
-        if (!statement.ok() || statement.Step() != SQLITE_ROW) Fail("is not a preference store", sqlite3_errcode(m_Db));
-        return sqlite3_column_int64(statement.get(), 0);
-    }
-
-    void Check(const char* sql, const char* what) {
-        Statement statement(m_Db, sql);
-        if (!statement.ok()) Fail(what, sqlite3_errcode(m_Db));
-        const int code = statement.Step();
-        if (code != SQLITE_ROW && code != SQLITE_DONE) Fail(what, code);
-    }
-
-    void Exec(const char* sql, const char* what) {
-        const int code = sqlite3_exec(m_Db, sql, nullptr, nullptr, nullptr);
-        if (code != SQLITE_OK) Fail(what, code);
-    }
-
-    [[noreturn]] void Fail(const std::string& what, int code) {
-        std::string message = "Preference store " + m_Path.string() + " " + what + ": " + sqlite3_errstr(code);
-        if (m_Db != nullptr && sqlite3_errcode(m_Db) != SQLITE_OK) message += " (" + std::string(sqlite3_errmsg(m_Db)) + ")";
-        sqlite3_close_v2(m_Db);
-        m_Db = nullptr;
-        throw PreferenceStoreError(message);
-    }
-
-    std::filesystem::path m_Path;
-    sqlite3* m_Db = nullptr;
-};
-
-PreferenceStore::PreferenceStore(std::unique_ptr<Database> database, std::filesystem::path path)
+PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceStoreDatabase> database, std::filesystem::path path)
     : m_Database(std::move(database)), m_Path(std::move(path)) {}
 
 PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
@@ -191,16 +68,95 @@ PreferenceStore::~PreferenceStore() = default;
 
 PreferenceStore PreferenceStore::InMemory() { return PreferenceStore(nullptr, {}); }
 
-PreferenceStore PreferenceStore::OpenFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-    if (error) throw PreferenceStoreError("Preference store " + path.string() + " cannot be opened: its folder cannot be made (" + error.message() + ")");
-    if (std::filesystem::is_directory(path)) throw PreferenceStoreError("Preference store " + path.string() + " cannot be opened: it is a folder");
-    auto database = std::make_unique<Database>(path);
-    PreferenceStore store(nullptr, path);
-    store.m_Values = database->ReadAll();
-    store.m_Database = std::move(database);
+fs::path PreferenceStore::BackupPath(const fs::path& path) { return path.string() + ".bak"; }
+
+PreferenceStore PreferenceStore::OpenSound(const fs::path& path, StoreExamination examined,
+                                           const PreferenceStoreFaults& faults, bool writeBackup) {
+    PreferenceStore store(std::make_unique<PreferenceStoreDatabase>(path, examined.earlierVersion, faults), path);
+    store.m_Values = std::move(examined.values);
+    store.m_Faults = faults;
+    if (writeBackup) {
+        try {
+            WriteFileDurably(BackupPath(path), store.m_Database->Image(), faults.diskFull);
+        } catch (const std::system_error& failure) {
+            throw FaultOf(failure);
+        }
+    }
     return store;
+}
+
+PreferenceStore PreferenceStore::OpenFile(const fs::path& path, const PreferenceStoreFaults& faults) {
+    const std::string name = path.string();
+    const fs::path backup = BackupPath(path);
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) Refuse(name + " cannot be written: its folder cannot be made (" + error.message() + "); nothing was changed");
+    if (fs::is_directory(path)) Refuse(name + " cannot be read: it is a folder; nothing was changed");
+    if (faults.folderReadOnly || ::access(folder.c_str(), W_OK | X_OK) != 0) {
+        const char* cause = std::strerror(faults.folderReadOnly ? EACCES : errno);
+        Refuse(name + " cannot be written: its folder " + folder.string() + " may not be changed (" + cause +
+               "); nothing was changed");
+    }
+
+    StoreExamination main = ExamineStore(path);
+    try {
+        if (main.state == State::kSound) return OpenSound(path, std::move(main), faults, true);
+        if (IsTroubleOfTheMachine(main)) Refuse(name + " " + WhatIsWrong(main) + "; nothing was changed");
+        const bool fresh = main.state == State::kMissing || main.state == State::kEmpty;
+        if (!Exists(backup)) {
+            if (!fresh) {
+                Refuse(name + " " + WhatIsWrong(main) + " and has no backup " + backup.string() +
+                       ": left as it is; move it away to start a new player");
+            }
+            // Nothing of the player's is here yet (an empty file holds nothing to keep). A log left
+            // without its store would be read into the new one: it is moved aside first.
+            if (Exists(name + "-wal") || Exists(name + "-shm")) {
+                try {
+                    Log::Warning("Preference store " + name + " " + WhatIsWrong(main) + " but its log is not: moved to " +
+                                 MoveAside(path).string() + "; a new store is made");
+                } catch (const std::system_error& failure) {
+                    throw FaultOf(failure);
+                }
+            }
+            PreferenceStoreDatabase::CreateEmpty(path, faults);
+            StoreExamination created = ExamineStore(path);
+            if (created.state != State::kSound) Refuse(name + " " + WhatIsWrong(created) + " after it was made");
+            return OpenSound(path, std::move(created), faults, true);
+        }
+    } catch (const StoreFault& fault) {
+        Refuse(name + " " + Describe(fault.trouble()) + " (" + fault.what() + "); nothing was changed");
+    }
+
+    StoreExamination saved = ExamineStore(backup);
+    if (saved.state != State::kSound) {
+        Refuse(name + " " + WhatIsWrong(main) + " and its backup " + backup.string() + " " + WhatIsWrong(saved) +
+               ": both left as they are; move them away to start a new player");
+    }
+    const std::string savedAt = ModifiedTimeText(backup);
+    std::string moved = "nothing was moved";
+    try {
+        if (main.state != State::kMissing || Exists(name + "-wal") || Exists(name + "-shm")) {
+            moved = "moved to " + MoveAside(path).string();
+        }
+        WriteFileDurably(path, ReadWholeFile(backup), faults.diskFull);
+        StoreExamination restored = ExamineStore(path);
+        if (restored.state != State::kSound) {
+            throw StoreFault(restored.trouble, "the restored copy " + WhatIsWrong(restored));
+        }
+        PreferenceStore store = OpenSound(path, std::move(restored), faults, false);
+        Log::Error("Preference store " + name + " " + WhatIsWrong(main) + ": " + moved + "; restored its backup " +
+                   backup.string() + ", the save of " + savedAt + " (" + std::to_string(store.m_Values.size()) +
+                   " values)");
+        return store;
+    } catch (const std::system_error& failure) {
+        const StoreFault fault = FaultOf(failure);
+        Refuse(name + " " + WhatIsWrong(main) + ": " + moved + "; its backup " + backup.string() +
+               " could not be restored (" + Describe(fault.trouble()) + ": " + fault.what() + ") and is kept");
+    } catch (const StoreFault& fault) {
+        Refuse(name + " " + WhatIsWrong(main) + ": " + moved + "; its backup " + backup.string() +
+               " could not be restored (" + Describe(fault.trouble()) + ": " + fault.what() + ") and is kept");
+    }
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -250,7 +206,21 @@ bool PreferenceStore::Save() {
     }
     m_Changes.clear();
     m_ClearAll = false;
+    // The save is kept whatever happens to its copy; a stale backup is still a sound one.
+    WriteBackup();
     return true;
+}
+
+bool PreferenceStore::WriteBackup() {
+    if (!m_Database) return true;
+    try {
+        // Unsynced, the rename may be lost to a power cut: what remains is the previous copy, as sound.
+        WriteFileDurably(BackupPath(m_Path), m_Database->Image(), m_Faults.diskFull, false);
+        return true;
+    } catch (const std::exception& failure) {
+        Log::Error("Preference store " + m_Path.string() + ": its backup cannot be written: " + failure.what());
+        return false;
+    }
 }
 
 bool PreferenceStore::HasUnsavedChanges() const { return m_ClearAll || !m_Changes.empty(); }

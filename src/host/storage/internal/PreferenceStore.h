@@ -10,9 +10,15 @@
 #include <string_view>
 #include <variant>
 
+#include "host/storage/internal/PreferenceStoreFaults.h"
+
 namespace host {
 
-// A store file that cannot be opened, is not a store, or is corrupt. The message names the file.
+class PreferenceStoreDatabase;
+struct StoreExamination;
+
+// A store that cannot be used: one line naming the file, what is wrong with it (cannot be read,
+// cannot be written, disk full, damaged, not ours) and what was done.
 class PreferenceStoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -29,10 +35,14 @@ public:
 
     // Memory only (tests): Save() keeps nothing beyond the process.
     static PreferenceStore InMemory();
-    // Opens or creates the file (and its folders). Throws PreferenceStoreError naming the file
-    // when it cannot be opened, is not a store or fails its integrity check; such a file is left
-    // as it was.
-    static PreferenceStore OpenFile(const std::filesystem::path& path);
+    // Opens or creates the file (and its folders) for reading and writing. Every value is checked
+    // against its checksum first, and nothing is written into a file before it is known to be a
+    // store of ours. A damaged (or foreign) file with a sound backup is moved aside and the backup
+    // restored, with an error logged; otherwise PreferenceStoreError, and no file is changed.
+    // A store that cannot be written is refused here, not at the first save.
+    static PreferenceStore OpenFile(const std::filesystem::path& path, const PreferenceStoreFaults& faults = {});
+    // "<path>.bak": the copy of the store as last verified.
+    static std::filesystem::path BackupPath(const std::filesystem::path& path);
 
     PreferenceStore(PreferenceStore&&) noexcept;
     PreferenceStore& operator=(PreferenceStore&&) noexcept;
@@ -48,29 +58,35 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Commits the changes since the last save. On failure nothing of the batch is kept in the
-    // file, the changes stay pending for the next Save(), an error is logged and false returned.
+    // Commits the changes since the last save, then replaces the backup with the file as saved.
+    // On failure nothing of the batch is kept in the file, the changes stay pending for the next
+    // Save(), an error is logged and false returned. A backup that cannot be written is logged
+    // and leaves the previous one.
     bool Save();
     bool HasUnsavedChanges() const;
     // Empty for the in-memory store.
     const std::filesystem::path& path() const;
+    // Replaces the backup with the file as it reads now. Logs an error and returns false when it
+    // cannot; true for the in-memory store.
+    bool WriteBackup();
 
     // Fault injection for crash tests: runs inside the save's transaction, after the writes and
     // before the commit.
     void SetBeforeCommitHook(std::function<void()> hook);
 
 private:
-    class Database;
-
-    PreferenceStore(std::unique_ptr<Database> database, std::filesystem::path path);
+    PreferenceStore(std::unique_ptr<PreferenceStoreDatabase> database, std::filesystem::path path);
+    static PreferenceStore OpenSound(const std::filesystem::path& path, StoreExamination examined,
+                                     const PreferenceStoreFaults& faults, bool writeBackup);
     void Put(std::string_view key, Value value);
 
     std::map<std::string, Value, std::less<>> m_Values;
     // Changes since the last save: a value, or nullopt for a deleted key.
     std::map<std::string, std::optional<Value>, std::less<>> m_Changes;
     bool m_ClearAll = false;
-    std::unique_ptr<Database> m_Database;
+    std::unique_ptr<PreferenceStoreDatabase> m_Database;
     std::filesystem::path m_Path;
+    PreferenceStoreFaults m_Faults;
     std::function<void()> m_BeforeCommit;
 };
 

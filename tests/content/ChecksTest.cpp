@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,7 +23,8 @@ class ChecksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_Root = fs::temp_directory_path() /
-                 ("quintet-content-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("quintet-content-" + std::to_string(::getpid()) + "-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         Restore();
     }
 

@@ -115,6 +115,7 @@ public:
     virtual void LoadAd(AdRequest request) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
+    // On screen: loaded and not hidden (a loaded view shows itself unless hidden).
     virtual bool IsVisible() const = 0;
     virtual std::optional<ResponseInfo> GetResponseInfo() const = 0;
     virtual void Destroy() = 0;

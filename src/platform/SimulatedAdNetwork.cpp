@@ -196,6 +196,7 @@ public:
             {
                 std::lock_guard lock(self->m_Mutex);
                 self->m_Loaded = unit;
+                if (!self->m_Hidden && !self->m_Destroyed) self->m_Visible = true;  // a loaded view shows itself
             }
             RaiseCopy(self->m_Mutex, self->m_Events.loaded, self->m_Destroyed);
             RaiseCopy(self->m_Mutex, self->m_Events.paid, self->m_Destroyed, AdValue{unit.paidMicros, unit.currency});
@@ -204,10 +205,12 @@ public:
 
     void Show() override {
         std::lock_guard lock(m_Mutex);
-        if (!m_Destroyed) m_Visible = true;
+        m_Hidden = false;
+        if (!m_Destroyed && m_Loaded) m_Visible = true;
     }
     void Hide() override {
         std::lock_guard lock(m_Mutex);
+        m_Hidden = true;
         m_Visible = false;
     }
     bool IsVisible() const override {
@@ -252,6 +255,7 @@ private:
     BannerEvents m_Events;
     std::optional<SimulatedUnit> m_Loaded;
     bool m_Visible = false;
+    bool m_Hidden = false;
     bool m_Destroyed = false;
 };
 

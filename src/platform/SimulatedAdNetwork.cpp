@@ -32,6 +32,7 @@ struct SimulatedAdNetwork::Core {
     std::vector<ConsentRequestParameters> consentUpdates;
     int formsShown = 0;
     std::vector<std::shared_ptr<BannerView>> banners;
+    std::vector<std::shared_ptr<FullScreenAd>> fullScreenAds;
 
     // Under the lock.
     double NowLocked() const {
@@ -409,7 +410,12 @@ void SimulatedAdNetwork::Load(AdFormat format, const std::string& unitId, AdRequ
         } else if (!core->Fills(unit.fillRate)) {
             done(nullptr, NoFill());
         } else {
-            done(std::make_shared<SimulatedFullScreenAd>(weak, format, unitId, unit), std::nullopt);
+            auto ad = std::make_shared<SimulatedFullScreenAd>(weak, format, unitId, unit);
+            {
+                std::lock_guard lock(core->mutex);
+                core->fullScreenAds.push_back(ad);
+            }
+            done(std::move(ad), std::nullopt);
         }
     });
 }
@@ -516,6 +522,11 @@ int SimulatedAdNetwork::ConsentFormsShown() const {
 std::vector<std::shared_ptr<BannerView>> SimulatedAdNetwork::BannerViews() const {
     std::lock_guard lock(m_Core->mutex);
     return m_Core->banners;
+}
+
+std::vector<std::shared_ptr<FullScreenAd>> SimulatedAdNetwork::FullScreenAds() const {
+    std::lock_guard lock(m_Core->mutex);
+    return m_Core->fullScreenAds;
 }
 
 }  // namespace quintet::platform

@@ -102,6 +102,8 @@ public:
     std::vector<ConsentRequestParameters> ConsentUpdates() const;
     int ConsentFormsShown() const;
     std::vector<std::shared_ptr<BannerView>> BannerViews() const;
+    // Every interstitial, rewarded and app-open ad that loaded, in order (kept for inspection).
+    std::vector<std::shared_ptr<FullScreenAd>> FullScreenAds() const;
 
     struct Core;
 

@@ -56,7 +56,7 @@ std::string_view DependencyStatusName(DependencyStatus status) {
         case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
         case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
         case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
-        case DependencyStatus::UnavailableUpdateRequired: return "UnavailableUpdaterequired";
+        case DependencyStatus::UnavailableUpdateRequired: return "UnavailableUpdateRequired";
         case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
         case DependencyStatus::UnavailableOther: return "UnavailableOther";
     }

@@ -273,7 +273,7 @@ void AdmobMediationController::RequestRewardVideoAd() {
     const std::string unitId = m_AdmobAdSetup.rewardedAdUnitID.ID();
     // An empty id cannot load; move on so that the next request tries the next one.
     if (unitId.empty()) m_AdmobAdSetup.rewardedAdUnitID.ChangeID();
-    m_Sdk->LoadRewarded(unitId, KeywordRequest(),
+    m_Sdk->LoadRewarded(unitId, platform::AdRequest{},
                         OnGameThread([](AdmobMediationController& self, std::shared_ptr<platform::FullScreenAd> ad,
                                         std::optional<platform::AdError> error) { self.OnRewardedLoaded(ad, error); }));
 }

@@ -38,7 +38,9 @@ void PlatformServices::SetAds(std::shared_ptr<platform::AdsSdk> ads, std::shared
 }
 
 void PlatformServices::MakeAds() {
-    auto network = std::make_shared<platform::SimulatedAdNetwork>();
+    platform::SimulatedNetworkSettings settings;
+    settings.seed = host::Engine::Current().options().seed;
+    auto network = std::make_shared<platform::SimulatedAdNetwork>(std::move(settings));
     if (!m_Ads) m_Ads = network;
     if (!m_Consent) m_Consent = network;
 }

@@ -17,7 +17,10 @@ void Send(std::string_view name, const std::vector<platform::Parameter>& paramet
 
 }  // namespace
 
-void AdsTracker::AwakeSingleton() { host::DontDestroyOnLoad(gameObject()); }
+void AdsTracker::AwakeSingleton() {
+    m_GameThread = GameThread();
+    host::DontDestroyOnLoad(gameObject());
+}
 
 std::string AdsTracker::AdPlatformName(SDK::AdsMediationType mediation) {
     switch (mediation) {
@@ -64,6 +67,7 @@ void AdsTracker::TrackAdsReward_ShowCompleted(std::string_view placement) const 
 }
 
 void AdsTracker::TrackAdsInterstitial_LoadedSuccess(float secondsSinceRequest) {
+    m_GameThread.Check();
     ++m_InterstitialAdsLoadSuccess;
     Send(ad_inter_load, {{"count", std::to_string(m_InterstitialAdsLoadSuccess)},
                          {"request_time", RequestTimeText(secondsSinceRequest)}});

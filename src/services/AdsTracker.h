@@ -6,6 +6,7 @@
 
 #include "host/Singleton.h"
 #include "platform/AnalyticsBackend.h"
+#include "services/GameThread.h"
 #include "services/ImpressionData.h"
 
 namespace quintet {
@@ -45,6 +46,7 @@ protected:
     void AwakeSingleton() override;
 
 private:
+    GameThread m_GameThread;
     int m_InterstitialAdsLoadSuccess = 0;
 };
 

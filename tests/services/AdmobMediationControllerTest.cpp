@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "host/LogCapture.h"
+#include "services/AdsTracker.h"
+#include "services/FirebaseManager.h"
 #include "services/AdsFixture.h"
 #include "services/DebugAds.h"
 
@@ -425,6 +429,36 @@ TEST_F(AdmobMediationControllerTest, QuittingDestroysTheInterstitial) {
     controller->OnApplicationQuit();
     EXPECT_FALSE(controller->IsInterstitialLoaded());
 }
+
+TEST_F(AdmobMediationControllerTest, PaidEventsReachAnalyticsThroughTheTracker) {
+    UseAnalytics();
+    host::GameObject::Create("Firebase").AddComponent<FirebaseManager>();
+    host::GameObject::Create("AdsTracker").AddComponent<AdsTracker>();
+    MakeController();
+    controller->AdRevenuePaidCallback = [](ImpressionData data) {
+        AdsTracker::TrackAdImpression(data, true, true, "ad_impression_qorv");
+    };
+    controller->InitInterstitialAd(Note("closed"), Note("loaded"), Note("load failed"), Note("shown"), Note("show failed"));
+    controller->RequestInterstitialAd();
+    Settle();
+    controller->ShowInterstitialAd();
+    Settle();
+    const auto lines = EventLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["event"], "ad_impression");
+    EXPECT_EQ(lines[1]["event"], "ad_impression_qorv");
+    EXPECT_EQ(lines[0]["params"]["ad_platform"], "Admob");
+    EXPECT_EQ(lines[0]["params"]["ad_format"], "INTERSTITIAL");
+    EXPECT_DOUBLE_EQ(lines[0]["params"]["value"].get<double>(), 0.001);
+}
+
+#if (!defined(NDEBUG) || defined(QUINTET_CHECK_THREADS)) && !defined(__SANITIZE_THREAD__)
+TEST_F(AdmobMediationControllerTest, TouchingTheControllerOffTheGameThreadStopsTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    MakeController();
+    EXPECT_DEATH(std::thread([this] { controller->RequestInterstitialAd(); }).join(), "off the game thread");
+}
+#endif
 
 TEST(MediationShellsTest, ShellsOnlyNameTheirTypeAndWireRecords) {
     host::Engine engine;

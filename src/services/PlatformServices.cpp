@@ -19,7 +19,10 @@ std::filesystem::path PlatformServices::DefaultServerFile() {
 
 std::filesystem::path PlatformServices::DefaultEventsFile() {
     if (const char* path = std::getenv("QUINTET_ANALYTICS_EVENTS"); path != nullptr && *path != '\0') return path;
-    return {};
+    // Beside the preference store; a run that keeps its preferences in memory writes no events either.
+    const auto& store = host::Engine::Current().options().preferenceFile;
+    if (!store) return {};
+    return store->parent_path() / "analytics_events.jsonl";
 }
 
 platform::AnalyticsBackend& PlatformServices::analytics() {

@@ -28,7 +28,8 @@ public:
     void SetHttp(std::shared_ptr<platform::HttpHead> http) { m_Http = std::move(http); }
 
     // Where the local remote-configuration server file is: $QUINTET_REMOTE_CONFIG, else
-    // "remote/remote_config.json" under the assets. Events go to $QUINTET_ANALYTICS_EVENTS if set.
+    // "remote/remote_config.json" under the assets. Events go to $QUINTET_ANALYTICS_EVENTS, else to
+    // "analytics_events.jsonl" beside the preference file (none when preferences stay in memory).
     static std::filesystem::path DefaultServerFile();
     static std::filesystem::path DefaultEventsFile();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "core/WatchVideoRewardType.h"
@@ -13,6 +14,7 @@
 #include "services/CallbackRecords.h"
 #include "services/DebugAds.h"
 #include "services/RemoteNumber.h"
+#include "services/PlatformServices.h"
 #include "services/SDKSetup.h"
 #include "services/UUID.h"
 #include "services/Yields.h"
@@ -189,6 +191,27 @@ TEST(WatchVideoRewardTypeTest, MemberNamesAreThePlacementTexts) {
     EXPECT_EQ(WatchVideoRewardTypeName(WatchVideoRewardType::SPIN), "SPIN");
     EXPECT_EQ(static_cast<int>(WatchVideoRewardType::OFFLINE_GOLD), 15);
     EXPECT_EQ(WatchVideoRewardTypeName(static_cast<WatchVideoRewardType>(17)), "NONE");
+}
+
+}  // namespace
+}  // namespace quintet
+
+namespace quintet {
+namespace {
+
+TEST(PlatformServicesTest, TheLocalStandInsReadTheirSettingsFromTheEngine) {
+    host::EngineOptions options;
+    options.preferenceFile = std::filesystem::path(QUINTET_BUILD_DIR) / "tmp" / "prefs-folder" / "prefs.db";
+    host::Engine engine(options);
+    EXPECT_EQ(PlatformServices::DefaultEventsFile().filename(), "analytics_events.jsonl");
+    EXPECT_EQ(PlatformServices::DefaultEventsFile().parent_path(), options.preferenceFile->parent_path());
+    EXPECT_EQ(PlatformServices::DefaultServerFile().filename(), "remote_config.json");
+    EXPECT_TRUE(std::filesystem::exists(PlatformServices::DefaultServerFile())) << "the game ships a server file";
+}
+
+TEST(PlatformServicesTest, AMemoryOnlyRunWritesNoEvents) {
+    host::Engine engine;
+    EXPECT_TRUE(PlatformServices::DefaultEventsFile().empty());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "host/Clock.h"
+#include "host/time/Clock.h"
 #include "platform/ConfigValue.h"
 #include "platform/TaskResult.h"
 

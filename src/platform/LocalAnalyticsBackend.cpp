@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/Log.h"
-#include "host/MainThreadDispatcher.h"
+#include "host/log/Log.h"
+#include "host/engine/internal/MainThreadDispatcher.h"
 
 namespace quintet::platform {
 

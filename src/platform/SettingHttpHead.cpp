@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "host/MainThreadDispatcher.h"
+#include "host/engine/internal/MainThreadDispatcher.h"
 
 namespace quintet::platform {
 

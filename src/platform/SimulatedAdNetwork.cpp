@@ -6,7 +6,7 @@
 #include <mutex>
 #include <utility>
 
-#include "host/RandomGenerator.h"
+#include "host/random/internal/RandomGenerator.h"
 
 namespace quintet::platform {
 

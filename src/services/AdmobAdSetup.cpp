@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/Log.h"
-#include "host/Resources.h"
+#include "host/log/Log.h"
+#include "host/resources/Resources.h"
 
 namespace quintet {
 

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <utility>
 
-#include "host/Engine.h"
-#include "host/Log.h"
+#include "host/engine/Engine.h"
+#include "host/log/Log.h"
 #include "services/DebugAds.h"
 #include "services/PlatformServices.h"
 #include "services/UUID.h"

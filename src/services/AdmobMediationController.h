@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "host/Ref.h"
+#include "host/object/Ref.h"
 #include "platform/AdsSdk.h"
 #include "platform/ConsentService.h"
 #include "services/AdmobAdSetup.h"

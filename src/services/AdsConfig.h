@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "host/Ref.h"
+#include "host/object/Ref.h"
 #include "services/AdsTypes.h"
 #include "services/ImpressionData.h"
 

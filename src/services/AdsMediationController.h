@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "host/Component.h"
+#include "host/object/Component.h"
 #include "services/AdsTypes.h"
 #include "services/CallbackRecords.h"
 #include "services/ImpressionData.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "host/GameObject.h"
+#include "host/object/GameObject.h"
 #include "services/FirebaseManager.h"
 
 namespace quintet {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Singleton.h"
+#include "host/object/Singleton.h"
 #include "platform/AnalyticsBackend.h"
 #include "services/GameThread.h"
 #include "services/ImpressionData.h"

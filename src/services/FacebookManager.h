@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/Component.h"
-#include "host/GameObject.h"
+#include "host/object/Component.h"
+#include "host/object/GameObject.h"
 
 namespace quintet {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "host/Log.h"
+#include "host/log/Log.h"
 
 namespace quintet {
 

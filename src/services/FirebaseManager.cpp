@@ -4,9 +4,9 @@
 
 #include "core/DateText.h"
 #include "core/EventManager.h"
-#include "host/GameObject.h"
-#include "host/Log.h"
-#include "host/Ref.h"
+#include "host/object/GameObject.h"
+#include "host/log/Log.h"
+#include "host/object/Ref.h"
 #include "services/PlatformServices.h"
 #include "services/RemoteNumber.h"
 

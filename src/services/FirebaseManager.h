@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Singleton.h"
+#include "host/object/Singleton.h"
 #include "platform/AnalyticsBackend.h"
 #include "services/FirebaseAnalyticsManager.h"
 #include "services/FirebaseRemoteConfigManager.h"

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/object/GameObject.h"
+#include "host/object/Ref.h"
 #include "services/PlatformServices.h"
 #include "services/Yields.h"
 

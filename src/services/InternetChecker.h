@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "host/Coroutine.h"
-#include "host/Singleton.h"
+#include "host/coroutine/Coroutine.h"
+#include "host/object/Singleton.h"
 
 namespace quintet {
 

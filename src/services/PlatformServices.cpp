@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "host/Engine.h"
-#include "host/ResourceStore.h"
+#include "host/engine/Engine.h"
+#include "host/resources/internal/ResourceStore.h"
 #include "platform/LocalAnalyticsBackend.h"
 #include "platform/SettingHttpHead.h"
 #include "platform/SimulatedAdNetwork.h"

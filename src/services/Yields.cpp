@@ -3,7 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "host/Engine.h"
+#include "host/engine/Engine.h"
 
 namespace quintet {
 

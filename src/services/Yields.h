@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Coroutine.h"
+#include "host/coroutine/Coroutine.h"
 
 namespace quintet {
 

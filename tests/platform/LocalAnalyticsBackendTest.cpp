@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/Engine.h"
-#include "host/LogCapture.h"
+#include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
 
 namespace quintet::platform {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "host/Engine.h"
+#include "host/engine/Engine.h"
 
 namespace quintet::platform {
 namespace {

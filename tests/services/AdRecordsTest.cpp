@@ -4,9 +4,9 @@
 #include <set>
 
 #include "core/WatchVideoRewardType.h"
-#include "host/Engine.h"
-#include "host/LogCapture.h"
-#include "host/Resources.h"
+#include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
+#include "host/resources/Resources.h"
 #include "services/AdScheduleUnitID.h"
 #include "services/AdmobAdSetup.h"
 #include "services/AdmobMediationController.h"

@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "host/LogCapture.h"
+#include "host/log/LogCapture.h"
 #include "services/AdsTracker.h"
 #include "services/FirebaseManager.h"
 #include "services/AdsFixture.h"

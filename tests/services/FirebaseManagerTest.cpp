@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Keys.h"
-#include "host/LogCapture.h"
+#include "host/log/LogCapture.h"
 #include "services/SDKKeys.h"
 #include "services/ServicesFixture.h"
 

@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/EventManager.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
+#include "host/engine/Engine.h"
+#include "host/object/GameObject.h"
 #include "platform/LocalAnalyticsBackend.h"
 #include "services/PlatformServices.h"
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace quintet {
+
+struct AdUnitID {
+    std::string AndroidID;
+    const std::string& ID() const { return AndroidID; }
+};
+
+}  // namespace quintet

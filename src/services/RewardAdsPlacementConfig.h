@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quintet {
+
+struct RewardAdsPlacementConfig {
+    std::vector<std::string> placementIds;
+};
+
+}  // namespace quintet

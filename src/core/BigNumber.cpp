@@ -1,5 +1,6 @@
 #include "core/BigNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cfloat>
 #include <limits>
@@ -152,6 +153,12 @@ BigNumber BigNumber::NormalizeSlow() const {
     return n;
 }
 
+BigNumber BigNumber::AddSlow(BigNumber a, BigNumber o) {
+    if (a.m == o.m) return BigNumber(a.v + o.v, a.m).Normalize();
+    if (a.m > o.m) return BigNumber(a.v + Shrink(o.v, std::int64_t{a.m} - o.m), a.m).Normalize();
+    return BigNumber(Shrink(a.v, std::int64_t{o.m} - a.m) + o.v, o.m).Normalize();
+}
+
 BigNumber BigNumber::divide(BigNumber o) const {
     const int e = m > o.m ? m : o.m;
     const double a = Shrink(v, std::int64_t{e} - m);
@@ -239,24 +246,28 @@ std::string BigNumber::ToString3() const {
     return ToString(5);
 }
 
-std::string BigNumber::ToString(int length) const {
-    if (!std::isfinite(v)) return "0";
-    const double f = DisplayValue(v, m);
-    if (std::isfinite(f) && f < 1000.0) {
-        const double whole = std::trunc(f);
-        if (whole == 0.0) return "0";
-        char buf[400];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::fixed, 0);
-        return ec == std::errc{} ? std::string(buf, end) : "0";
-    }
+namespace {
 
-    BigNumber n = Normalize();
-    double rounded = std::nearbyint(n.v * 100.0) / 100.0;
-    if (rounded >= 1000.0 && n.m < INT_MAX) {
-        // 999.995 and up shows as one of the next suffix, not a tenth of it.
-        rounded = 1.0;
-        ++n.m;
-    }
+// Writes the decimal digits of value (at most 20) ending just before `end`; returns
+// the first digit.
+char* DigitsBefore(char* end, std::uint64_t value) {
+    do {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    return end;
+}
+
+char* AppendDigits(char* out, std::uint64_t value) {
+    char digits[20];
+    char* const end = digits + sizeof digits;
+    const char* first = DigitsBefore(end, value);
+    while (first != end) *out++ = *first++;
+    return out;
+}
+
+// The display text the general way, for what the digit loops below do not cover.
+std::string DisplayTextGeneral(BigNumber n, double rounded, int length) {
     std::string text = General15(rounded);
     if (text.find('.') != std::string::npos && text.find('E') == std::string::npos) {
         while (text.size() >= 2 && text.back() == '0') text.pop_back();
@@ -267,8 +278,67 @@ std::string BigNumber::ToString(int length) const {
                                                                         : 3;
     if (text.size() > keep) text.resize(keep);
 
-    if (n.m >= 0 && n.m < kSuffixCount) return text + std::string(Suffix(n.m));
+    if (n.m >= 0 && n.m < BigNumber::kSuffixCount) return text + std::string(BigNumber::Suffix(n.m));
     return text + "e" + std::to_string(3LL * n.m);
+}
+
+}  // namespace
+
+std::string BigNumber::ToString(int length) const {
+    if (!std::isfinite(v)) return "0";
+    const double f = DisplayValue(v, m);
+    if (std::isfinite(f) && f < 1000.0) {
+        const double whole = std::trunc(f);
+        if (whole == 0.0) return "0";
+        if (std::fabs(whole) < 1e15) {
+            char buf[24];
+            char* const end = buf + sizeof buf;
+            char* first = DigitsBefore(end, static_cast<std::uint64_t>(std::fabs(whole)));
+            if (whole < 0) *--first = '-';
+            return std::string(first, end);
+        }
+        char buf[400];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::fixed, 0);
+        return ec == std::errc{} ? std::string(buf, end) : "0";
+    }
+
+    BigNumber n = Normalize();
+    const double hundredths = std::nearbyint(n.v * 100.0);
+    double rounded = hundredths / 100.0;
+    if (rounded >= 1000.0 && n.m < INT_MAX) {
+        // 999.995 and up shows as one of the next suffix, not a tenth of it.
+        rounded = 1.0;
+        ++n.m;
+    }
+    if (!(rounded >= 1.0 && rounded <= 1000.0)) return DisplayTextGeneral(n, rounded, length);
+
+    // A mantissa of whole hundredths prints as its digits with the zeros after the
+    // point dropped: the general form of such a value says the same.
+    const auto cents = static_cast<std::uint64_t>(rounded == 1.0 ? 100.0 : hundredths);
+    char text[8];
+    char* end = AppendDigits(text, cents / 100);
+    const std::size_t point = static_cast<std::size_t>(end - text);
+    if (const std::uint64_t fraction = cents % 100; fraction != 0) {
+        *end++ = '.';
+        *end++ = static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) *end++ = static_cast<char>('0' + fraction % 10);
+    }
+    std::size_t size = static_cast<std::size_t>(end - text);
+    const std::size_t keep =
+        size > point && point <= 2 ? static_cast<std::size_t>(length > 0 ? length : 0) : 3;
+    if (size > keep) size = keep;
+
+    char out[40];
+    char* o = std::copy(text, text + size, out);
+    if (n.m >= 0 && n.m < kSuffixCount) {
+        const std::string_view suffix = Suffix(n.m);
+        o = std::copy(suffix.begin(), suffix.end(), o);
+    } else {
+        *o++ = 'e';
+        if (n.m < 0) *o++ = '-';
+        o = AppendDigits(o, static_cast<std::uint64_t>(n.m < 0 ? -3LL * n.m : 3LL * n.m));
+    }
+    return std::string(out, o);
 }
 
 BigNumber BigNumber::ParseFromCharacterFormat(std::string_view text) {

@@ -351,7 +351,10 @@ std::string BigNumber::ToString(int length) const {
     }
 
     BigNumber n = Normalize();
-    const double hundredths = std::nearbyint(n.v * 100.0);
+    const double raw = n.v * 100.0;
+    // Below 2^52 adding and taking away 2^52 rounds to the nearest whole number, halves
+    // to even, as nearbyint does, without its call.
+    const double hundredths = raw >= 0.0 && raw < 0x1p52 ? (raw + 0x1p52) - 0x1p52 : std::nearbyint(raw);
     double rounded = hundredths / 100.0;
     if (rounded >= 1000.0 && n.m < INT_MAX) {
         // 999.995 and up shows as one of the next suffix, not a tenth of it.
@@ -362,25 +365,27 @@ std::string BigNumber::ToString(int length) const {
 
     // A mantissa of whole hundredths prints as its digits with the zeros after the
     // point dropped: the general form of such a value says the same.
-    const auto cents = static_cast<std::uint64_t>(rounded == 1.0 ? 100.0 : hundredths);
-    char text[8];
-    char* end = AppendDigits(text, cents / 100);
-    const std::size_t point = static_cast<std::size_t>(end - text);
-    if (const std::uint64_t fraction = cents % 100; fraction != 0) {
-        *end++ = '.';
-        *end++ = static_cast<char>('0' + fraction / 10);
-        if (fraction % 10 != 0) *end++ = static_cast<char>('0' + fraction % 10);
+    const auto cents = static_cast<unsigned>(rounded == 1.0 ? 100.0 : hundredths);
+    char out[40];
+    char* o = out;
+    const unsigned whole = cents / 100;
+    if (whole >= 1000) *o++ = static_cast<char>('0' + whole / 1000);
+    if (whole >= 100) *o++ = static_cast<char>('0' + whole / 100 % 10);
+    if (whole >= 10) *o++ = static_cast<char>('0' + whole / 10 % 10);
+    *o++ = static_cast<char>('0' + whole % 10);
+    const std::size_t point = static_cast<std::size_t>(o - out);
+    if (const unsigned fraction = cents % 100; fraction != 0) {
+        *o++ = '.';
+        *o++ = static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) *o++ = static_cast<char>('0' + fraction % 10);
     }
-    std::size_t size = static_cast<std::size_t>(end - text);
+    const std::size_t size = static_cast<std::size_t>(o - out);
     const std::size_t keep =
         size > point && point <= 2 ? static_cast<std::size_t>(length > 0 ? length : 0) : 3;
-    if (size > keep) size = keep;
+    if (size > keep) o = out + keep;
 
-    char out[40];
-    char* o = std::copy(text, text + size, out);
     if (n.m >= 0 && n.m < kSuffixCount) {
-        const std::string_view suffix = Suffix(n.m);
-        o = std::copy(suffix.begin(), suffix.end(), o);
+        for (char c : Suffix(n.m)) *o++ = c;
     } else {
         *o++ = 'e';
         if (n.m < 0) *o++ = '-';

@@ -1,7 +1,9 @@
 #include "core/BigNumber.h"
 
 #include <cmath>
+#include <algorithm>
 #include <climits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -74,6 +76,29 @@ TEST(BigNumberTest, AlignmentDividesOncePerStep) {
         EXPECT_EQ(sum.v, 1.0 + shrunk) << "gap " << gap;  // bit for bit, not a power of 1000
         EXPECT_EQ(sum.m, gap + 1);
         EXPECT_EQ(BigNumber(shrunk, gap + 1) < BigNumber(123.456, 1), false) << "gap " << gap;
+    }
+}
+
+// Sums of normalised amounts up to four steps apart, nearly all of them on the quick
+// path, against the definition: the lower mantissa divided once per step, then the
+// carry of the sum.
+TEST(BigNumberTest, SumsMatchDivisionOncePerStepBitForBit) {
+    std::mt19937_64 rng(99);
+    std::uniform_real_distribution<double> unit(0.0, 3.0);
+    for (int i = 0; i < 200000; ++i) {
+        const double a = std::min(std::pow(10.0, unit(rng)), 999.999), b = std::min(std::pow(10.0, unit(rng)), 999.999);
+        const int gap = i % 5;
+        double shrunk = b;
+        for (int k = 0; k < gap; ++k) shrunk /= 1000.0;
+        double v = a + shrunk;
+        int m = 7;
+        if (v >= 1000.0) {
+            v /= 1000.0;
+            ++m;
+        }
+        const BigNumber sum = (i & 1) ? BigNumber(a, 7) + BigNumber(b, 7 - gap) : BigNumber(b, 7 - gap) + BigNumber(a, 7);
+        ASSERT_EQ(sum.v, v) << a << " + " << b << " at a gap of " << gap;
+        ASSERT_EQ(sum.m, m);
     }
 }
 

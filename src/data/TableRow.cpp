@@ -192,7 +192,19 @@ std::optional<std::string_view> TableRow::Find(std::string_view column, std::str
     if (it->is_null()) {
         return std::string_view{};
     }
-    if (it->is_number() || it->is_boolean()) {
+    if (it->is_boolean()) {
+        return std::string_view(it->get<bool>() ? "true" : "false");
+    }
+    if (it->is_number_integer()) {
+        // The same digits as the JSON text of the number, without its writer's allocations.
+        char digits[24];
+        const auto [end, error] = it->is_number_unsigned()
+                                      ? std::to_chars(digits, digits + sizeof digits, it->get<std::uint64_t>())
+                                      : std::to_chars(digits, digits + sizeof digits, it->get<std::int64_t>());
+        scratch.assign(digits, error == std::errc{} ? end : digits);
+        return std::string_view(scratch);
+    }
+    if (it->is_number()) {
         scratch = it->dump();
         return std::string_view(scratch);
     }

@@ -111,12 +111,22 @@ private:
         constexpr std::uint64_t thousand = 0x408F400000000000;  // 1000.0
         return std::bit_cast<std::uint64_t>(value) - one < thousand - one;
     }
-    // condition ? a : b on the bits, which the compiler keeps free of branches.
-    static double Select(bool condition, double a, double b) {
-        const std::uint64_t mask = 0 - static_cast<std::uint64_t>(condition);
-        return std::bit_cast<double>((std::bit_cast<std::uint64_t>(a) & mask) |
-                                     (std::bit_cast<std::uint64_t>(b) & ~mask));
+    // The order of an amount whose mantissa is in the band: exponent first, then the
+    // mantissa, whose bits order as its values do for positive doubles.
+#ifdef __SIZEOF_INT128__
+    __extension__ using OrderKey = __int128;
+    static OrderKey Key(const BigNumber& n) {
+        return static_cast<OrderKey>(static_cast<unsigned __int128>(static_cast<OrderKey>(n.m)) << 64 |
+                                     std::bit_cast<std::uint64_t>(n.v));
     }
+#else
+    struct OrderKey {
+        int m;
+        double v;
+        friend bool operator<(const OrderKey& a, const OrderKey& b) { return (a.m < b.m) | ((a.m == b.m) & (a.v < b.v)); }
+    };
+    static OrderKey Key(const BigNumber& n) { return {n.m, n.v}; }
+#endif
     static int AddExponents(int a, int b) {
         int sum = 0;
         if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT_MAX : INT_MIN;
@@ -172,21 +182,22 @@ inline BigNumber BigNumber::subtract(BigNumber o) const {
 
 inline BigNumber BigNumber::multiply(BigNumber o) const {
     const double product = v * o.v;
-    int exponent = 0;
-    // Both in [1, 1000): the product carries at most once, and about half the time, so
-    // the carry is chosen without a branch.
-    if (InBand(v) & InBand(o.v) & !__builtin_add_overflow(m, o.m, &exponent) & (exponent < INT_MAX)) [[likely]] {
+    const std::int64_t exponent = std::int64_t{m} + o.m;
+    // Both in [1, 1000) and the exponent short of saturating: the product carries at
+    // most once, about half the time. Dividing by 1 (exact) or by 1000 takes the carry
+    // without a branch.
+    if (InBand(v) & InBand(o.v) & (static_cast<std::uint64_t>(exponent - INT_MIN) < UINT_MAX)) [[likely]] {
+        static constexpr double kCarry[2] = {1.0, 1000.0};
         const bool carry = product >= 1000.0;
-        const double carried = product / 1000.0;
-        return BigNumber(Select(carry, carried, product), exponent + carry);
+        return BigNumber(product / kCarry[carry], static_cast<int>(exponent) + carry);
     }
     return BigNumber(product, AddExponents(m, o.m)).Normalize();
 }
 
 inline bool operator<(const BigNumber& a, const BigNumber& b) {
     // Both in [1, 1000): the larger exponent is the larger amount, no alignment needed.
-    if ((BigNumber::InBand(a.v) & BigNumber::InBand(b.v)) | (a.m == b.m)) [[likely]]
-        return (a.m < b.m) | ((a.m == b.m) & (a.v < b.v));
+    if (BigNumber::InBand(a.v) & BigNumber::InBand(b.v)) [[likely]] return BigNumber::Key(a) < BigNumber::Key(b);
+    if (a.m == b.m) return a.v < b.v;
     if (a.m > b.m) return a.v < BigNumber::Shrink(b.v, std::int64_t{a.m} - b.m);
     return BigNumber::Shrink(a.v, std::int64_t{b.m} - a.m) < b.v;
 }

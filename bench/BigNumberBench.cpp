@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCount.h"
 #include "core/BigNumber.h"
 
 namespace {
@@ -252,15 +253,25 @@ HOT void ToCharsPlain(const Texts& t) {
     }
 }
 
+// Heap allocations per text over one pass (the texts all fit the small-string buffer).
+template <class Pass>
+void CountAllocations(benchmark::State& state, Pass pass) {
+    const std::uint64_t before = AllocationCount();
+    pass();
+    state.counters["allocs_per_text"] = static_cast<double>(AllocationCount() - before) / kCount;
+}
+
 void BM_BigNumberToString3OverToChars(benchmark::State& state) {
     const Texts& t = MakeTexts(state.range(0) != 0);
     RunPair(state, [&] { ToString3Big(t); }, [&] { ToCharsPlain(t); });
+    CountAllocations(state, [&] { ToString3Big(t); });
 }
 BENCHMARK(BM_BigNumberToString3OverToChars)->ArgName("whole")->Arg(0)->Arg(1);
 
 void BM_BigNumberToStringLengthOverToChars(benchmark::State& state) {
     const Texts& t = MakeTexts(state.range(0) != 0);
     RunPair(state, [&] { ToStringLengthBig(t); }, [&] { ToCharsPlain(t); });
+    CountAllocations(state, [&] { ToStringLengthBig(t); });
 }
 BENCHMARK(BM_BigNumberToStringLengthOverToChars)->ArgName("whole")->Arg(0)->Arg(1);
 

@@ -3,10 +3,10 @@
 // parse on top of it.
 #include "AllocationCount.h"
 #include "data/GameData.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Log.h"
-#include "host/Resources.h"
+#include "host/engine/Engine.h"
+#include "host/object/GameObject.h"
+#include "host/log/Log.h"
+#include "host/resources/Resources.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

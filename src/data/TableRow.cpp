@@ -1,7 +1,7 @@
 #include "data/TableRow.h"
 
 #include "data/StatNames.h"
-#include "host/Log.h"
+#include "host/log/Log.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,154 +1,280 @@
-// BigNumber beside the same loop on plain doubles, so the cost ratio of the
-// amount type can be read off one run.
+// BigNumber beside the same loop on plain doubles, run in pairs so each cost ratio can
+// be read off one run as the counter "ratio" (median over the rounds of each side).
+//
+// Kept fair on purpose: 16K pre-generated amounts (too many for the branch predictor to
+// learn), mantissas log-uniform in [1, 1000), exponent gaps of 0 to 4 steps spread
+// evenly and shuffled; the double side holds the same values; every result is consumed
+// in a register (no store per element on either side); both loops are aligned alike.
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <charconv>
+#include <cmath>
+#include <random>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCount.h"
 #include "core/BigNumber.h"
 
 using namespace quintet;
 
 namespace {
 
-constexpr int kCount = 1024;
+constexpr std::size_t kCount = 16384;
+constexpr int kBase = 6;    // exponent of the larger operand; the doubles stay in range
+constexpr int kMaxGap = 4;
 
-// Amounts as the battle sees them: mostly equal or neighbouring exponents.
-std::vector<BigNumber> Amounts() {
+// Makes the compiler produce the value in a register, without storing it.
+#if defined(__x86_64__)
+inline void Use(double d) { asm volatile("" : : "x"(d)); }
+inline void Use(int i) { asm volatile("" : : "r"(i)); }
+inline void Use(bool b) { asm volatile("" : : "r"(b)); }
+#else
+inline void Use(double d) { benchmark::DoNotOptimize(d); }
+inline void Use(int i) { benchmark::DoNotOptimize(i); }
+inline void Use(bool b) { benchmark::DoNotOptimize(b); }
+#endif
+inline void Use(const BigNumber& n) {
+    Use(n.v);
+    Use(n.m);
+}
+
+double Full(const BigNumber& n) {
+    double f = n.v;
+    for (int i = 0; i < n.m; ++i) f *= 1000.0;
+    return f;
+}
+
+struct Pairs {
+    std::vector<BigNumber> a, b;
+    std::vector<double> da, db;
+};
+
+std::vector<int> Gaps(std::mt19937_64& rng) {
+    std::vector<int> gaps(kCount);
+    for (std::size_t i = 0; i < kCount; ++i) gaps[i] = static_cast<int>(i % (kMaxGap + 1));
+    std::shuffle(gaps.begin(), gaps.end(), rng);
+    return gaps;
+}
+
+double Mantissa(std::mt19937_64& rng) {
+    std::uniform_real_distribution<double> unit(0.0, 3.0);
+    return std::min(std::pow(10.0, unit(rng)), 999.0);
+}
+
+// Operand pairs: one at kBase, the other 0 to 4 steps below, on either side at random.
+const Pairs& MakePairs() {
+    static const Pairs pairs = [] {
+        std::mt19937_64 rng(20261227);
+        const auto gaps = Gaps(rng);
+        Pairs p;
+        for (std::size_t i = 0; i < kCount; ++i) {
+            BigNumber high(Mantissa(rng), kBase);
+            BigNumber low(Mantissa(rng), kBase - gaps[i]);
+            if (rng() & 1) std::swap(high, low);
+            p.a.push_back(high);
+            p.b.push_back(low);
+            p.da.push_back(Full(high));
+            p.db.push_back(Full(low));
+        }
+        return p;
+    }();
+    return pairs;
+}
+
+// Amounts for a running total: each 0 to 4 steps below the total it is added to.
+struct Series {
     std::vector<BigNumber> amounts;
-    amounts.reserve(kCount);
-    for (int i = 0; i < kCount; ++i) amounts.emplace_back(1.0 + (i * 37 % 997), 2 + (i % 3 == 0));
-    return amounts;
-}
+    std::vector<double> doubles;
+};
 
-std::vector<double> Doubles() {
-    std::vector<double> values;
-    values.reserve(kCount);
-    for (int i = 0; i < kCount; ++i) values.push_back(1.0 + (i * 37 % 997));
-    return values;
-}
+const BigNumber kTotalStart(1, kBase);
 
-void BM_BigNumberAdd(benchmark::State& state) {
-    const auto amounts = Amounts();
-    const BigNumber bonus(250, 2);
-    for (auto _ : state) {
-        for (const BigNumber& a : amounts) {
-            BigNumber sum = a + bonus;
-            benchmark::DoNotOptimize(sum);
+const Series& MakeSeries() {
+    static const Series series = [] {
+        std::mt19937_64 rng(4242);
+        const auto gaps = Gaps(rng);
+        Series s;
+        BigNumber total = kTotalStart;
+        for (std::size_t i = 0; i < kCount; ++i) {
+            const BigNumber amount(Mantissa(rng), std::max(0, total.m - gaps[i]));
+            total = total + amount;
+            s.amounts.push_back(amount);
+            s.doubles.push_back(Full(amount));
         }
-    }
-    state.SetItemsProcessed(state.iterations() * kCount);
+        return s;
+    }();
+    return series;
 }
-BENCHMARK(BM_BigNumberAdd);
 
-void BM_DoubleAdd(benchmark::State& state) {
-    const auto values = Doubles();
-    const double bonus = 250;
+using Clock = std::chrono::steady_clock;
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Runs the two sides in turn each iteration and reports the ratio of their medians
+// with the absolute time per element of each.
+template <class Big, class Plain>
+void RunPair(benchmark::State& state, Big big, Plain plain) {
+    std::vector<double> bigNs, plainNs;
     for (auto _ : state) {
-        for (double a : values) {
-            double sum = a + bonus;
-            benchmark::DoNotOptimize(sum);
+        auto start = Clock::now();
+        big();
+        auto middle = Clock::now();
+        plain();
+        auto end = Clock::now();
+        bigNs.push_back(std::chrono::duration<double, std::nano>(middle - start).count() / kCount);
+        plainNs.push_back(std::chrono::duration<double, std::nano>(end - middle).count() / kCount);
+    }
+    const double b = Median(bigNs), p = Median(plainNs);
+    state.counters["big_ns"] = b;
+    state.counters["double_ns"] = p;
+    state.counters["ratio"] = b / p;
+}
+
+// The hot loops live in functions of their own, aligned the same way, so neither side
+// gains or loses by where its loop happens to fall.
+#define HOT __attribute__((noinline, aligned(64), optimize("align-loops=64")))
+
+HOT void AddBig(const Pairs& p) {
+    const BigNumber* a = p.a.data();
+    const BigNumber* b = p.b.data();
+    for (std::size_t i = 0; i < kCount; ++i) Use(a[i] + b[i]);
+}
+HOT void AddPlain(const Pairs& p) {
+    const double* a = p.da.data();
+    const double* b = p.db.data();
+    for (std::size_t i = 0; i < kCount; ++i) Use(a[i] + b[i]);
+}
+HOT void MultiplyBig(const Pairs& p) {
+    const BigNumber* a = p.a.data();
+    const BigNumber* b = p.b.data();
+    for (std::size_t i = 0; i < kCount; ++i) Use(a[i] * b[i]);
+}
+HOT void MultiplyPlain(const Pairs& p) {
+    const double* a = p.da.data();
+    const double* b = p.db.data();
+    for (std::size_t i = 0; i < kCount; ++i) Use(a[i] * b[i]);
+}
+HOT void CompareBig(const Pairs& p) {
+    const BigNumber* a = p.a.data();
+    const BigNumber* b = p.b.data();
+    for (std::size_t i = 0; i < kCount; ++i) Use(a[i] < b[i]);
+}
+HOT void ComparePlain(const Pairs& p) {
+    const double* a = p.da.data();
+    const double* b = p.db.data();
+    for (std::size_t i = 0; i < kCount; ++i) Use(a[i] < b[i]);
+}
+HOT void TotalBig(const Series& s) {
+    BigNumber total = kTotalStart;
+    const BigNumber* a = s.amounts.data();
+    for (std::size_t i = 0; i < kCount; ++i) total = total + a[i];
+    Use(total);
+}
+HOT void TotalPlain(const Series& s) {
+    double total = Full(kTotalStart);
+    const double* a = s.doubles.data();
+    for (std::size_t i = 0; i < kCount; ++i) total = total + a[i];
+    Use(total);
+}
+
+void BM_BigNumberAddOverDouble(benchmark::State& state) {
+    const Pairs& p = MakePairs();
+    RunPair(state, [&] { AddBig(p); }, [&] { AddPlain(p); });
+}
+BENCHMARK(BM_BigNumberAddOverDouble);
+
+void BM_BigNumberMultiplyOverDouble(benchmark::State& state) {
+    const Pairs& p = MakePairs();
+    RunPair(state, [&] { MultiplyBig(p); }, [&] { MultiplyPlain(p); });
+}
+BENCHMARK(BM_BigNumberMultiplyOverDouble);
+
+void BM_BigNumberCompareOverDouble(benchmark::State& state) {
+    const Pairs& p = MakePairs();
+    RunPair(state, [&] { CompareBig(p); }, [&] { ComparePlain(p); });
+}
+BENCHMARK(BM_BigNumberCompareOverDouble);
+
+void BM_BigNumberRunningTotalOverDouble(benchmark::State& state) {
+    const Series& s = MakeSeries();
+    RunPair(state, [&] { TotalBig(s); }, [&] { TotalPlain(s); });
+}
+BENCHMARK(BM_BigNumberRunningTotalOverDouble);
+
+// Display texts: amounts of the pairs above (whole numbers on the side), against the
+// shortest to_chars of the same mantissa.
+struct Texts {
+    std::vector<BigNumber> amounts;
+    std::vector<double> mantissas;
+};
+
+const Texts& MakeTexts(bool whole) {
+    static const auto build = [](bool wholeNumbers) {
+        std::mt19937_64 rng(wholeNumbers ? 77 : 78);
+        Texts t;
+        for (std::size_t i = 0; i < kCount; ++i) {
+            double v = Mantissa(rng);
+            if (wholeNumbers) v = std::floor(v);
+            t.amounts.emplace_back(v, 1 + static_cast<int>(rng() % 12));
+            t.mantissas.push_back(v);
         }
-    }
-    state.SetItemsProcessed(state.iterations() * kCount);
+        return t;
+    };
+    static const Texts fractions = build(false);
+    static const Texts wholes = build(true);
+    return whole ? wholes : fractions;
 }
-BENCHMARK(BM_DoubleAdd);
 
-// A running total (gold collected): each add waits for the one before.
-void BM_BigNumberAccumulate(benchmark::State& state) {
-    const auto amounts = Amounts();
-    for (auto _ : state) {
-        BigNumber sum(1, 2);
-        for (const BigNumber& a : amounts) sum = sum + a;
-        benchmark::DoNotOptimize(sum);
+HOT void ToString3Big(const Texts& t) {
+    for (const BigNumber& n : t.amounts) {
+        std::string text = n.ToString3();
+        Use(static_cast<int>(text.size()));
+        Use(static_cast<int>(text[0]));
     }
-    state.SetItemsProcessed(state.iterations() * kCount);
 }
-BENCHMARK(BM_BigNumberAccumulate);
+HOT void ToStringLengthBig(const Texts& t) {
+    for (const BigNumber& n : t.amounts) {
+        std::string text = n.ToString(1000);
+        Use(static_cast<int>(text.size()));
+        Use(static_cast<int>(text[0]));
+    }
+}
+HOT void ToCharsPlain(const Texts& t) {
+    for (double v : t.mantissas) {
+        char buf[32];
+        const auto result = std::to_chars(buf, buf + sizeof buf, v);
+        Use(static_cast<int>(result.ptr - buf));
+        Use(static_cast<int>(buf[0]));
+    }
+}
 
-void BM_DoubleAccumulate(benchmark::State& state) {
-    const auto values = Doubles();
-    for (auto _ : state) {
-        double sum = 1;
-        for (double a : values) sum = sum + a;
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(state.iterations() * kCount);
+// Heap allocations per text over one pass (the texts all fit the small-string buffer).
+template <class Pass>
+void CountAllocations(benchmark::State& state, Pass pass) {
+    const std::uint64_t before = AllocationCount();
+    pass();
+    state.counters["allocs_per_text"] = static_cast<double>(AllocationCount() - before) / kCount;
 }
-BENCHMARK(BM_DoubleAccumulate);
 
-void BM_BigNumberMultiply(benchmark::State& state) {
-    const auto amounts = Amounts();
-    for (auto _ : state) {
-        for (const BigNumber& a : amounts) {
-            BigNumber product = a * BigNumber(1.5);
-            benchmark::DoNotOptimize(product);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kCount);
+void BM_BigNumberToString3OverToChars(benchmark::State& state) {
+    const Texts& t = MakeTexts(state.range(0) != 0);
+    RunPair(state, [&] { ToString3Big(t); }, [&] { ToCharsPlain(t); });
+    CountAllocations(state, [&] { ToString3Big(t); });
 }
-BENCHMARK(BM_BigNumberMultiply);
+BENCHMARK(BM_BigNumberToString3OverToChars)->ArgName("whole")->Arg(0)->Arg(1);
 
-void BM_DoubleMultiply(benchmark::State& state) {
-    const auto values = Doubles();
-    for (auto _ : state) {
-        for (double a : values) {
-            double product = a * 1.5;
-            benchmark::DoNotOptimize(product);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kCount);
+void BM_BigNumberToStringLengthOverToChars(benchmark::State& state) {
+    const Texts& t = MakeTexts(state.range(0) != 0);
+    RunPair(state, [&] { ToStringLengthBig(t); }, [&] { ToCharsPlain(t); });
+    CountAllocations(state, [&] { ToStringLengthBig(t); });
 }
-BENCHMARK(BM_DoubleMultiply);
-
-void BM_BigNumberCompare(benchmark::State& state) {
-    const auto amounts = Amounts();
-    const BigNumber price(500, 2);
-    for (auto _ : state) {
-        int affordable = 0;
-        for (const BigNumber& a : amounts) affordable += a >= price;
-        benchmark::DoNotOptimize(affordable);
-    }
-    state.SetItemsProcessed(state.iterations() * kCount);
-}
-BENCHMARK(BM_BigNumberCompare);
-
-void BM_DoubleCompare(benchmark::State& state) {
-    const auto values = Doubles();
-    const double price = 500;
-    for (auto _ : state) {
-        int affordable = 0;
-        for (double a : values) affordable += a >= price;
-        benchmark::DoNotOptimize(affordable);
-    }
-    state.SetItemsProcessed(state.iterations() * kCount);
-}
-BENCHMARK(BM_DoubleCompare);
-
-void BM_BigNumberToString3(benchmark::State& state) {
-    const auto amounts = Amounts();
-    for (auto _ : state) {
-        for (const BigNumber& a : amounts) {
-            auto text = a.ToString3();
-            benchmark::DoNotOptimize(text);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kCount);
-}
-BENCHMARK(BM_BigNumberToString3);
-
-void BM_DoubleToChars(benchmark::State& state) {
-    const auto values = Doubles();
-    for (auto _ : state) {
-        for (double a : values) {
-            char buf[32];
-            auto result = std::to_chars(buf, buf + sizeof buf, a * 1.001, std::chars_format::general, 15);
-            benchmark::DoNotOptimize(result);
-            benchmark::DoNotOptimize(buf);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kCount);
-}
-BENCHMARK(BM_DoubleToChars);
+BENCHMARK(BM_BigNumberToStringLengthOverToChars)->ArgName("whole")->Arg(0)->Arg(1);
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Loading every configuration table against a bare JSON parse of the same bytes: the
-// table layer (conversions, records, containers) should cost at most three parses.
+// table layer (conversions, records, containers) should cost at most a quarter of a
+// parse on top of it.
+#include "AllocationCount.h"
 #include "data/GameData.h"
 #include "host/engine/Engine.h"
 #include "host/log/Log.h"
@@ -9,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -76,23 +79,40 @@ void BM_LoadAllTables(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond);
 
-// Both in one run, interleaved, so the ratio is read off one line.
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Both in one run, interleaved, so the ratio (of the medians) is read off one line,
+// with the heap allocations of one parse and of one load.
 void BM_LoadOverParse(benchmark::State& state) {
     Quiet quiet;
     host::Engine engine;
     const AuthoredSet set;
     GameData& data = host::GameObject::Create("GameData").AddComponent<GameData>();
     using Clock = std::chrono::steady_clock;
-    Clock::duration parse{}, load{};
+    std::vector<double> parse, load;
+    std::uint64_t parseAllocations = 0, loadAllocations = 0;
     for (auto _ : state) {
+        const std::uint64_t before = AllocationCount();
         const auto start = Clock::now();
         ParseAll(set);
         const auto parsed = Clock::now();
+        const std::uint64_t between = AllocationCount();
         data.LoadAllTables();
-        load += Clock::now() - parsed;
-        parse += parsed - start;
+        const auto loaded = Clock::now();
+        parseAllocations = between - before;
+        loadAllocations = AllocationCount() - between;
+        parse.push_back(std::chrono::duration<double, std::milli>(parsed - start).count());
+        load.push_back(std::chrono::duration<double, std::milli>(loaded - parsed).count());
     }
-    state.counters["ratio"] = static_cast<double>(load.count()) / static_cast<double>(parse.count());
+    const double p = Median(parse), l = Median(load);
+    state.counters["parse_ms"] = p;
+    state.counters["load_ms"] = l;
+    state.counters["ratio"] = l / p;
+    state.counters["parse_allocs"] = static_cast<double>(parseAllocations);
+    state.counters["load_allocs"] = static_cast<double>(loadAllocations);
 }
 BENCHMARK(BM_LoadOverParse)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "core/BigNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cfloat>
 #include <limits>
@@ -64,35 +65,69 @@ bool IsSpace(char c) {
     throw std::invalid_argument("\"" + std::string(text) + "\" is not a number");
 }
 
+// Characters of a number text, on the stack while the text is short.
+class TextBuffer {
+public:
+    explicit TextBuffer(std::size_t capacity) {
+        if (capacity > sizeof m_Small) {
+            m_Large.resize(capacity);
+            m_Data = m_Large.data();
+        }
+    }
+    void Add(char c) { m_Data[m_Size++] = c; }
+    void Add(std::string_view text) {
+        for (char c : text) Add(c);
+    }
+    void AddInteger(long long value) {
+        char digits[24];
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+        Add(std::string_view(digits, ec == std::errc{} ? static_cast<std::size_t>(end - digits) : 0));
+    }
+    // The double the text holds so far, or the from_chars error.
+    std::errc Read(double& value) const {
+        const auto [end, ec] = std::from_chars(m_Data, m_Data + m_Size, value);
+        if (ec == std::errc{} && end != m_Data + m_Size) return std::errc::invalid_argument;
+        return ec;
+    }
+
+private:
+    char m_Small[96];
+    std::string m_Large;
+    char* m_Data = m_Small;
+    std::size_t m_Size = 0;
+};
+
+// Exponents are read up to this size; anything larger is far past every amount and
+// saturates the same way.
+constexpr long long kExponentCap = 100000000000000000LL;
+
 // One number text, independent of the process's locale: blanks, a sign,
 // digits with at most one '.' or ',' and an optional exponent. A value past
-// the double range comes back as a normalised amount instead of an infinity.
+// the double range comes back as a normalised amount instead of an infinity,
+// its exponent saturated at the int bound.
 BigNumber ParseNumber(std::string_view text) {
     std::size_t b = 0, e = text.size();
     while (b < e && IsSpace(text[b])) ++b;
     while (e > b && IsSpace(text[e - 1])) --e;
 
-    std::string canonical;
-    canonical.reserve(e - b);
     std::size_t i = b;
     bool negative = false;
     if (i < e && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const std::size_t mantissaBegin = i;
     std::size_t mantissaDigits = 0;
     bool point = false;
     for (; i < e; ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
-            canonical += c;
             ++mantissaDigits;
         } else if ((c == '.' || c == ',') && !point) {
-            canonical += '.';
             point = true;
         } else {
             break;
         }
     }
     if (mantissaDigits == 0) FormatError(text);
-    const std::size_t mantissaEnd = canonical.size();
+    const std::string_view mantissa = text.substr(mantissaBegin, i - mantissaBegin);
     long long exponent = 0;
     if (i < e && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
@@ -100,35 +135,49 @@ BigNumber ParseNumber(std::string_view text) {
         if (i < e && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
         std::size_t exponentDigits = 0;
         for (; i < e && text[i] >= '0' && text[i] <= '9'; ++i, ++exponentDigits)
-            if (exponent < 100000000) exponent = exponent * 10 + (text[i] - '0');
+            if (exponent < kExponentCap) exponent = exponent * 10 + (text[i] - '0');
         if (exponentDigits == 0) FormatError(text);
         if (negativeExponent) exponent = -exponent;
     }
     if (i != e) FormatError(text);
 
-    const std::string full = canonical + "e" + std::to_string(exponent);
+    TextBuffer full(mantissa.size() + 24);
+    for (char c : mantissa) full.Add(c == ',' ? '.' : c);
+    full.Add('e');
+    full.AddInteger(exponent);
     double value = 0.0;
-    auto [ptr, ec] = std::from_chars(full.data(), full.data() + full.size(), value);
-    if (ec == std::errc{} && ptr == full.data() + full.size()) return BigNumber(negative ? -value : value, 0);
+    const std::errc ec = full.Read(value);
+    if (ec == std::errc{}) return BigNumber(negative ? -value : value, 0);
     if (ec != std::errc::result_out_of_range) FormatError(text);
 
-    // Out of range: read mantissa × 10^r × 1000^q with the mantissa brought
-    // near 1, then normalise. Underflow reads as zero.
-    const std::string mantissa = canonical.substr(0, mantissaEnd);
-    double mv = 0.0;
-    auto [mp, mec] = std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), mv);
-    if (mec != std::errc{} || mp != mantissa.data() + mantissa.size() || mv == 0.0 || !std::isfinite(mv))
-        return BigNumber(0, 0);
-    const int scale = static_cast<int>(std::floor(std::log10(mv)));
-    long long power = exponent + scale;
+    // Out of range: the leading digit's decimal power P gives 1000^(P / 3) and the
+    // digits are read again as a head in [1, 1000). Underflow reads as zero.
+    long long leadingPower = -1;  // the decimal power of the first digit written
+    for (char c : mantissa) {
+        if (c == '.' || c == ',') break;
+        ++leadingPower;
+    }
+    std::size_t first = 0;
+    for (; first < mantissa.size(); ++first) {
+        const char c = mantissa[first];
+        if (c == '.' || c == ',') continue;
+        if (c != '0') break;
+        --leadingPower;
+    }
+    if (first == mantissa.size()) return BigNumber(0, 0);
+    const long long power = exponent + leadingPower;
     if (power < 0) return BigNumber(0, 0);
-    const long long q = power / 3;
-    if (q > INT_MAX) FormatError(text);
-    const std::string head =
-        mantissa + "e" + std::to_string(static_cast<long long>(power % 3) - scale);
+    TextBuffer head(mantissa.size() + 24);
+    head.Add(mantissa[first]);
+    head.Add('.');
+    for (std::size_t k = first + 1; k < mantissa.size(); ++k)
+        if (mantissa[k] != '.' && mantissa[k] != ',') head.Add(mantissa[k]);
+    head.Add('e');
+    head.AddInteger(power % 3);
     double hv = 0.0;
-    std::from_chars(head.data(), head.data() + head.size(), hv);
-    return BigNumber(negative ? -hv : hv, static_cast<int>(q)).Normalize();
+    if (head.Read(hv) != std::errc{}) FormatError(text);
+    const long long q = power / 3;
+    return BigNumber(negative ? -hv : hv, q > INT_MAX ? INT_MAX : static_cast<int>(q)).Normalize();
 }
 
 }  // namespace
@@ -152,6 +201,12 @@ BigNumber BigNumber::NormalizeSlow() const {
         if (n.m < INT_MAX) ++n.m;
     }
     return n;
+}
+
+BigNumber BigNumber::AddSlow(BigNumber a, BigNumber o) {
+    if (a.m == o.m) return BigNumber(a.v + o.v, a.m).Normalize();
+    if (a.m > o.m) return BigNumber(a.v + Shrink(o.v, std::int64_t{a.m} - o.m), a.m).Normalize();
+    return BigNumber(Shrink(a.v, std::int64_t{o.m} - a.m) + o.v, o.m).Normalize();
 }
 
 BigNumber BigNumber::divide(BigNumber o) const {
@@ -241,24 +296,28 @@ std::string BigNumber::ToString3() const {
     return ToString(5);
 }
 
-std::string BigNumber::ToString(int length) const {
-    if (!std::isfinite(v)) return "0";
-    const double f = DisplayValue(v, m);
-    if (std::isfinite(f) && f < 1000.0) {
-        const double whole = std::trunc(f);
-        if (whole == 0.0) return "0";
-        char buf[400];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::fixed, 0);
-        return ec == std::errc{} ? std::string(buf, end) : "0";
-    }
+namespace {
 
-    BigNumber n = Normalize();
-    double rounded = std::nearbyint(n.v * 100.0) / 100.0;
-    if (rounded >= 1000.0 && n.m < INT_MAX) {
-        // 999.995 and up shows as one of the next suffix, not a tenth of it.
-        rounded = 1.0;
-        ++n.m;
-    }
+// Writes the decimal digits of value (at most 20) ending just before `end`; returns
+// the first digit.
+char* DigitsBefore(char* end, std::uint64_t value) {
+    do {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    return end;
+}
+
+char* AppendDigits(char* out, std::uint64_t value) {
+    char digits[20];
+    char* const end = digits + sizeof digits;
+    const char* first = DigitsBefore(end, value);
+    while (first != end) *out++ = *first++;
+    return out;
+}
+
+// The display text the general way, for what the digit loops below do not cover.
+std::string DisplayTextGeneral(BigNumber n, double rounded, int length) {
     std::string text = General15(rounded);
     if (text.find('.') != std::string::npos && text.find('E') == std::string::npos) {
         while (text.size() >= 2 && text.back() == '0') text.pop_back();
@@ -269,8 +328,72 @@ std::string BigNumber::ToString(int length) const {
                                                                         : 3;
     if (text.size() > keep) text.resize(keep);
 
-    if (n.m >= 0 && n.m < kSuffixCount) return text + std::string(Suffix(n.m));
+    if (n.m >= 0 && n.m < BigNumber::kSuffixCount) return text + std::string(BigNumber::Suffix(n.m));
     return text + "e" + std::to_string(3LL * n.m);
+}
+
+}  // namespace
+
+std::string BigNumber::ToString(int length) const {
+    if (!std::isfinite(v)) return "0";
+    const double f = DisplayValue(v, m);
+    if (std::isfinite(f) && f < 1000.0) {
+        const double whole = std::trunc(f);
+        if (whole == 0.0) return "0";
+        if (std::fabs(whole) < 1e15) {
+            char buf[24];
+            char* const end = buf + sizeof buf;
+            char* first = DigitsBefore(end, static_cast<std::uint64_t>(std::fabs(whole)));
+            if (whole < 0) *--first = '-';
+            return std::string(first, end);
+        }
+        char buf[400];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::fixed, 0);
+        return ec == std::errc{} ? std::string(buf, end) : "0";
+    }
+
+    BigNumber n = Normalize();
+    const double raw = n.v * 100.0;
+    // Below 2^52 adding and taking away 2^52 rounds to the nearest whole number, halves
+    // to even, as nearbyint does, without its call.
+    const double hundredths = raw >= 0.0 && raw < 0x1p52 ? (raw + 0x1p52) - 0x1p52 : std::nearbyint(raw);
+    double rounded = hundredths / 100.0;
+    if (rounded >= 1000.0 && n.m < INT_MAX) {
+        // 999.995 and up shows as one of the next suffix, not a tenth of it.
+        rounded = 1.0;
+        ++n.m;
+    }
+    if (!(rounded >= 1.0 && rounded <= 1000.0)) return DisplayTextGeneral(n, rounded, length);
+
+    // A mantissa of whole hundredths prints as its digits with the zeros after the
+    // point dropped: the general form of such a value says the same.
+    const auto cents = static_cast<unsigned>(rounded == 1.0 ? 100.0 : hundredths);
+    char out[40];
+    char* o = out;
+    const unsigned whole = cents / 100;
+    if (whole >= 1000) *o++ = static_cast<char>('0' + whole / 1000);
+    if (whole >= 100) *o++ = static_cast<char>('0' + whole / 100 % 10);
+    if (whole >= 10) *o++ = static_cast<char>('0' + whole / 10 % 10);
+    *o++ = static_cast<char>('0' + whole % 10);
+    const std::size_t point = static_cast<std::size_t>(o - out);
+    if (const unsigned fraction = cents % 100; fraction != 0) {
+        *o++ = '.';
+        *o++ = static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) *o++ = static_cast<char>('0' + fraction % 10);
+    }
+    const std::size_t size = static_cast<std::size_t>(o - out);
+    const std::size_t keep =
+        size > point && point <= 2 ? static_cast<std::size_t>(length > 0 ? length : 0) : 3;
+    if (size > keep) o = out + keep;
+
+    if (n.m >= 0 && n.m < kSuffixCount) {
+        for (char c : Suffix(n.m)) *o++ = c;
+    } else {
+        *o++ = 'e';
+        if (n.m < 0) *o++ = '-';
+        o = AppendDigits(o, static_cast<std::uint64_t>(n.m < 0 ? -3LL * n.m : 3LL * n.m));
+    }
+    return std::string(out, o);
 }
 
 BigNumber BigNumber::ParseFromCharacterFormat(std::string_view text) {

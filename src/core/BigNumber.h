@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <concepts>
@@ -104,6 +105,30 @@ private:
         return value;
     }
     BigNumber NormalizeSlow() const;
+    static BigNumber AddSlow(BigNumber a, BigNumber b);
+    // 1 ≤ value < 1000, the mantissa of every normalised amount above a thousand; one
+    // unsigned compare on the bits (false for negatives, zero and NaN).
+    static bool InBand(double value) {
+        constexpr std::uint64_t one = 0x3FF0000000000000;       // 1.0
+        constexpr std::uint64_t thousand = 0x408F400000000000;  // 1000.0
+        return std::bit_cast<std::uint64_t>(value) - one < thousand - one;
+    }
+    // The order of an amount whose mantissa is in the band: exponent first, then the
+    // mantissa, whose bits order as its values do for positive doubles.
+#ifdef __SIZEOF_INT128__
+    __extension__ using OrderKey = __int128;
+    static OrderKey Key(const BigNumber& n) {
+        return static_cast<OrderKey>(static_cast<unsigned __int128>(static_cast<OrderKey>(n.m)) << 64 |
+                                     std::bit_cast<std::uint64_t>(n.v));
+    }
+#else
+    struct OrderKey {
+        int m;
+        double v;
+        friend bool operator<(const OrderKey& a, const OrderKey& b) { return (a.m < b.m) | ((a.m == b.m) & (a.v < b.v)); }
+    };
+    static OrderKey Key(const BigNumber& n) { return {n.m, n.v}; }
+#endif
     static int AddExponents(int a, int b) {
         int sum = 0;
         if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT_MAX : INT_MIN;
@@ -124,10 +149,30 @@ inline BigNumber BigNumber::Normalize() const {
 }
 
 inline BigNumber BigNumber::add(BigNumber o) const {
-    if (m == o.m) return BigNumber(v + o.v, m).Normalize();
-    if (m > o.m)
-        return BigNumber(v + Shrink(o.v, std::int64_t{m} - o.m), m).Normalize();
-    return BigNumber(Shrink(v, std::int64_t{o.m} - m) + o.v, o.m).Normalize();
+    // Two normalised amounts up to four steps apart, nearly every sum of a battle. The
+    // lower one is scaled by one multiplication instead of a division per step, which
+    // misses the divided value by at most g + 2 units in its last place. Rounding is
+    // monotone, so when both ends of that margin give the same sum, the divided value
+    // gives it too; otherwise the divisions decide. Each side is scaled by its own gap
+    // (the higher one by 1, exactly) so that no branch picks the lower one.
+    const std::int64_t difference = std::int64_t{m} - o.m;
+    const std::uint64_t selfGap = static_cast<std::uint64_t>(difference < 0 ? -difference : 0);
+    const std::uint64_t otherGap = static_cast<std::uint64_t>(difference > 0 ? difference : 0);
+    const int exponent = m > o.m ? m : o.m;
+    if (InBand(v) & InBand(o.v) & ((selfGap | otherGap) <= 4) & (exponent < INT_MAX)) [[likely]] {
+        static constexpr double kScale[5] = {1.0, 1e-3, 1e-6, 1e-9, 1e-12};
+        static constexpr double kMargin[5] = {0.0, 5 * 0x1p-53, 6 * 0x1p-53, 7 * 0x1p-53, 8 * 0x1p-53};
+        const double self = v * kScale[selfGap];
+        const double other = o.v * kScale[otherGap];
+        const double selfMargin = self * kMargin[selfGap];
+        const double otherMargin = other * kMargin[otherGap];
+        const double sum = (self + selfMargin) + (other + otherMargin);
+        if (sum == (self - selfMargin) + (other - otherMargin)) [[likely]] {
+            if (sum >= 1000.0) [[unlikely]] return BigNumber(sum / 1000.0, exponent + 1);
+            return BigNumber(sum, exponent);
+        }
+    }
+    return AddSlow(*this, o);
 }
 
 inline BigNumber BigNumber::subtract(BigNumber o) const {
@@ -138,10 +183,22 @@ inline BigNumber BigNumber::subtract(BigNumber o) const {
 }
 
 inline BigNumber BigNumber::multiply(BigNumber o) const {
-    return BigNumber(v * o.v, AddExponents(m, o.m)).Normalize();
+    const double product = v * o.v;
+    const std::int64_t exponent = std::int64_t{m} + o.m;
+    // Both in [1, 1000) and the exponent short of saturating: the product carries at
+    // most once, about half the time. Dividing by 1 (exact) or by 1000 takes the carry
+    // without a branch.
+    if (InBand(v) & InBand(o.v) & (static_cast<std::uint64_t>(exponent - INT_MIN) < UINT_MAX)) [[likely]] {
+        static constexpr double kCarry[2] = {1.0, 1000.0};
+        const bool carry = product >= 1000.0;
+        return BigNumber(product / kCarry[carry], static_cast<int>(exponent) + carry);
+    }
+    return BigNumber(product, AddExponents(m, o.m)).Normalize();
 }
 
 inline bool operator<(const BigNumber& a, const BigNumber& b) {
+    // Both in [1, 1000): the larger exponent is the larger amount, no alignment needed.
+    if (BigNumber::InBand(a.v) & BigNumber::InBand(b.v)) [[likely]] return BigNumber::Key(a) < BigNumber::Key(b);
     if (a.m == b.m) return a.v < b.v;
     if (a.m > b.m) return a.v < BigNumber::Shrink(b.v, std::int64_t{a.m} - b.m);
     return BigNumber::Shrink(a.v, std::int64_t{b.m} - a.m) < b.v;

@@ -36,64 +36,139 @@ std::string ColumnName(std::string_view column) {
     throw TableError(std::string(what) + ": " + Quote(text) + " is not " + std::string(kind));
 }
 
-// Checks the fixed decimal form and returns it without group separators, ready for
-// from_chars (which takes neither a '+' nor ','). Empty when the text does not fit.
-std::string CleanDecimal(std::string_view text) {
-    std::string out;
+// Checks the fixed decimal form and writes it without group separators to `out`
+// (at least text.size() + 1 characters), ready for from_chars (which takes neither a
+// '+' nor ','). Returns the length written, 0 when the text does not fit the form.
+std::size_t CleanDecimal(std::string_view text, char* out) {
+    std::size_t n = 0;
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         if (text[i] == '-') {
-            out += '-';
+            out[n++] = '-';
         }
         ++i;
     }
     bool digits = false;
     for (; i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == ','); ++i) {
         if (text[i] != ',') {
-            out += text[i];
+            out[n++] = text[i];
             digits = true;
         }
     }
     if (i < text.size() && text[i] == '.') {
-        out += '.';
+        out[n++] = '.';
         for (++i; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-            out += text[i];
+            out[n++] = text[i];
             digits = true;
         }
     }
     if (!digits) {
-        return {};
+        return 0;
     }
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        out += 'e';
+        out[n++] = 'e';
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            out += text[i++];
+            out[n++] = text[i++];
         }
         bool exponentDigits = false;
         for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-            out += text[i];
+            out[n++] = text[i];
             exponentDigits = true;
         }
         if (!exponentDigits) {
-            return {};
+            return 0;
         }
     }
-    return i == text.size() ? out : std::string{};
+    return i == text.size() ? n : 0;
+}
+
+// Why a text is not a decimal number, if it is not.
+enum class DecimalFault { None, Form, Range };
+
+template <class T>
+DecimalFault TryFloating(std::string_view text, T& value) {
+    const std::string_view trimmed = Trim(text);
+    char small[64];
+    std::string large;
+    char* clean = small;
+    if (trimmed.size() >= sizeof small) {
+        large.resize(trimmed.size() + 1);
+        clean = large.data();
+    }
+    const std::size_t size = CleanDecimal(trimmed, clean);
+    if (size == 0) {
+        return DecimalFault::Form;
+    }
+    const auto [end, error] = std::from_chars(clean, clean + size, value);
+    if (error != std::errc{} || end != clean + size || !std::isfinite(value)) {
+        return DecimalFault::Range;
+    }
+    return DecimalFault::None;
 }
 
 template <class T>
 T ParseFloating(std::string_view text, std::string_view what) {
-    const std::string clean = CleanDecimal(Trim(text));
     T value{};
-    if (clean.empty()) {
+    switch (TryFloating(text, value)) {
+    case DecimalFault::None:
+        return value;
+    case DecimalFault::Form:
         Reject(what, text, "a decimal number");
+    case DecimalFault::Range:
+        break;
     }
-    const auto [end, error] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
-    if (error != std::errc{} || end != clean.data() + clean.size() || !std::isfinite(value)) {
-        Reject(what, text, "a decimal number in range");
+    Reject(what, text, "a decimal number in range");
+}
+
+// The same with the message naming the column, built only for a rejected text.
+template <class T>
+T ColumnFloating(std::string_view text, std::string_view column) {
+    T value{};
+    const DecimalFault fault = TryFloating(text, value);
+    if (fault == DecimalFault::None) [[likely]] {
+        return value;
+    }
+    return ParseFloating<T>(text, ColumnName(column));
+}
+
+std::optional<int> TryInt(std::string_view text) {
+    std::string_view digits = Trim(text);
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);
+        if (!digits.empty() && digits.front() == '-') {
+            return std::nullopt;
+        }
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) {
+        return std::nullopt;
     }
     return value;
+}
+
+int ColumnInt(std::string_view text, std::string_view column) {
+    if (const auto value = TryInt(text)) [[likely]] {
+        return *value;
+    }
+    Reject(ColumnName(column), text, "an integer");
+}
+
+std::optional<bool> TryFlag(std::string_view text) {
+    const std::string_view word = Trim(text);
+    auto equalsIgnoringCase = [word](std::string_view other) {
+        return std::equal(word.begin(), word.end(), other.begin(), other.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == b;
+        });
+    };
+    if (equalsIgnoringCase("true")) {
+        return true;
+    }
+    if (equalsIgnoringCase("false")) {
+        return false;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -108,45 +183,49 @@ bool TableRow::Has(std::string_view column) const {
     return m_Row.find(column) != m_Row.end();
 }
 
-std::optional<std::string> TableRow::Find(std::string_view column) const {
+std::optional<std::string_view> TableRow::Find(std::string_view column, std::string& scratch) const {
     const auto it = m_Row.find(column);
     if (it == m_Row.end()) {
         return std::nullopt;
     }
     if (it->is_string()) {
-        return it->get<std::string>();
+        return std::string_view(it->get_ref<const std::string&>());
     }
     if (it->is_null()) {
-        return std::string{};
+        return std::string_view{};
     }
-    if (it->is_number() || it->is_boolean()) {
-        return it->dump();
+    if (it->is_boolean()) {
+        return std::string_view(it->get<bool>() ? "true" : "false");
+    }
+    if (it->is_number_integer()) {
+        // The same digits as the JSON text of the number, without its writer's allocations.
+        char digits[24];
+        const auto [end, error] = it->is_number_unsigned()
+                                      ? std::to_chars(digits, digits + sizeof digits, it->get<std::uint64_t>())
+                                      : std::to_chars(digits, digits + sizeof digits, it->get<std::int64_t>());
+        scratch.assign(digits, error == std::errc{} ? end : digits);
+        return std::string_view(scratch);
+    }
+    if (it->is_number()) {
+        scratch = it->dump();
+        return std::string_view(scratch);
     }
     throw TableError(ColumnName(column) + " holds " + std::string(it->type_name()) + ", not a text");
 }
 
-std::string TableRow::Require(std::string_view column) const {
-    auto text = Find(column);
+std::string_view TableRow::Require(std::string_view column, std::string& scratch) const {
+    const auto text = Find(column, scratch);
     if (!text) {
         throw TableError(ColumnName(column) + " is missing");
     }
-    return std::move(*text);
+    return *text;
 }
 
 int TableRow::ParseInt(std::string_view text, std::string_view what) {
-    std::string_view digits = Trim(text);
-    if (!digits.empty() && digits.front() == '+') {
-        digits.remove_prefix(1);
-        if (!digits.empty() && digits.front() == '-') {
-            Reject(what, text, "an integer");
-        }
+    if (const auto value = TryInt(text)) {
+        return *value;
     }
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) {
-        Reject(what, text, "an integer");
-    }
-    return value;
+    Reject(what, text, "an integer");
 }
 
 double TableRow::ParseDouble(std::string_view text, std::string_view what) {
@@ -154,55 +233,60 @@ double TableRow::ParseDouble(std::string_view text, std::string_view what) {
 }
 
 bool TableRow::ParseFlag(std::string_view text, std::string_view what) {
-    const std::string_view word = Trim(text);
-    auto equalsIgnoringCase = [word](std::string_view other) {
-        return std::equal(word.begin(), word.end(), other.begin(), other.end(), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == b;
-        });
-    };
-    if (equalsIgnoringCase("true")) {
-        return true;
-    }
-    if (equalsIgnoringCase("false")) {
-        return false;
+    if (const auto value = TryFlag(text)) {
+        return *value;
     }
     Reject(what, text, "true or false");
 }
 
 int TableRow::Int(std::string_view column) const {
-    return ParseInt(Require(column), ColumnName(column));
+    std::string scratch;
+    return ColumnInt(Require(column, scratch), column);
 }
 
 int TableRow::Int(std::string_view column, int def) const {
-    const auto text = Find(column);
-    return text ? ParseInt(*text, ColumnName(column)) : def;
+    std::string scratch;
+    const auto text = Find(column, scratch);
+    return text ? ColumnInt(*text, column) : def;
 }
 
 float TableRow::Decimal(std::string_view column) const {
-    return ParseFloating<float>(Require(column), ColumnName(column));
+    std::string scratch;
+    return ColumnFloating<float>(Require(column, scratch), column);
 }
 
 float TableRow::Decimal(std::string_view column, float def) const {
-    const auto text = Find(column);
-    return text ? ParseFloating<float>(*text, ColumnName(column)) : def;
+    std::string scratch;
+    const auto text = Find(column, scratch);
+    return text ? ColumnFloating<float>(*text, column) : def;
 }
 
 double TableRow::Double(std::string_view column) const {
-    return ParseDouble(Require(column), ColumnName(column));
+    std::string scratch;
+    return ColumnFloating<double>(Require(column, scratch), column);
 }
 
 double TableRow::Double(std::string_view column, double def) const {
-    const auto text = Find(column);
-    return text ? ParseDouble(*text, ColumnName(column)) : def;
+    std::string scratch;
+    const auto text = Find(column, scratch);
+    return text ? ColumnFloating<double>(*text, column) : def;
 }
 
 bool TableRow::Flag(std::string_view column, bool def) const {
-    const auto text = Find(column);
-    return text ? ParseFlag(*text, ColumnName(column)) : def;
+    std::string scratch;
+    const auto text = Find(column, scratch);
+    if (!text) {
+        return def;
+    }
+    if (const auto value = TryFlag(*text)) [[likely]] {
+        return *value;
+    }
+    Reject(ColumnName(column), *text, "true or false");
 }
 
 BigNumber TableRow::Amount(std::string_view column) const {
-    const std::string text = Require(column);
+    std::string scratch;
+    const std::string_view text = Require(column, scratch);
     try {
         return BigNumber(text);
     } catch (const std::exception& e) {
@@ -215,34 +299,42 @@ BigNumber TableRow::Amount(std::string_view column, const BigNumber& def) const 
 }
 
 std::string TableRow::Text(std::string_view column, std::string def) const {
-    auto text = Find(column);
-    return text ? std::move(*text) : std::move(def);
+    std::string scratch;
+    const auto text = Find(column, scratch);
+    return text ? std::string(*text) : std::move(def);
 }
 
 std::optional<std::string> TableRow::OptionalText(std::string_view column) const {
-    return Find(column);
+    std::string scratch;
+    const auto text = Find(column, scratch);
+    return text ? std::optional<std::string>(std::string(*text)) : std::nullopt;
 }
 
 StatType TableRow::Stat(std::string_view column) const {
-    const auto text = Find(column);
+    std::string scratch;
+    const auto text = Find(column, scratch);
     return text ? StatNames::Find(*text) : StatType::NONE;
 }
 
 std::vector<int> TableRow::IdList(std::string_view column, bool required) const {
-    const auto text = required ? std::optional<std::string>(Require(column)) : Find(column);
+    std::string scratch;
+    const auto text = required ? std::optional<std::string_view>(Require(column, scratch)) : Find(column, scratch);
     std::vector<int> ids;
     if (!text) {
         return ids;
     }
-    const std::string what = ColumnName(column);
     std::string_view rest = *text;
     while (true) {
         const auto comma = rest.find(',');
         const std::string_view item = rest.substr(0, comma);
-        try {
-            ids.push_back(ParseInt(item, what));
-        } catch (const TableError& e) {
-            host::Log::Info("Errr " + std::to_string(m_Position) + " e " + e.what());
+        if (const auto id = TryInt(item)) [[likely]] {
+            ids.push_back(*id);
+        } else {
+            try {
+                ParseInt(item, ColumnName(column));
+            } catch (const TableError& e) {
+                host::Log::Info("Errr " + std::to_string(m_Position) + " e " + e.what());
+            }
         }
         if (comma == std::string_view::npos) {
             break;
@@ -252,8 +344,7 @@ std::vector<int> TableRow::IdList(std::string_view column, bool required) const 
     return ids;
 }
 
-std::vector<StatConfig> TableRow::ParseStatList(std::string_view column, const std::string& text) const {
-    const std::string what = ColumnName(column);
+std::vector<StatConfig> TableRow::ParseStatList(std::string_view column, std::string_view text) const {
     std::vector<StatConfig> stats;
     std::string_view rest = text;
     while (true) {
@@ -261,12 +352,12 @@ std::vector<StatConfig> TableRow::ParseStatList(std::string_view column, const s
         const std::string_view entry = rest.substr(0, bar);
         const auto colon = entry.find(':');
         if (colon == std::string_view::npos) {
-            throw TableError(what + ": entry " + Quote(entry) + " has no ':'");
+            throw TableError(ColumnName(column) + ": entry " + Quote(entry) + " has no ':'");
         }
         const std::string_view name = entry.substr(0, colon);
         std::string_view number = entry.substr(colon + 1);
         number = number.substr(0, number.find(':'));
-        stats.push_back(StatConfig{StatNames::Find(name), ParseFloating<float>(number, what), 0.0f});
+        stats.push_back(StatConfig{StatNames::Find(name), ColumnFloating<float>(number, column), 0.0f});
         if (bar == std::string_view::npos) {
             break;
         }
@@ -276,7 +367,8 @@ std::vector<StatConfig> TableRow::ParseStatList(std::string_view column, const s
 }
 
 std::vector<StatConfig> TableRow::StatList(std::string_view column) const {
-    const std::string text = Require(column);
+    std::string scratch;
+    const std::string_view text = Require(column, scratch);
     if (text.empty()) {
         throw TableError(ColumnName(column) + " is empty");
     }
@@ -284,7 +376,8 @@ std::vector<StatConfig> TableRow::StatList(std::string_view column) const {
 }
 
 std::vector<StatConfig> TableRow::StatList(std::string_view column, const std::vector<StatConfig>& fallback) const {
-    const auto text = Find(column);
+    std::string scratch;
+    const auto text = Find(column, scratch);
     if (!text || text->empty()) {
         return fallback;
     }

@@ -75,11 +75,12 @@ public:
     static bool ParseFlag(std::string_view text, std::string_view what);
 
 private:
-    // The column's text, or none when absent. Numbers and booleans written without
-    // quotes are taken as their text; objects and arrays reject the row.
-    std::optional<std::string> Find(std::string_view column) const;
-    std::string Require(std::string_view column) const;
-    std::vector<StatConfig> ParseStatList(std::string_view column, const std::string& text) const;
+    // The column's text, or none when absent: a view of the row's own text, so that a
+    // read that succeeds copies nothing. Numbers and booleans written without quotes
+    // are taken as their text, held in `scratch`; objects and arrays reject the row.
+    std::optional<std::string_view> Find(std::string_view column, std::string& scratch) const;
+    std::string_view Require(std::string_view column, std::string& scratch) const;
+    std::vector<StatConfig> ParseStatList(std::string_view column, std::string_view text) const;
 
     const nlohmann::json& m_Row;
     int m_Position;

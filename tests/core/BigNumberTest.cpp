@@ -1,7 +1,9 @@
 #include "core/BigNumber.h"
 
 #include <cmath>
+#include <algorithm>
 #include <climits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -76,6 +78,29 @@ TEST(BigNumberTest, AlignmentDividesOncePerStep) {
         EXPECT_EQ(sum.v, 1.0 + shrunk) << "gap " << gap;  // bit for bit, not a power of 1000
         EXPECT_EQ(sum.m, gap + 1);
         EXPECT_EQ(BigNumber(shrunk, gap + 1) < BigNumber(123.456, 1), false) << "gap " << gap;
+    }
+}
+
+// Sums of normalised amounts up to four steps apart, nearly all of them on the quick
+// path, against the definition: the lower mantissa divided once per step, then the
+// carry of the sum.
+TEST(BigNumberTest, SumsMatchDivisionOncePerStepBitForBit) {
+    std::mt19937_64 rng(99);
+    std::uniform_real_distribution<double> unit(0.0, 3.0);
+    for (int i = 0; i < 200000; ++i) {
+        const double a = std::min(std::pow(10.0, unit(rng)), 999.999), b = std::min(std::pow(10.0, unit(rng)), 999.999);
+        const int gap = i % 5;
+        double shrunk = b;
+        for (int k = 0; k < gap; ++k) shrunk /= 1000.0;
+        double v = a + shrunk;
+        int m = 7;
+        if (v >= 1000.0) {
+            v /= 1000.0;
+            ++m;
+        }
+        const BigNumber sum = (i & 1) ? BigNumber(a, 7) + BigNumber(b, 7 - gap) : BigNumber(b, 7 - gap) + BigNumber(a, 7);
+        ASSERT_EQ(sum.v, v) << a << " + " << b << " at a gap of " << gap;
+        ASSERT_EQ(sum.m, m);
     }
 }
 
@@ -263,5 +288,91 @@ TEST(BigNumberTest, SaveTextReadsBackToTheSameAmount) {
         EXPECT_NEAR(back.v, amount.Normalize().v, 1e-12 * std::fabs(amount.Normalize().v)) << text;
     }
 }
+
+}  // namespace
+
+namespace {
+
+struct DisplayCase {
+    BigNumber amount;
+    const char* five;
+    const char* four;
+    const char* thousand;
+    const char* zero;
+};
+
+class BigNumberDisplayTest : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(BigNumberDisplayTest, WritesTheHardCasesAsBefore) {
+    const auto& c = GetParam();
+    EXPECT_EQ(c.amount.ToString3(), c.five);
+    EXPECT_EQ(c.amount.ToString(5), c.five);
+    EXPECT_EQ(c.amount.ToString(4), c.four);
+    EXPECT_EQ(c.amount.ToString(1000), c.thousand);
+    EXPECT_EQ(c.amount.ToString(0), c.zero);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BigNumberDisplayTest,
+    ::testing::Values(
+        // The rounding band at and around 999.995 and the other halves.
+        DisplayCase{BigNumber(999.995, 1), "1M", "1M", "1M", "1M"},
+        DisplayCase{BigNumber(999.995, 0), "999", "999", "999", "999"},
+        DisplayCase{BigNumber(999.985, 2), "999M", "999M", "999M", "999M"},
+        DisplayCase{BigNumber(12.345, 1), "12.34K", "12.3K", "12.34K", "K"},
+        DisplayCase{BigNumber(1.005, 3), "1B", "1B", "1B", "1B"},
+        DisplayCase{BigNumber(99.995, 1), "100K", "100K", "100K", "100K"},
+        DisplayCase{BigNumber(9.995, 1), "9.99K", "9.99K", "9.99K", "K"},
+        DisplayCase{BigNumber(0.0125, 2), "12.5K", "12.5K", "12.5K", "K"},
+        DisplayCase{BigNumber(1500), "1.5K", "1.5K", "1.5K", "K"},
+        // Past the suffix table, up to the saturated exponent.
+        DisplayCase{BigNumber(999.999999, 30), "1e93", "1e93", "1e93", "1e93"},
+        DisplayCase{BigNumber(999.99, 31), "999e93", "999e93", "999e93", "999e93"},
+        DisplayCase{BigNumber(5, INT_MAX), "5e6442450941", "5e6442450941", "5e6442450941", "5e6442450941"},
+        DisplayCase{BigNumber(999.999, INT_MAX), "100e6442450941", "100e6442450941", "100e6442450941",
+                    "100e6442450941"},
+        DisplayCase{BigNumber(1e300), "1e300", "1e300", "1e300", "1e300"},
+        // Negative values and exponents below zero print their whole value.
+        DisplayCase{BigNumber(-1, 5), "-1000000000000000", "-1000000000000000", "-1000000000000000",
+                    "-1000000000000000"},
+        DisplayCase{BigNumber(-999.9), "-999", "-999", "-999", "-999"},
+        DisplayCase{BigNumber(-1e20), "-100000000000000000000", "-100000000000000000000", "-100000000000000000000",
+                    "-100000000000000000000"},
+        DisplayCase{BigNumber(5000, -1), "5", "5", "5", "5"},
+        DisplayCase{BigNumber(2.5, -3), "2", "2", "2", "2"},
+        DisplayCase{BigNumber(0.5, 1), "500", "500", "500", "500"}));
+
+struct RoundTripCase {
+    std::string text;
+    double v;
+    int m;
+    std::string save;
+};
+
+class BigNumberRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(BigNumberRoundTripTest, ReadsTheAmountItWrites) {
+    const auto& c = GetParam();
+    const BigNumber amount = BigNumber(std::string_view(c.text)).Normalize();
+    ExpectFields(amount, c.v, c.m);
+    EXPECT_EQ(amount.ToString(), c.save);
+    ExpectFields(BigNumber(std::string_view(c.save)).Normalize(), c.v, c.m);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BigNumberRoundTripTest,
+    ::testing::Values(
+        // Exponents of ten digits and more.
+        RoundTripCase{"1e1000000000", 10, 333333333, "1E+1000000000"},
+        RoundTripCase{"2.5E+3000000001", 25, 1000000000, "2.5E+3000000001"},
+        RoundTripCase{"5E+6442450941", 5, INT_MAX, "5E+6442450941"},
+        // Past the int range the exponent saturates, and the saturated amount reads back.
+        RoundTripCase{"1e7000000000", 10, INT_MAX, "1E+6442450942"},
+        RoundTripCase{"1e99999999999999999999999", 1, INT_MAX, "1E+6442450941"},
+        // Mantissas with more digits than a double holds.
+        RoundTripCase{"1" + std::string(309, '0'), 1, 103, "1E+309"},
+        RoundTripCase{"1" + std::string(400, '0') + "K", 10, 134, "1E+403"},
+        RoundTripCase{"12" + std::string(320, '0') + ".75", 1.2, 107, "1.2E+321"},
+        RoundTripCase{"-1" + std::string(309, '0'), -1e306, 1, "-1E+306K"}));
 
 }  // namespace

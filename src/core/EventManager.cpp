@@ -78,14 +78,19 @@ void EventManager::AddEventNextFrame(std::function<void()> listener) {
     std::lock_guard lock(QueueGate());
     if (s_QueueOwner == nullptr) return;  // no bus: nobody would ever run it
     s_QueueOwner->eventStack.push_back(std::move(listener));
+    s_QueueOwner->m_HasQueued.store(true, std::memory_order_release);
 }
 
 void EventManager::DrainNextFrameQueue() {
+    if (!m_HasQueued.load(std::memory_order_acquire)) return;
     for (;;) {
         std::function<void()> next;
         {
             std::lock_guard lock(QueueGate());
-            if (eventStack.empty()) return;
+            if (eventStack.empty()) {
+                m_HasQueued.store(false, std::memory_order_relaxed);
+                return;
+            }
             next = std::move(eventStack.front());
             eventStack.pop_front();
         }

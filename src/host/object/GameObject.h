@@ -110,6 +110,9 @@ template <class T, class... A>
 T& host::GameObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent adds a Component");
     auto component = std::make_unique<T>(std::forward<A>(args)...);
+    // A component with neither step costs nothing in the Update and LateUpdate passes.
+    component->m_HasUpdate = detail::DeclaresUpdate<T>();
+    component->m_HasLateUpdate = detail::DeclaresLateUpdate<T>();
     T& added = *component;
     AttachComponent(std::move(component));
     return added;

@@ -66,6 +66,10 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, *scene, std::move(name)));
     GameObject& created = *object;
     scene->m_Objects.push_back(std::move(object));
+    if (!m_Constructions.empty()) {
+        created.m_InConstruction = true;
+        m_Constructions.back().objects.push_back(&created);
+    }
     if (parent != nullptr) {
         created.m_Transform.m_Parent = parent;
         parent->m_Children.push_back(&created.m_Transform);
@@ -163,9 +167,15 @@ void World::SyncComponents(const std::vector<Component*>& components) {
 
 bool World::busy() const { return m_Depth > 0 || !m_Constructions.empty(); }
 
-void World::BeginConstruction(Scene* target) { m_Constructions.push_back({target, {}}); }
+void World::BeginConstruction(Scene* target) { m_Constructions.push_back({target, {}, {}}); }
+
+// Before any creation step: handles made from Awake on are no longer the builder's wiring.
+void World::EndObjectsConstruction(Construction& construction) {
+    for (GameObject* object : construction.objects) object->m_InConstruction = false;
+}
 
 void World::EndConstruction() {
+    EndObjectsConstruction(m_Constructions.back());
     const std::vector<Component*> components = std::move(m_Constructions.back().components);
     m_Constructions.pop_back();
     for (Component* component : components) component->m_Constructing = false;
@@ -173,6 +183,7 @@ void World::EndConstruction() {
 }
 
 void World::AbortConstruction() {
+    EndObjectsConstruction(m_Constructions.back());
     for (Component* component : m_Constructions.back().components) component->m_Constructing = false;
     m_Constructions.pop_back();
 }

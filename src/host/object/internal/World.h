@@ -73,7 +73,9 @@ private:
     struct Construction {
         Scene* target;
         std::vector<Component*> components;
+        std::vector<GameObject*> objects;
     };
+    void EndObjectsConstruction(Construction& construction);
 
     void SyncComponents(const std::vector<Component*>& components);
     void SyncOne(Component& component);

@@ -7,6 +7,8 @@
    app and its tests stand above every layer.
 2. Only the host itself includes the host's engine side (host/<module>/internal/...); the few
    files that must construct or feed the engine are named in ALLOWED_INTERNAL, with why.
+3. No header includes a header that pulls in every table (HEAVY): a header that needs tables
+   takes the one table group it needs, or forward-declares.
 
 Usage: check_layers.py [--root DIR]   (exit 1 and one line per fault when a rule is broken)
        check_layers.py --self-test     (the checker on its fixture tree finds exactly the faults listed)
@@ -27,6 +29,8 @@ ALLOWED_INTERNAL = {
     ("tests/app/DeterminismTest.cpp", "host/storage/internal/PreferenceStore.h"),
     ("tests/app/DeterminismTest.cpp", "host/object/internal/World.h"),
 }
+
+HEAVY = {"data/GameData.h"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCES = (".h", ".hpp", ".cpp", ".cc", ".inl")
@@ -94,6 +98,8 @@ def check(root):
                 if theirs > own:
                     faults.append(f"{relative}:{number}: {LAYERS[own] if own < TOP else 'app'} includes the higher "
                                   f"layer {LAYERS[theirs]} ({header})")
+                if header in HEAVY and path.suffix in (".h", ".hpp", ".inl"):
+                    faults.append(f"{relative}:{number}: a header includes {header}; take the table group it needs")
                 if is_host_internal(header) and not inside_host(relative) and (relative, header) not in ALLOWED_INTERNAL:
                     faults.append(f"{relative}:{number}: includes the host's engine side ({header})")
     return faults

@@ -25,9 +25,22 @@ EventManager* s_QueueOwner = nullptr;
 EventManager::~EventManager() { Retire(); }
 
 void EventManager::AwakeSingleton() {
+    // A successor made in the frame its predecessor was destroyed takes over the queue and the
+    // drain at once: nothing queued is lost, and the predecessor's end no longer touches them.
+    EventManager* previous = nullptr;
     {
         std::lock_guard lock(QueueGate());
+        previous = s_QueueOwner;
         s_QueueOwner = this;
+        if (previous != nullptr && previous != this) {
+            eventStack = std::move(previous->eventStack);
+            previous->eventStack.clear();
+            m_HasQueued.store(!eventStack.empty(), std::memory_order_release);
+        }
+    }
+    if (previous != nullptr && previous != this) {
+        previous->m_IsInstance = false;
+        previous->m_DrainStep.Reset();
     }
     m_IsInstance = true;
     host::DontDestroyOnLoad(gameObject());

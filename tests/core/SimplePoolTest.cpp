@@ -4,8 +4,8 @@
 
 #include "core/ParticleSystems.h"
 #include "host/engine/Engine.h"
-#include "host/media/ParticleSystem.h"
 #include "host/log/LogCapture.h"
+#include "host/media/ParticleSystem.h"
 #include "host/object/Ref.h"
 
 using namespace quintet;

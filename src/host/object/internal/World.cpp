@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "host/log/GuardedCall.h"
-#include "host/object/internal/ObserverList.h"
 #include "host/object/Component.h"
 #include "host/object/GameObject.h"
+#include "host/object/internal/ObserverList.h"
 #include "host/scene/Scene.h"
 
 namespace host {

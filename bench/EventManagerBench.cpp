@@ -37,3 +37,16 @@ void BM_NextFrameQueueRoundTrip(benchmark::State& state) {
 BENCHMARK(BM_NextFrameQueueRoundTrip);
 
 }  // namespace
+
+namespace {
+
+// An idle frame with the bus alive and nothing posted: its drain and the dispatcher's.
+void BM_IdleFrameWithBus(benchmark::State& state) {
+    host::Engine engine;
+    host::GameObject::Create("EventManager").AddComponent<EventManager>();
+    engine.RunFrame();
+    for (auto _ : state) engine.RunFrame();
+}
+BENCHMARK(BM_IdleFrameWithBus);
+
+}  // namespace

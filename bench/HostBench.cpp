@@ -9,10 +9,15 @@
 #include "host/object/GameObject.h"
 #include "host/object/Ref.h"
 
-
 namespace {
 
 class Idle : public host::Component {};
+
+class Ticking : public host::Component {
+public:
+    void Update() override { benchmark::DoNotOptimize(++ticks); }
+    int ticks = 0;
+};
 
 // An idle scene: 1,000 components that do nothing, on 1,000 objects.
 void BM_EmptyFrameWith1000Components(benchmark::State& state) {
@@ -23,6 +28,23 @@ void BM_EmptyFrameWith1000Components(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_EmptyFrameWith1000Components);
+
+// The idle frame of a scene: 1,000 components on 1,000 objects, of which 100 have an Update.
+void BM_IdleFrame1000Components100Updating(benchmark::State& state) {
+    host::Engine engine;
+    for (int i = 0; i < 1000; ++i) {
+        auto& object = host::GameObject::Create("o");
+        if (i % 10 == 0) {
+            object.AddComponent<Ticking>();
+        } else {
+            object.AddComponent<Idle>();
+        }
+    }
+    engine.RunFrame();
+    for (auto _ : state) engine.RunFrame();
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_IdleFrame1000Components100Updating);
 
 // Ten components on each of 100 objects in a tree, a tenth of them inactive.
 void BM_FrameWithInactiveObjects(benchmark::State& state) {

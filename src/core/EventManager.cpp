@@ -25,9 +25,22 @@ EventManager* s_QueueOwner = nullptr;
 EventManager::~EventManager() { Retire(); }
 
 void EventManager::AwakeSingleton() {
+    // A successor made in the frame its predecessor was destroyed takes over the queue and the
+    // drain at once: nothing queued is lost, and the predecessor's end no longer touches them.
+    EventManager* previous = nullptr;
     {
         std::lock_guard lock(QueueGate());
+        previous = s_QueueOwner;
         s_QueueOwner = this;
+        if (previous != nullptr && previous != this) {
+            eventStack = std::move(previous->eventStack);
+            previous->eventStack.clear();
+            m_HasQueued.store(!eventStack.empty(), std::memory_order_release);
+        }
+    }
+    if (previous != nullptr && previous != this) {
+        previous->m_IsInstance = false;
+        previous->m_DrainStep.Reset();
     }
     m_IsInstance = true;
     host::DontDestroyOnLoad(gameObject());
@@ -78,14 +91,19 @@ void EventManager::AddEventNextFrame(std::function<void()> listener) {
     std::lock_guard lock(QueueGate());
     if (s_QueueOwner == nullptr) return;  // no bus: nobody would ever run it
     s_QueueOwner->eventStack.push_back(std::move(listener));
+    s_QueueOwner->m_HasQueued.store(true, std::memory_order_release);
 }
 
 void EventManager::DrainNextFrameQueue() {
+    if (!m_HasQueued.load(std::memory_order_acquire)) return;
     for (;;) {
         std::function<void()> next;
         {
             std::lock_guard lock(QueueGate());
-            if (eventStack.empty()) return;
+            if (eventStack.empty()) {
+                m_HasQueued.store(false, std::memory_order_relaxed);
+                return;
+            }
             next = std::move(eventStack.front());
             eventStack.pop_front();
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -56,6 +57,9 @@ private:
 
     std::unordered_map<std::string, Event> eventDictionary;
     std::deque<std::function<void()>> eventStack;
+    // Set under the queue's lock with each queued callback, cleared under it when the drain
+    // finds the queue empty: an idle frame's drain takes no lock.
+    std::atomic<bool> m_HasQueued{false};
     bool m_IsInstance = false;
     host::FrameStepHandle m_DrainStep;
 };

@@ -2,6 +2,7 @@
 
 #include "data/StatNames.h"
 #include "data/TableLoader.h"
+#include "data/TextIds.h"
 #include "host/object/GameObject.h"
 
 namespace quintet {
@@ -77,13 +78,13 @@ std::string GameData::GetStatName(StatType stat) const {
 std::string GameData::GetClassName(Class classType) const {
     switch (classType) {
     case Class::WARRIOR:
-        return GetGameTextByID(7);
+        return GetGameTextByID(TextIds::kClassWarrior);
     case Class::RANGER:
-        return GetGameTextByID(8);
+        return GetGameTextByID(TextIds::kClassRanger);
     case Class::MAGE:
-        return GetGameTextByID(9);
+        return GetGameTextByID(TextIds::kClassMage);
     case Class::PRIEST:
-        return GetGameTextByID(10);
+        return GetGameTextByID(TextIds::kClassPriest);
     default:
         return "";
     }
@@ -92,13 +93,13 @@ std::string GameData::GetClassName(Class classType) const {
 std::string GameData::GetRaceName(Race race) const {
     switch (race) {
     case Race::HUMAN:
-        return GetGameTextByID(247);
+        return GetGameTextByID(TextIds::kRaceHuman);
     case Race::DEMON:
-        return GetGameTextByID(248);
+        return GetGameTextByID(TextIds::kRaceDemon);
     case Race::ELF:
-        return GetGameTextByID(249);
+        return GetGameTextByID(TextIds::kRaceElf);
     case Race::ORC:
-        return GetGameTextByID(250);
+        return GetGameTextByID(TextIds::kRaceOrc);
     default:
         return "";
     }

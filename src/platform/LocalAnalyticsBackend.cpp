@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/log/Log.h"
-#include "host/engine/internal/MainThreadDispatcher.h"
+#include "host/engine/MainThread.h"
 
 namespace quintet::platform {
 
@@ -43,7 +43,7 @@ bool IsValidName(std::string_view name) {
 template <class T>
 void Deliver(std::function<void(TaskResult<T>)> done, TaskResult<T> result) {
     if (!done) return;
-    host::MainThreadDispatcher::Post(
+    host::MainThread::Post(
         [done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
 }
 

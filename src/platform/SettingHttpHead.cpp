@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "host/engine/internal/MainThreadDispatcher.h"
+#include "host/engine/MainThread.h"
 
 namespace quintet::platform {
 
@@ -20,7 +20,7 @@ void SettingHttpHead::Head(const std::string& url, std::chrono::milliseconds /*t
         const auto it = m_Settings.answers.find(url);
         answer = it == m_Settings.answers.end() ? m_Settings.defaultAnswer : it->second;
     }
-    if (done) host::MainThreadDispatcher::Post([done = std::move(done), answer] { done(answer); });
+    if (done) host::MainThread::Post([done = std::move(done), answer] { done(answer); });
 }
 
 void SettingHttpHead::SetAnswer(const std::string& url, HttpHeadResult answer) {

@@ -5,6 +5,7 @@
 #include "host/log/Log.h"
 #include "host/time/Time.h"
 #include "profile/BossFightRewardSource.h"
+#include "data/GameData.h"
 #include "profile/ProfileTables.h"
 #include "profile/SaveFields.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "profile/HeroProfileData.h"
+#include "data/GameData.h"
 #include "profile/ProfileTables.h"
 #include "profile/SaveFields.h"
 

@@ -5,6 +5,7 @@
 #include "profile/BootsData.h"
 #include "profile/HelmetData.h"
 #include "profile/HeroProfileData.h"
+#include "data/GameData.h"
 #include "profile/ProfileTables.h"
 #include "profile/SaveFields.h"
 #include "profile/WeaponData.h"

@@ -2,6 +2,7 @@
 
 #include "profile/EquipItemData.h"
 #include "profile/EquipmentLookup.h"
+#include "data/GameData.h"
 #include "profile/ProfileTables.h"
 #include "profile/ProfileWallet.h"
 #include "profile/SaveFields.h"

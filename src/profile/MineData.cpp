@@ -3,6 +3,7 @@
 #include "core/Utilss.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
+#include "data/GameData.h"
 #include "profile/ProfileTables.h"
 #include "profile/SaveFields.h"
 

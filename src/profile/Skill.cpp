@@ -1,5 +1,6 @@
 #include "profile/Skill.h"
 
+#include "data/GameData.h"
 #include "profile/ProfileTables.h"
 #include "profile/SaveFields.h"
 

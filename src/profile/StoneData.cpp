@@ -1,5 +1,6 @@
 #include "profile/StoneData.h"
 
+#include "data/GameData.h"
 #include "profile/ProfileTables.h"
 #include "profile/SaveFields.h"
 

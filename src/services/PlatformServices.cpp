@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "host/engine/Engine.h"
-#include "host/resources/internal/ResourceStore.h"
+#include "host/resources/Resources.h"
 #include "platform/LocalAnalyticsBackend.h"
 #include "platform/SettingHttpHead.h"
 #include "platform/SimulatedAdNetwork.h"
@@ -14,7 +14,7 @@ PlatformServices& PlatformServices::Current() { return host::Engine::Current().L
 
 std::filesystem::path PlatformServices::DefaultServerFile() {
     if (const char* path = std::getenv("QUINTET_REMOTE_CONFIG"); path != nullptr && *path != '\0') return path;
-    return host::Engine::Current().resources().root() / "remote" / "remote_config.json";
+    return host::Resources::Root() / "remote" / "remote_config.json";
 }
 
 std::filesystem::path PlatformServices::DefaultEventsFile() {

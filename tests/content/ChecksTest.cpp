@@ -1,11 +1,10 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "content/Checks.h"
 #include "content/ContentFiles.h"
@@ -22,9 +21,10 @@ namespace fs = std::filesystem;
 class ChecksTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id too: other builds on the machine run the same test at the same time.
         m_Root = fs::temp_directory_path() /
-                 ("quintet-content-" + std::to_string(::getpid()) + "-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("quintet-content-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "-" + std::to_string(::getpid()));
         Restore();
     }
 

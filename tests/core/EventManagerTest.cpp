@@ -9,6 +9,7 @@
 
 #include "core/SimplePool.h"
 #include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
 #include "host/object/GameObject.h"
 #include "host/resources/Templates.h"
 #include "host/time/Time.h"
@@ -166,6 +167,23 @@ TEST(EventManagerLifeTest, SecondBusDestroysItsOwnObject) {
     EventManager::AddEventNextFrame([&] { ++ran; });
     engine.RunFrame();
     EXPECT_EQ(ran, 1);  // the drain still belongs to the first bus
+}
+
+TEST(EventManagerLifeTest, SuccessorMadeInTheSameFrameTakesOverQueueAndDrain) {
+    host::Engine engine;
+    host::LogCapture log;
+    host::GameObject& old = host::GameObject::Create("bus");
+    old.AddComponent<EventManager>();
+    std::vector<std::string> ran;
+    EventManager::AddEventNextFrame([&] { ran.push_back("queued to the old bus"); });
+    host::Destroy(old);
+    host::GameObject::Create("bus 2").AddComponent<EventManager>();
+    EventManager::AddEventNextFrame([&] { ran.push_back("queued to the new bus"); });
+    engine.RunFrame();  // the old bus is freed at this frame's end
+    EventManager::AddEventNextFrame([&] { ran.push_back("after the old bus is gone"); });
+    engine.RunFrame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"queued to the old bus", "queued to the new bus", "after the old bus is gone"}));
+    EXPECT_FALSE(log.Contains("failed"));
 }
 
 TEST(EventManagerLifeTest, DestroyedBusStopsDrainingAndDropsItsQueue) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ParticleSystems.h"
 #include "host/engine/Engine.h"
 #include "host/log/LogCapture.h"
+#include "host/media/ParticleSystem.h"
 #include "host/object/Ref.h"
 
 using namespace quintet;
@@ -112,6 +114,37 @@ TEST_F(SimplePoolTest, HandleFromAnEarlierUseReadsGoneAfterRespawn) {
     EXPECT_FALSE(target.IsAlive());
     EXPECT_FALSE(component.IsAlive());
     EXPECT_TRUE(host::Ref<host::GameObject>(a).IsAlive());
+}
+
+// A pooled effect whose root and child each carry a system, wired by its template: the copy's
+// own links survive every re-spawn, while a handle held from outside reads each as a new life.
+TEST_F(SimplePoolTest, ACopysOwnWiringSurvivesItsRespawn) {
+    host::Templates::Register("Effect", [](host::GameObject& root) {
+        auto& rootSystem = root.AddComponent<host::ParticleSystem>();
+        auto& child = host::GameObject::Create("spark", &root.transform());
+        auto& childSystem = child.AddComponent<host::ParticleSystem>();
+        auto& group = root.AddComponent<ParticleSystems>();
+        group.m_ParticleSystems = {rootSystem, childSystem};
+    });
+    SimplePool::Preload(host::Templates::Find("Effect"), 1, "Effect");
+    host::GameObject* effect = SimplePool::Spawn("Effect", {}, {});
+    ASSERT_NE(effect, nullptr);
+    const host::Ref<host::GameObject> fromOutside(effect);
+    for (int use = 0; use < 3; ++use) {
+        auto* rootSystem = effect->GetComponent<host::ParticleSystem>();
+        auto* childSystem = effect->transform().GetChild(0)->gameObject().GetComponent<host::ParticleSystem>();
+        effect->GetComponent<ParticleSystems>()->play();
+        EXPECT_TRUE(rootSystem->isPlaying()) << use;
+        EXPECT_TRUE(childSystem->isPlaying()) << use;
+        rootSystem->Stop();
+        childSystem->Stop();
+        SimplePool::Despawn(*effect);
+        ASSERT_EQ(SimplePool::Spawn("Effect", {}, {}), effect);
+    }
+    EXPECT_FALSE(fromOutside.IsAlive());
+
+    host::Destroy(*effect);  // the wiring ends with the object
+    EXPECT_FALSE(effect->GetComponent<ParticleSystems>()->m_ParticleSystems[0].IsAlive());
 }
 
 TEST_F(SimplePoolTest, SpawnFromUnknownPoolLogsAndGivesNone) {

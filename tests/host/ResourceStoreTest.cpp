@@ -31,12 +31,19 @@ protected:
     fs::path m_Root;
 };
 
-TEST_F(ResourceStoreTest, FindsAssetsMatchingFoldersWithoutCase) {
-    const ResourceStore store(m_Root);
+TEST_F(ResourceStoreTest, FindsAssetsMatchingFoldersWithoutCaseAndFileNamesExactly) {
+    ResourceStore store(m_Root);
     EXPECT_EQ(store.LoadText("Levels/World_3"), R"({"world":3})");
-    EXPECT_EQ(store.LoadText("tables/heroprice"), "[]");
+    EXPECT_EQ(store.LoadText("TABLES/HeroPrice"), "[]");
     EXPECT_EQ(store.LoadText("Levels/World_4"), std::nullopt);
     EXPECT_TRUE(store.Exists("tables/HeroPrice"));
+    // A file named with the wrong case is missing, on disk and in memory alike.
+    EXPECT_EQ(store.LoadText("tables/heroprice"), std::nullopt);
+    EXPECT_FALSE(store.Exists("levels/world_3"));
+    store.AddText("Text/Lines", "in memory");
+    EXPECT_EQ(store.LoadText("text/Lines"), "in memory");
+    EXPECT_EQ(store.LoadText("Text/lines"), std::nullopt);
+    EXPECT_FALSE(store.Exists("text/LINES"));
 }
 
 TEST_F(ResourceStoreTest, RefusesPathsThatLeaveTheRoot) {

@@ -3,14 +3,15 @@
 #include <optional>
 
 #include "core/SoundManager.h"
+#include "data/Keys.h"
 #include "host/object/Transform.h"
 #include "host/storage/PlayerPrefs.h"
 
 namespace quintet {
 
-int GameManager::GetSoundState() { return host::PlayerPrefs::GetInt("sound", 1); }
+int GameManager::GetSoundState() { return host::PlayerPrefs::GetInt(Keys::key_sound, 1); }
 
-int GameManager::GetMusicState() { return host::PlayerPrefs::GetInt("music", 1); }
+int GameManager::GetMusicState() { return host::PlayerPrefs::GetInt(Keys::key_music, 1); }
 
 void GameManager::AwakeSingleton() {
     // The hooks look the shell up when they run, so they never outlive what they read.

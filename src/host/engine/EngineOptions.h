@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/time/Clock.h"
-#include "host/time/internal/FrameTime.h"
+#include "host/time/TimeMode.h"
 
 namespace host {
 

@@ -1,12 +1,36 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "host/coroutine/Coroutine.h"
 
 namespace host {
 
+class Component;
 class GameObject;
+
+namespace detail {
+// Whether T (or a class between it and Component) declares its own Update / LateUpdate. An
+// override that cannot be named from outside (protected, private, overloaded) counts as one.
+template <class T>
+constexpr bool DeclaresUpdate() {
+    if constexpr (requires { &T::Update; }) {
+        return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    } else {
+        return true;
+    }
+}
+template <class T>
+constexpr bool DeclaresLateUpdate() {
+    if constexpr (requires { &T::LateUpdate; }) {
+        return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    } else {
+        return true;
+    }
+}
+}  // namespace detail
+
 class Transform;
 
 // Behaviour attached to a GameObject. The object owns it. Steps (all optional):
@@ -60,6 +84,9 @@ private:
     bool m_Started = false;
     bool m_PendingStart = false;
     bool m_Constructing = false;  // made inside an Instantiate or scene build that has not finished
+    bool m_ObjectDestroyed = false;  // a copy of the object's flag, read by the per-frame passes
+    bool m_HasUpdate = true;         // false only when its class is known to keep the empty step
+    bool m_HasLateUpdate = true;
     int m_CoroutineCount = 0;
 };
 

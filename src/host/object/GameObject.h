@@ -71,6 +71,8 @@ public:
     // Older Refs to this object read it as gone (a pool spawn calls it).
     void NewGeneration();
     const std::shared_ptr<ObjectLife>& life() const { return m_Life; }
+    // True while the Instantiate or scene build that makes it is still running its builder.
+    bool inConstruction() const { return m_InConstruction; }
 
 private:
     friend class World;
@@ -89,6 +91,7 @@ private:
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;
     bool m_Destroyed = false;
+    bool m_InConstruction = false;
     Transform m_Transform;
     std::vector<std::unique_ptr<Component>> m_Components;
     std::shared_ptr<ObjectLife> m_Life;
@@ -110,6 +113,9 @@ template <class T, class... A>
 T& host::GameObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent adds a Component");
     auto component = std::make_unique<T>(std::forward<A>(args)...);
+    // A component with neither step costs nothing in the Update and LateUpdate passes.
+    component->m_HasUpdate = detail::DeclaresUpdate<T>();
+    component->m_HasLateUpdate = detail::DeclaresLateUpdate<T>();
     T& added = *component;
     AttachComponent(std::move(component));
     return added;

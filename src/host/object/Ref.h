@@ -13,6 +13,9 @@ class Component;
 
 // A non-owning handle to a GameObject or a Component. It reads as gone once its object is
 // destroyed or re-spawned from a pool (its generation changed).
+// A handle a template's builder makes to an object of the copy being built is that copy's own
+// wiring (a component's link to its root or child): it survives the copy's re-spawns and ends
+// only with the object. Copies of it keep that.
 template <class T>
 class Ref {
     static_assert(std::is_base_of_v<GameObject, T> || std::is_base_of_v<Component, T>,
@@ -26,9 +29,12 @@ public:
         if (target != nullptr) Bind(target);
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : m_Life(other.m_Life), m_Target(other.m_Target), m_Generation(other.m_Generation) {}
+    Ref(const Ref<U>& other)
+        : m_Life(other.m_Life), m_Target(other.m_Target), m_Generation(other.m_Generation), m_Wired(other.m_Wired) {}
 
-    bool IsAlive() const { return m_Life && m_Life->object != nullptr && m_Life->generation == m_Generation; }
+    bool IsAlive() const {
+        return m_Life && m_Life->object != nullptr && (m_Wired || m_Life->generation == m_Generation);
+    }
     explicit operator bool() const { return IsAlive(); }
     T* Get() const { return IsAlive() ? m_Target : nullptr; }
     T* operator->() const { return Get(); }
@@ -50,6 +56,7 @@ private:
     std::shared_ptr<const ObjectLife> m_Life;
     T* m_Target = nullptr;
     std::uint32_t m_Generation = 0;
+    bool m_Wired = false;  // made by a builder inside the target's own copy
 };
 
 }  // namespace host
@@ -67,4 +74,5 @@ void host::Ref<T>::Bind(T* target) {
     m_Life = object->life();
     m_Target = target;
     m_Generation = m_Life->generation;
+    m_Wired = object->inConstruction();
 }

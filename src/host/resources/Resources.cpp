@@ -23,4 +23,6 @@ bool Resources::Exists(std::string_view path) { return Engine::Current().resourc
 
 const Template* Resources::LoadTemplate(std::string_view path) { return Templates::Find(path); }
 
+std::filesystem::path Resources::Root() { return Engine::Current().resources().root(); }
+
 }  // namespace host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,14 +12,16 @@ class Template;
 // Assets of the live Engine by resource path ("tables/HeroPrice", "Levels/World_3").
 class Resources {
 public:
-    // The text of <assets root>/<path>.json, folders and file matched case-insensitively when
-    // not found as written; an in-memory text added with AddText wins. nullopt when absent or
+    // The text of <assets root>/<path>.json, folders matched case-insensitively when not found
+    // as written, the file name exactly; an in-memory text added with AddText wins. nullopt when absent or
     // when the path is absolute or climbs out of the root.
     static std::optional<std::string> LoadText(std::string_view path);
     static void AddText(std::string_view path, std::string text);
     static bool Exists(std::string_view path);
     // The template registered under the path (host/Templates.h); nullptr when none.
     static const Template* LoadTemplate(std::string_view path);
+    // The assets folder the paths are read under.
+    static std::filesystem::path Root();
 };
 
 }  // namespace host

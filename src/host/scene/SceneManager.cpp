@@ -5,6 +5,7 @@
 
 #include "host/coroutine/internal/CoroutineScheduler.h"
 #include "host/engine/Engine.h"
+#include "host/log/GuardedCall.h"
 #include "host/log/Log.h"
 #include "host/object/internal/World.h"
 #include "host/scene/Scene.h"
@@ -92,14 +93,8 @@ void SceneLoader::Activate(AsyncOperation::State& load) {
         for (Scene* old : closing) m_World.UnloadScene(*old);
     }
     m_World.BeginConstruction(&scene);
-    try {
-        builder->second();
-    } catch (const std::exception& error) {
-        Log::Error("Scene \"" + load.name + "\" failed to build: " + error.what());
-    } catch (...) {
-        // Whatever was thrown, the construction must close, or every later object would wait on it.
-        Log::Error("Scene \"" + load.name + "\" failed to build");
-    }
+    // Whatever is thrown, the construction must close, or every later object would wait on it.
+    GuardedCall(builder->second, [&] { return "Scene \"" + load.name + "\" failed to build"; });
     m_World.EndConstruction();
     load.progress = 1.0f;
     load.done = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "host/log/GuardedCall.h"
 #include "host/log/Log.h"
 #include "host/object/Component.h"
 #include "host/object/GameObject.h"
@@ -42,14 +43,8 @@ void CoroutineScheduler::Resume(CoroutineTask& task) {
     task.m_Running = false;
     if (task.m_Frame.done()) {
         if (const std::exception_ptr error = task.m_Frame.promise().error) {
-            std::string what = "unknown error";
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                what = e.what();
-            } catch (...) {
-            }
-            Log::Error("Coroutine of \"" + task.m_Owner->name() + "\" failed: " + what);
+            GuardedCall([&] { std::rethrow_exception(error); },
+                        [&] { return "Coroutine of \"" + task.m_Owner->name() + "\" failed"; });
         }
         End(task);
     } else if (task.m_Ended) {
@@ -122,10 +117,9 @@ void CoroutineScheduler::ResumeFrameWaits(long long frame, double time, double u
         CoroutineTask* task = m_Tasks[i].get();
         if (task->m_Ended || task->m_Running || !task->m_Frame) continue;
         bool due = false;
-        try {
-            due = IsDue(task->m_Frame.promise().wait, frame, time, unscaledTime);
-        } catch (const std::exception& error) {
-            Log::Error("Coroutine wait of \"" + task->m_Owner->name() + "\" failed: " + error.what());
+        const bool checked = GuardedCall([&] { due = IsDue(task->m_Frame.promise().wait, frame, time, unscaledTime); },
+                                         [&] { return "Coroutine wait of \"" + task->m_Owner->name() + "\" failed"; });
+        if (!checked) {
             End(*task);
             continue;
         }

@@ -1,8 +1,8 @@
 #include "host/engine/internal/MainThreadDispatcher.h"
 
-#include <exception>
-
 #include "host/engine/Engine.h"
+#include "host/engine/MainThread.h"
+#include "host/log/GuardedCall.h"
 #include "host/log/Log.h"
 
 namespace host {
@@ -17,11 +17,14 @@ void MainThreadDispatcher::Enqueue(std::function<void()> work) {
     if (!work) return;
     std::lock_guard lock(m_Mutex);
     m_Queue.push_back(std::move(work));
+    m_HasWork.store(true, std::memory_order_release);
 }
 
 void MainThreadDispatcher::Drain() {
+    if (!m_HasWork.load(std::memory_order_acquire)) return;
     {
         std::lock_guard lock(m_Mutex);
+        m_HasWork.store(false, std::memory_order_relaxed);
         if (m_Queue.empty()) return;
         m_Running.swap(m_Queue);
     }
@@ -29,13 +32,7 @@ void MainThreadDispatcher::Drain() {
     while (!m_Running.empty()) {
         auto work = std::move(m_Running.front());
         m_Running.pop_front();
-        try {
-            work();
-        } catch (const std::exception& error) {
-            Log::Error(std::string("Main-thread work failed: ") + error.what());
-        } catch (...) {
-            Log::Error("Main-thread work failed");
-        }
+        GuardedCall(work, [] { return "Main-thread work failed"; });
     }
 }
 
@@ -43,5 +40,11 @@ std::size_t MainThreadDispatcher::pending() const {
     std::lock_guard lock(m_Mutex);
     return m_Queue.size();
 }
+
+}  // namespace host
+
+namespace host {
+
+void MainThread::Post(std::function<void()> work) { MainThreadDispatcher::Post(std::move(work)); }
 
 }  // namespace host

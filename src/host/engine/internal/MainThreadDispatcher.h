@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -21,6 +22,9 @@ public:
 
 private:
     mutable std::mutex m_Mutex;
+    // Set under the lock with each post, cleared under it by the drain that takes the queue:
+    // a frame with nothing posted never takes the lock.
+    std::atomic<bool> m_HasWork{false};
     std::deque<std::function<void()>> m_Queue;
     std::deque<std::function<void()>> m_Running;
 };

@@ -1,12 +1,11 @@
 #include "host/object/internal/World.h"
 
 #include <algorithm>
-#include <exception>
 
-#include "host/log/Log.h"
-#include "host/object/internal/ObserverList.h"
+#include "host/log/GuardedCall.h"
 #include "host/object/Component.h"
 #include "host/object/GameObject.h"
+#include "host/object/internal/ObserverList.h"
 #include "host/scene/Scene.h"
 
 namespace host {
@@ -33,14 +32,18 @@ void World::Respawn(GameObject& object) {
 template <class Step>
 void World::Call(Component& component, const char* stepName, Step&& step) {
     ++m_Depth;
-    try {
-        step();
-    } catch (const std::exception& error) {
-        Log::Error(std::string(stepName) + " of \"" + component.name() + "\" failed: " + error.what());
-    } catch (...) {
-        Log::Error(std::string(stepName) + " of \"" + component.name() + "\" failed");
-    }
+    GuardedCall(step, [&] { return std::string(stepName) + " of \"" + component.name() + "\" failed"; });
     --m_Depth;
+}
+
+template <class Step>
+void World::Pass(const std::vector<Component*>& list, bool startedOnly, const char* stepName, Step&& step) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *list[i];
+        if (!component.m_EnableCalled || component.m_ObjectDestroyed || (startedOnly && !component.m_Started)) continue;
+        Call(component, stepName, [&] { step(component); });
+    }
 }
 
 Scene& World::CreateScene(std::string name) {
@@ -63,6 +66,10 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, *scene, std::move(name)));
     GameObject& created = *object;
     scene->m_Objects.push_back(std::move(object));
+    if (!m_Constructions.empty()) {
+        created.m_InConstruction = true;
+        m_Constructions.back().objects.push_back(&created);
+    }
     if (parent != nullptr) {
         created.m_Transform.m_Parent = parent;
         parent->m_Children.push_back(&created.m_Transform);
@@ -75,6 +82,9 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
 
 void World::OnComponentAdded(Component& component) {
     m_Components.push_back(&component);
+    if (component.m_HasUpdate) m_Updaters.push_back(&component);
+    if (component.m_HasLateUpdate) m_LateUpdaters.push_back(&component);
+    if (component.m_GameObject->m_Destroyed) component.m_ObjectDestroyed = true;
     if (!m_Constructions.empty()) {
         component.m_Constructing = true;
         m_Constructions.back().components.push_back(&component);
@@ -157,9 +167,15 @@ void World::SyncComponents(const std::vector<Component*>& components) {
 
 bool World::busy() const { return m_Depth > 0 || !m_Constructions.empty(); }
 
-void World::BeginConstruction(Scene* target) { m_Constructions.push_back({target, {}}); }
+void World::BeginConstruction(Scene* target) { m_Constructions.push_back({target, {}, {}}); }
+
+// Before any creation step: handles made from Awake on are no longer the builder's wiring.
+void World::EndObjectsConstruction(Construction& construction) {
+    for (GameObject* object : construction.objects) object->m_InConstruction = false;
+}
 
 void World::EndConstruction() {
+    EndObjectsConstruction(m_Constructions.back());
     const std::vector<Component*> components = std::move(m_Constructions.back().components);
     m_Constructions.pop_back();
     for (Component* component : components) component->m_Constructing = false;
@@ -167,6 +183,7 @@ void World::EndConstruction() {
 }
 
 void World::AbortConstruction() {
+    EndObjectsConstruction(m_Constructions.back());
     for (Component* component : m_Constructions.back().components) component->m_Constructing = false;
     m_Constructions.pop_back();
 }
@@ -175,6 +192,7 @@ void World::MarkDestroyed(GameObject& object) {
     if (object.m_Destroyed) return;
     object.m_Destroyed = true;
     object.m_Life->object = nullptr;
+    for (const auto& component : object.m_Components) component->m_ObjectDestroyed = true;
     m_DestroyQueue.push_back(&object);
     m_Observers->Notify("OnObjectDestroyed", [&](LifecycleObserver& o) { o.OnObjectDestroyed(object); });
     for (Transform* child : object.m_Transform.m_Children) MarkDestroyed(child->gameObject());
@@ -204,9 +222,14 @@ void World::RemoveFreed() {
         Transform* parent = object->m_Transform.m_Parent;
         if (parent != nullptr && !parent->gameObject().m_Destroyed) parent->DetachChild(object->m_Transform);
     }
-    auto freed = [](const Component* component) { return component == nullptr || component->m_GameObject->m_Destroyed; };
-    m_Components.erase(std::remove_if(m_Components.begin(), m_Components.end(), freed), m_Components.end());
-    m_PendingStart.erase(std::remove_if(m_PendingStart.begin(), m_PendingStart.end(), freed), m_PendingStart.end());
+    auto compact = [](std::vector<Component*>& list) {
+        list.erase(std::remove_if(list.begin(), list.end(), [](const Component* c) { return c->m_ObjectDestroyed; }),
+                   list.end());
+    };
+    compact(m_Components);
+    compact(m_Updaters);
+    compact(m_LateUpdaters);
+    compact(m_PendingStart);
     m_DestroyQueue.clear();
 
     // Move the dead out before freeing them, so that their destructors never see a scene
@@ -250,6 +273,8 @@ void World::DestroyEverything() {
     markRest(*m_Persistent);
     m_DestroyQueue.clear();
     m_Components.clear();
+    m_Updaters.clear();
+    m_LateUpdaters.clear();
     m_PendingStart.clear();
     m_Scenes.clear();
     m_Persistent->m_Objects.clear();
@@ -307,7 +332,7 @@ void World::RunStarts() {
     for (std::size_t i = 0; i < m_PendingStart.size(); ++i) {
         Component& component = *m_PendingStart[i];
         component.m_PendingStart = false;
-        if (component.m_Started || !component.m_EnableCalled || component.m_GameObject->m_Destroyed) continue;
+        if (component.m_Started || !component.m_EnableCalled || component.m_ObjectDestroyed) continue;
         component.m_Started = true;
         Call(component, "Start", [&] { component.Start(); });
     }
@@ -315,40 +340,19 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    // Only the components of the pass's start: those made during it wait for the next frame.
-    const std::size_t count = m_Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *m_Components[i];
-        if (!component.m_Started || !component.m_EnableCalled || component.m_GameObject->m_Destroyed) continue;
-        Call(component, "Update", [&] { component.Update(); });
-    }
+    Pass(m_Updaters, true, "Update", [](Component& component) { component.Update(); });
 }
 
 void World::RunLateUpdates() {
-    const std::size_t count = m_Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *m_Components[i];
-        if (!component.m_Started || !component.m_EnableCalled || component.m_GameObject->m_Destroyed) continue;
-        Call(component, "LateUpdate", [&] { component.LateUpdate(); });
-    }
+    Pass(m_LateUpdaters, true, "LateUpdate", [](Component& component) { component.LateUpdate(); });
 }
 
 void World::BroadcastPause(bool paused) {
-    const std::size_t count = m_Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *m_Components[i];
-        if (!component.m_EnableCalled || component.m_GameObject->m_Destroyed) continue;
-        Call(component, "OnApplicationPause", [&] { component.OnApplicationPause(paused); });
-    }
+    Pass(m_Components, false, "OnApplicationPause", [=](Component& component) { component.OnApplicationPause(paused); });
 }
 
 void World::BroadcastQuit() {
-    const std::size_t count = m_Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *m_Components[i];
-        if (!component.m_EnableCalled || component.m_GameObject->m_Destroyed) continue;
-        Call(component, "OnApplicationQuit", [&] { component.OnApplicationQuit(); });
-    }
+    Pass(m_Components, false, "OnApplicationQuit", [](Component& component) { component.OnApplicationQuit(); });
 }
 
 }  // namespace host

@@ -73,7 +73,9 @@ private:
     struct Construction {
         Scene* target;
         std::vector<Component*> components;
+        std::vector<GameObject*> objects;
     };
+    void EndObjectsConstruction(Construction& construction);
 
     void SyncComponents(const std::vector<Component*>& components);
     void SyncOne(Component& component);
@@ -86,12 +88,18 @@ private:
     void RemoveFreed();
     template <class Step>
     void Call(Component& component, const char* stepName, Step&& step);
+    // One step over a list, for the components of the pass's start that are enabled (and
+    // started, if asked): those made during it wait for the next pass.
+    template <class Step>
+    void Pass(const std::vector<Component*>& list, bool startedOnly, const char* stepName, Step&& step);
 
     std::shared_ptr<ObserverList> m_Observers;
     std::vector<std::unique_ptr<Scene>> m_Scenes;
     std::unique_ptr<Scene> m_Persistent;
     Scene* m_ActiveScene = nullptr;
-    std::vector<Component*> m_Components;  // creation order; nullptr once freed until compacted
+    std::vector<Component*> m_Components;  // creation order
+    std::vector<Component*> m_Updaters;    // those with an Update, creation order
+    std::vector<Component*> m_LateUpdaters;
     std::vector<Component*> m_PendingStart;
     std::vector<GameObject*> m_DestroyQueue;
     std::vector<Construction> m_Constructions;

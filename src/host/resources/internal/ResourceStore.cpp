@@ -28,12 +28,31 @@ std::vector<std::string_view> Split(std::string_view path) {
     return parts;
 }
 
-// The entry of the folder named like the part: as written first, else the first (in name
-// order) that matches without regard to case.
-std::optional<std::filesystem::path> Entry(const std::filesystem::path& folder, std::string_view part) {
+// Folders match without regard to case (layouts are asked for as "Levels/..." in a "levels"
+// folder); file names match exactly, so a table named with the wrong case is reported missing.
+// In memory the same: the key is the path with its folders in lower case.
+std::string Key(std::string_view path) {
+    std::string key(path);
+    const std::size_t lastSlash = key.rfind('/');
+    if (lastSlash == std::string::npos) return key;
+    for (std::size_t i = 0; i < lastSlash; ++i) key[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[i])));
+    return key;
+}
+
+// The folder's entry named like the part: as written first, else (for a folder) the first in
+// name order that matches without regard to case.
+std::optional<std::filesystem::path> Entry(const std::filesystem::path& folder, std::string_view part, bool isFile) {
     std::error_code error;
     const std::filesystem::path exact = folder / std::string(part);
-    if (std::filesystem::exists(exact, error)) return exact;
+    if (std::filesystem::exists(exact, error)) {
+        // On a file system that ignores case itself, exists() says nothing about the case.
+        if (!isFile) return exact;
+        for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+            if (it->path().filename().string() == part) return it->path();
+        }
+        return std::nullopt;
+    }
+    if (isFile) return std::nullopt;
     std::vector<std::filesystem::path> matches;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         if (SameIgnoringCase(it->path().filename().string(), part)) matches.push_back(it->path());
@@ -60,7 +79,7 @@ std::optional<std::filesystem::path> ResourceStore::Locate(std::string_view path
     const auto parts = Split(path);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const bool last = i + 1 == parts.size();
-        const auto next = Entry(at, last ? std::string(parts[i]) + ".json" : std::string(parts[i]));
+        const auto next = Entry(at, last ? std::string(parts[i]) + ".json" : std::string(parts[i]), last);
         if (!next) return std::nullopt;
         at = *next;
     }
@@ -71,7 +90,7 @@ std::optional<std::filesystem::path> ResourceStore::Locate(std::string_view path
 
 std::optional<std::string> ResourceStore::LoadText(std::string_view path) const {
     if (!IsSafePath(path)) return std::nullopt;
-    if (const auto added = m_Texts.find(path); added != m_Texts.end()) return added->second;
+    if (const auto added = m_Texts.find(Key(path)); added != m_Texts.end()) return added->second;
     const auto file = Locate(path);
     if (!file) return std::nullopt;
     std::ifstream in(*file, std::ios::binary);
@@ -82,12 +101,12 @@ std::optional<std::string> ResourceStore::LoadText(std::string_view path) const 
 }
 
 void ResourceStore::AddText(std::string_view path, std::string text) {
-    m_Texts.insert_or_assign(std::string(path), std::move(text));
+    m_Texts.insert_or_assign(Key(path), std::move(text));
 }
 
 bool ResourceStore::Exists(std::string_view path) const {
     if (!IsSafePath(path)) return false;
-    return m_Texts.find(path) != m_Texts.end() || Locate(path).has_value();
+    return m_Texts.find(Key(path)) != m_Texts.end() || Locate(path).has_value();
 }
 
 }  // namespace host

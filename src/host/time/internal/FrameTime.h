@@ -2,12 +2,9 @@
 
 #include <chrono>
 
-namespace host {
+#include "host/time/TimeMode.h"
 
-enum class TimeMode {
-    FixedStep,  // every frame lasts the fixed step; runs as fast as the CPU allows
-    RealTime,   // frames last the real time between them; sleeps to the target frame rate
-};
+namespace host {
 
 // The engine's frame clock behind the Time facade.
 class FrameTime {

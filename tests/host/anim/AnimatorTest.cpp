@@ -201,10 +201,14 @@ TEST_F(AnimatorTest, AnEventMayDeactivateOrDestroyTheUnit) {
     unit.SetActive(true);
     animator->SetFloat("AttackSpeed", 8.0f);  // the deactivation reset it
     relay->heard.clear();
-    relay->onHit = [this] { Destroy(unit); };
+    std::vector<std::string> heard;
+    relay->onHit = [this, &heard] {
+        heard = relay->heard;  // the relay is freed at the end of the frame
+        Destroy(unit);
+    };
     animator->SetTrigger("Attack");
     engine.RunFrame();
-    EXPECT_THAT(relay->heard, ElementsAre("Hit@2"));
+    EXPECT_THAT(heard, ElementsAre("Hit@2"));
 }
 
 TEST(AnimatorControllerTest, BadDataNamesTheControllerAndThePlaceAtFault) {

@@ -1,4 +1,5 @@
 #include "host/tween/Tweens.h"
+#include "host/tween/TweenAnimation.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -184,6 +185,42 @@ TEST(TweensTest, PauseHoldsATweenAndCompleteJumpsToItsEnd) {
     tween.Complete();
     EXPECT_TRUE(done);
     EXPECT_FLOAT_EQ(icon.transform().position().x, 1.0f);
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+TEST(TweenAnimationTest, AnAuthoredTweenPlaysPausesAndStartsOverAfterADeactivation) {
+    Engine engine(QuarterSteps());
+    GameObject& glow = GameObject::Create("Glow");
+    glow.SetActive(false);
+    auto& animation = glow.AddComponent<TweenAnimation>();
+    animation.kind = TweenAnimationKind::Scale;
+    animation.endValue = {2, 2, 2};
+    animation.duration = 1.0f;
+    animation.ease = Ease::Linear;
+    animation.loops = -1;
+    animation.loopType = LoopType::Yoyo;
+    glow.SetActive(true);  // plays when enabled
+    engine.RunFrames(2);
+    EXPECT_TRUE(animation.isPlaying());
+    EXPECT_FLOAT_EQ(glow.transform().localScale().x, 1.5f);
+    animation.Pause();
+    engine.RunFrames(2);
+    EXPECT_FALSE(animation.isPlaying());
+    EXPECT_FLOAT_EQ(glow.transform().localScale().x, 1.5f);
+    animation.Play();
+    engine.RunFrames(4);  // up to 2 and half-way back
+    EXPECT_FLOAT_EQ(glow.transform().localScale().x, 1.5f);
+
+    glow.SetActive(false);
+    EXPECT_FALSE(animation.isPlaying());
+    glow.SetActive(true);  // from the scale it had before its first play
+    engine.RunFrame();
+    EXPECT_FLOAT_EQ(glow.transform().localScale().x, 1.25f);
 }
 
 }  // namespace

@@ -143,9 +143,8 @@ void SkeletalAnimation::Advance(float deltaTime) {
             ++entry.completedLoops;
             onComplete.Raise(entry);
             if (!StillPlays(track, serial) || !entry.loop) break;
-            track.fresh = true;
+            track.fresh = true;  // the next loop's events at 0 come in this step too
             dt = rate > 0.0f ? (to - duration) / rate : 0.0f;
-            if (dt <= 0.0f) break;
             entry.trackTime -= to - duration;  // re-added as the next loop's advance
         }
     }

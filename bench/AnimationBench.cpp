@@ -73,8 +73,6 @@ public:
         block.SetColor("_FillColor", {1, 0, 0, 1});
         renderer->SetPropertyBlock(block);
     }
-    void Hit() { ++hits; }
-    void End() {}
     static int Attack() {
         static const int id = host::Animator::StringToId("Attack");
         return id;
@@ -87,6 +85,14 @@ public:
         static const int id = host::Animator::StringToId("IsRunning");
         return id;
     }
+};
+
+// Hears the animation events on the animator's object.
+class BenchRelay : public host::Component {
+public:
+    int hits = 0;
+    void Hit() { ++hits; }
+    void End() {}
 };
 
 class BenchBullet : public host::Component {
@@ -104,8 +110,8 @@ class Bare : public host::Component {};
 
 void BuildBattle() {
     auto& methods = host::NamedMethods::Current();
-    methods.Register("Hit", &BenchUnit::Hit);
-    methods.Register("End", &BenchUnit::End);
+    methods.Register("Hit", &BenchRelay::Hit);
+    methods.Register("End", &BenchRelay::End);
     const auto controller = host::AnimatorController::Build(UnitController());
     const auto model = UnitModel();
     for (int i = 0; i < kUnits; ++i) {
@@ -116,10 +122,7 @@ void BuildBattle() {
         driver.renderer = &body.AddComponent<host::MeshRenderer>();
         body.AddComponent<host::SkeletalAnimation>(model).SetAnimation(0, "Idle", true);
         driver.frame = i;  // units out of step, as in a fight
-        // The relay that hears the animation events sits on the animator's object.
-        auto& relay = body.AddComponent<BenchUnit>();
-        relay.animator = driver.animator;
-        relay.renderer = driver.renderer;
+        body.AddComponent<BenchRelay>();
     }
     for (int i = 0; i < kBullets; ++i) {
         auto& bullet = host::GameObject::Create("Bullet");

@@ -9,6 +9,7 @@ namespace host {
 class AnimatedComponent : public Component {
 public:
     ~AnimatedComponent() override;
+    // A kind that overrides these calls them.
     void OnEnable() override;
     void OnDisable() override;
 

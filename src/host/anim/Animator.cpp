@@ -117,14 +117,14 @@ bool Animator::FireEvents(float from, float to, bool includeFrom) {
     const auto& clip = m_Controller->clips()[static_cast<std::size_t>(state.clip)];
     if (clip.eventCount == 0) return true;
     if (m_EventMethods.empty() && !m_Controller->events().empty()) {
-        auto& methods = NamedMethods::Current();
-        for (const auto& e : m_Controller->events()) m_EventMethods.push_back(methods.Id(e.method));
+        m_Methods = &NamedMethods::Current();
+        for (const auto& e : m_Controller->events()) m_EventMethods.push_back(m_Methods->Id(e.method));
     }
     const unsigned serial = m_Serial;
     for (std::size_t i = clip.firstEvent; i < clip.firstEvent + clip.eventCount; ++i) {
         const auto& e = m_Controller->events()[i];
         if (e.time < from || (e.time == from && !includeFrom) || e.time > to) continue;
-        NamedMethods::Current().Invoke(gameObject(), m_EventMethods[i], e.argument);
+        m_Methods->Invoke(gameObject(), m_EventMethods[i], e.argument);
         if (serial != m_Serial || gameObject().IsDestroyed() || !isActiveAndEnabled()) return false;
     }
     return true;
@@ -169,7 +169,9 @@ void Animator::Advance(float deltaTime) {
             FireEvents(from, m_Time, fresh);
             return;
         }
-        // The clip ends within this step.
+        // The clip ends within this step. Its time is at the end first, so that an event that
+        // throws is not delivered again in the next frame.
+        m_Time = clip.length;
         if (!FireEvents(from, clip.length, fresh)) return;
         const float rest = to - clip.length;
         deltaTime = rate > 0.0f ? rest / rate : 0.0f;

@@ -75,6 +75,7 @@ private:
     std::vector<float> m_Values;          // by parameter index
     std::vector<int> m_PendingTriggers;   // parameter indices, in call order
     std::vector<int> m_EventMethods;      // NamedMethods ids by event index, resolved on first use
+    NamedMethods* m_Methods = nullptr;    // this engine's registry, found with them
     int m_State = -1;
     float m_Time = 0.0f;
     bool m_FreshState = true;  // events at the clip's start are still to come

@@ -9,6 +9,7 @@
 
 #include "host/anim/NamedMethods.h"
 #include "host/engine/Engine.h"
+#include "host/log/LogCapture.h"
 #include "host/object/GameObject.h"
 #include "host/time/Time.h"
 
@@ -209,6 +210,17 @@ TEST_F(AnimatorTest, AnEventMayDeactivateOrDestroyTheUnit) {
     animator->SetTrigger("Attack");
     engine.RunFrame();
     EXPECT_THAT(heard, ElementsAre("Hit@2"));
+}
+
+TEST_F(AnimatorTest, AnEventThatThrowsIsLoggedOnceAndTheClipGoesOn) {
+    LogCapture log;
+    animator->SetFloat("AttackSpeed", 8.0f);
+    relay->onHit = [] { throw std::runtime_error("no target"); };
+    animator->SetTrigger("Attack");
+    engine.RunFrames(3);
+    EXPECT_THAT(relay->heard, ElementsAre("Hit@1"));
+    EXPECT_TRUE(log.Contains("Animation of \"Unit\" failed: no target", LogLevel::Error));
+    EXPECT_EQ(animator->currentState(), "Idle");
 }
 
 TEST(AnimatorControllerTest, BadDataNamesTheControllerAndThePlaceAtFault) {

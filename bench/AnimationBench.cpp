@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "AllocationCount.h"
 
@@ -15,6 +16,7 @@
 #include "host/object/GameObject.h"
 #include "host/render/MeshRenderer.h"
 #include "host/time/Time.h"
+#include "host/tween/Tweens.h"
 
 namespace {
 
@@ -164,5 +166,43 @@ BENCHMARK(BM_BattleFrame30AnimatedUnits100Bullets);
 
 void BM_IdleFrameSameComponentCount(benchmark::State& state) { RunFrames<BuildIdle>(state); }
 BENCHMARK(BM_IdleFrameSameComponentCount);
+
+}  // namespace
+
+namespace {
+
+// Tweens made, finished and killed every frame (cards flying, icons despawned mid-flight).
+class TweenChurn : public host::Component {
+public:
+    std::vector<host::GameObject*> icons;
+    bool tweens = true;
+    int frame = 0;
+    void Update() override {
+        ++frame;
+        host::GameObject& icon = *icons[static_cast<std::size_t>(frame) % icons.size()];
+        if (!icon.activeSelf()) icon.SetActive(true);
+        if (tweens) host::Tweens::Move(icon.transform(), {1, 2, 0}, 0.25f).SetEase(host::Ease::InQuad);
+        if (frame % 3 == 0) icons[static_cast<std::size_t>(frame + 7) % icons.size()]->SetActive(false);
+    }
+};
+
+void BM_TweenChurn(benchmark::State& state) {
+    host::Engine engine;
+    auto& churn = host::GameObject::Create("Churn").AddComponent<TweenChurn>();
+    churn.tweens = state.range(0) != 0;
+    for (int i = 0; i < 100; ++i) churn.icons.push_back(&host::GameObject::Create("Icon"));
+    engine.RunFrames(kWarmUpFrames);
+    const long long before = AllocationCount();
+    long long frames = 0;
+    for (auto _ : state) {
+        engine.RunFrame();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames > 0 ? frames : 1);
+    state.counters["tweens"] = host::Tweens::ActiveCount();
+}
+// Argument 0: the same activations without tweens, to tell their allocations apart.
+BENCHMARK(BM_TweenChurn)->Arg(1)->Arg(0);
 
 }  // namespace

@@ -180,10 +180,7 @@ void TweenManager::Begin(Record& r) {
 }
 
 void TweenManager::Run(TweenUpdate update) {
-    if (m_Active == 0) {
-        m_Order.clear();
-        return;
-    }
+    if (m_Active == 0 && m_Order.empty()) return;
     ++m_Running;
     const float scaled = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();

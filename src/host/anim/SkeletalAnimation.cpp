@@ -60,8 +60,9 @@ TrackEntry* SkeletalAnimation::SetAnimation(int track, std::string_view animatio
                    "\" on track " + std::to_string(track));
         return nullptr;
     }
-    ClearTrack(track);
     Track& t = m_Tracks[static_cast<std::size_t>(track)];
+    // An end listener may give the track another animation: that one ends too.
+    for (int guard = 0; t.active && guard < 8; ++guard) ClearTrack(track);
     t.entry = TrackEntry{track, found, loop, 0.0f, 1.0f, 0};
     t.active = true;
     t.fresh = true;

@@ -4,20 +4,25 @@
 
 namespace host {
 
-// Each set-up call finds its record through the live engine's manager; an ended tween (or no
-// engine) makes it a no-op.
-#define QUINTET_TWEEN_RECORD(r)                                             \
-    TweenManager* manager = TweenManager::Find();                          \
-    TweenManager::Record* r = manager ? manager->Get(*this) : nullptr
+namespace {
+
+// Each call finds its record through the live engine's manager; an ended tween (or no engine)
+// makes it a no-op.
+TweenManager::Record* RecordOf(const Tween& tween) {
+    TweenManager* manager = TweenManager::Find();
+    return manager ? manager->Get(tween) : nullptr;
+}
+
+}  // namespace
 
 Tween& Tween::SetEase(Ease ease) {
-    QUINTET_TWEEN_RECORD(r);
+    TweenManager::Record* r = RecordOf(*this);
     if (r) r->ease = ease;
     return *this;
 }
 
 Tween& Tween::SetEase(Ease ease, const EaseParameters& parameters) {
-    QUINTET_TWEEN_RECORD(r);
+    TweenManager::Record* r = RecordOf(*this);
     if (r) {
         r->ease = ease;
         r->easeParameters = parameters;
@@ -26,7 +31,7 @@ Tween& Tween::SetEase(Ease ease, const EaseParameters& parameters) {
 }
 
 Tween& Tween::SetLoops(int count, LoopType type) {
-    QUINTET_TWEEN_RECORD(r);
+    TweenManager::Record* r = RecordOf(*this);
     if (r) {
         r->loops = count == 0 ? 1 : count;
         r->loopType = type;
@@ -35,19 +40,19 @@ Tween& Tween::SetLoops(int count, LoopType type) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    QUINTET_TWEEN_RECORD(r);
+    TweenManager::Record* r = RecordOf(*this);
     if (r && !r->started) r->delayLeft = seconds;
     return *this;
 }
 
 Tween& Tween::SetUnscaled(bool unscaled) {
-    QUINTET_TWEEN_RECORD(r);
+    TweenManager::Record* r = RecordOf(*this);
     if (r) r->unscaled = unscaled;
     return *this;
 }
 
 Tween& Tween::SetUpdate(TweenUpdate update, bool unscaled) {
-    QUINTET_TWEEN_RECORD(r);
+    TweenManager::Record* r = RecordOf(*this);
     if (r) {
         r->update = update;
         r->unscaled = unscaled;
@@ -56,34 +61,34 @@ Tween& Tween::SetUpdate(TweenUpdate update, bool unscaled) {
 }
 
 Tween& Tween::SetRelative(bool relative) {
-    QUINTET_TWEEN_RECORD(r);
+    TweenManager::Record* r = RecordOf(*this);
     if (r && !r->started) r->relative = relative;
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    QUINTET_TWEEN_RECORD(r);
+    TweenManager::Record* r = RecordOf(*this);
     if (r) r->onComplete = std::move(callback);
     return *this;
 }
 
 bool Tween::IsActive() const {
-    QUINTET_TWEEN_RECORD(r);
+    TweenManager::Record* r = RecordOf(*this);
     return r != nullptr;
 }
 
 bool Tween::IsPlaying() const {
-    QUINTET_TWEEN_RECORD(r);
+    TweenManager::Record* r = RecordOf(*this);
     return r != nullptr && !r->paused;
 }
 
 void Tween::Pause() {
-    QUINTET_TWEEN_RECORD(r);
+    TweenManager::Record* r = RecordOf(*this);
     if (r) r->paused = true;
 }
 
 void Tween::Play() {
-    QUINTET_TWEEN_RECORD(r);
+    TweenManager::Record* r = RecordOf(*this);
     if (r) r->paused = false;
 }
 
@@ -93,10 +98,8 @@ void Tween::Kill(bool complete) {
 }
 
 float Tween::Elapsed() const {
-    QUINTET_TWEEN_RECORD(r);
+    TweenManager::Record* r = RecordOf(*this);
     return r ? r->elapsed : 0.0f;
 }
-
-#undef QUINTET_TWEEN_RECORD
 
 }  // namespace host

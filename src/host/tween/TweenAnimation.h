@@ -5,7 +5,7 @@
 #include "host/math/Vector.h"
 #include "host/object/Component.h"
 #include "host/tween/Tween.h"
-#include "host/tween/TweenValueKind.h"
+#include "host/tween/TweenAnimationKind.h"
 
 namespace host {
 

@@ -9,52 +9,11 @@
 #include <vector>
 
 #include "host/anim/AnimatedComponent.h"
+#include "host/anim/SkeletalCallbacks.h"
 #include "host/anim/SkeletalModelData.h"
 #include "host/math/Color.h"
 
 namespace host {
-
-class SkeletalAnimation;
-
-// What a track plays. Valid until the track gets its next animation or is cleared.
-struct TrackEntry {
-    int trackIndex = 0;
-    const SkeletalAnimationData* animation = nullptr;
-    bool loop = false;
-    float trackTime = 0.0f;  // seconds since the entry started, at the entry's speed
-    float timeScale = 1.0f;
-    int completedLoops = 0;
-    const std::string& animationName() const;
-};
-
-// Listeners of one kind of skeletal callback; each is told the track entry it concerns.
-template <class... Args>
-class SkeletalCallbacks {
-public:
-    using Listener = std::function<void(const TrackEntry&, Args...)>;
-    int Add(Listener listener) {
-        m_Listeners.push_back({++m_Next, std::move(listener)});
-        return m_Next;
-    }
-    void Remove(int id) { std::erase_if(m_Listeners, [id](const auto& l) { return l.id == id; }); }
-    void Clear() { m_Listeners.clear(); }
-    std::size_t size() const { return m_Listeners.size(); }
-    void Raise(const TrackEntry& entry, Args... args) const {
-        // Listeners added or removed by a listener take effect from the next raise.
-        for (std::size_t i = 0, n = m_Listeners.size(); i < n && i < m_Listeners.size(); ++i) {
-            const auto listener = m_Listeners[i].listener;  // the list may change inside the call
-            listener(entry, args...);
-        }
-    }
-
-private:
-    struct Item {
-        int id;
-        Listener listener;
-    };
-    std::vector<Item> m_Listeners;
-    int m_Next = 0;
-};
 
 // The skeletal-model stand-in: a model initialised from its data, a skin by name, tracks that
 // play animations by name with start, end, completion and event callbacks, and a tint. It keeps

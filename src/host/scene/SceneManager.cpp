@@ -9,6 +9,7 @@
 #include "host/object/internal/World.h"
 #include "host/scene/Scene.h"
 #include "host/scene/internal/SceneLoader.h"
+#include "host/time/internal/FrameTime.h"
 
 namespace host {
 
@@ -90,6 +91,7 @@ void SceneLoader::Activate(AsyncOperation::State& load) {
         }
         m_World.SetActiveScene(scene);
         for (Scene* old : closing) m_World.UnloadScene(*old);
+        m_LastLoadTime = Engine::Current().time().time();
     }
     m_World.BeginConstruction(&scene);
     try {

@@ -86,8 +86,10 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
 }
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
-    const float dot = std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-    return 2.0f * std::acos(std::min(dot, 1.0f)) * kDegrees;
+    // From the difference's vector part: acos of a dot product near 1 loses the small angles.
+    const Quaternion d = a.Inverse() * b;
+    const float s = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    return 2.0f * std::atan2(s, std::abs(d.w)) * kDegrees;
 }
 
 }  // namespace host

@@ -23,7 +23,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 
 WorldShape Collider2D::worldShape() const {
     const Transform& t = transform();
-    const Vector3 center = t.TransformPoint({offset.x, offset.y, 0.0f});
+    const Vector3 center = offset.x == 0.0f && offset.y == 0.0f ? t.position() : t.TransformPoint({offset.x, offset.y, 0.0f});
     const Vector3 scale = t.lossyScale();
     return MakeShape({center.x, center.y}, {std::abs(scale.x), std::abs(scale.y)});
 }

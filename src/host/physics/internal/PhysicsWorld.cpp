@@ -41,10 +41,9 @@ PhysicsWorld::PhysicsWorld() {
     m_ObserverHandle = engine.world().AddObserver(*this);
 }
 
-PhysicsWorld::~PhysicsWorld() {
-    // Components that outlive this (engine teardown) must not point back here.
-    for (Collider2D* collider : m_Colliders) collider->m_InSimulation = false;
-}
+// The engine drops its local state after every object is gone, and each object's colliders
+// left the lists when it was destroyed, so nothing here points at a freed component.
+PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld& PhysicsWorld::Get() { return Engine::Current().Local<PhysicsWorld>(); }
 
@@ -236,7 +235,8 @@ void PhysicsWorld::FindPairs() {
     m_Cache.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         const Collider2D& collider = *m_Colliders[i];
-        m_Cache[i] = {collider.worldShape(), BodyOf(collider)};
+        const int layer = ClampLayer(collider.layer());
+        m_Cache[i] = {collider.worldShape(), BodyOf(collider), 1u << layer, m_LayerMask[layer], collider.isTrigger};
     }
     if (m_SweepDirty || m_Sweep.size() != count) {
         m_Sweep.resize(count);
@@ -256,6 +256,14 @@ void PhysicsWorld::FindPairs() {
     }
 
     m_Current.clear();
+    // Room for the usual contact counts at once, so that steady frames do not grow the lists.
+    if (m_Current.capacity() < count * 4) {
+        m_Current.reserve(count * 4);
+        m_Pairs.reserve(count * 4);
+        m_Events.reserve(count * 4);
+        m_Enters.reserve(count * 4);
+        m_Delivering.reserve(count * 4);
+    }
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t ia = m_Sweep[i].collider;
         const Cached& a = m_Cache[ia];
@@ -265,21 +273,22 @@ void PhysicsWorld::FindPairs() {
             const Cached& b = m_Cache[ib];
             if (a.shape.minY() >= b.shape.maxY() || b.shape.minY() >= a.shape.maxY()) continue;
             if (a.body != nullptr && a.body == b.body) continue;
-            Collider2D* ca = m_Colliders[ia];
-            Collider2D* cb = m_Colliders[ib];
-            if (!LayersCollide(ca->layer(), cb->layer())) continue;
+            if ((a.collidesWith & b.layerBit) == 0) continue;
             Vector2 normal;
             float depth = 0.0f;
             if (!ShapePenetration(a.shape, b.shape, normal, depth)) continue;
-            const bool trigger = ca->isTrigger || cb->isTrigger;
+            Collider2D* ca = m_Colliders[ia];
+            Collider2D* cb = m_Colliders[ib];
+            const bool trigger = a.trigger || b.trigger;
             // Two colliders that no body moves never touch solidly.
             if (!trigger && a.body == nullptr && b.body == nullptr) continue;
-            Pair pair{ca->serial(), cb->serial(), trigger ? PairKind::Trigger : PairKind::Solid, ca, cb, normal, {}};
-            if (pair.a > pair.b) {
-                std::swap(pair.a, pair.b);
+            const PairKind kind = trigger ? PairKind::Trigger : PairKind::Solid;
+            Pair pair{0, kind, ca, cb, normal, {}};
+            if (ca->serial() > cb->serial()) {
                 std::swap(pair.first, pair.second);
                 pair.normal = -pair.normal;
             }
+            pair.key = (pair.first->serial() << 32) | (pair.second->serial() << 1) | static_cast<std::uint64_t>(kind);
             if (!trigger) Resolve(pair);
             m_Current.push_back(pair);
         }
@@ -336,26 +345,25 @@ void PhysicsWorld::Resolve(Pair& pair) {
 }
 
 void PhysicsWorld::Diff() {
+    // Exits first, then enters; each in pair order (both lists are sorted).
     m_Events.clear();
+    m_Enters.clear();
     std::size_t i = 0, j = 0;
     while (i < m_Pairs.size() || j < m_Current.size()) {
-        if (j == m_Current.size() || (i < m_Pairs.size() && m_Pairs[i] < m_Current[j])) {
+        if (j == m_Current.size() || (i < m_Pairs.size() && m_Pairs[i].key < m_Current[j].key)) {
             if (m_Pairs[i].kind == PairKind::Trigger) m_Events.push_back({Event::Type::TriggerExit, m_Pairs[i]});
             ++i;
-        } else if (i == m_Pairs.size() || m_Current[j] < m_Pairs[i]) {
+        } else if (i == m_Pairs.size() || m_Current[j].key < m_Pairs[i].key) {
             const auto type = m_Current[j].kind == PairKind::Trigger ? Event::Type::TriggerEnter : Event::Type::CollisionEnter;
-            m_Events.push_back({type, m_Current[j]});
+            m_Enters.push_back({type, m_Current[j]});
             ++j;
         } else {
             ++i;
             ++j;
         }
     }
+    m_Events.insert(m_Events.end(), m_Enters.begin(), m_Enters.end());
     m_Pairs.swap(m_Current);
-    // Exits first, then enters; each in pair order.
-    std::stable_sort(m_Events.begin(), m_Events.end(), [](const Event& x, const Event& y) {
-        return (x.type == Event::Type::TriggerExit) && (y.type != Event::Type::TriggerExit);
-    });
 }
 
 void PhysicsWorld::Deliver() {

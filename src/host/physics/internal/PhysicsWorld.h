@@ -53,19 +53,15 @@ public:
 private:
     enum class PairKind : std::uint8_t { Trigger, Solid };
     struct Pair {
-        std::uint64_t a;  // serials, a < b
-        std::uint64_t b;
+        // The serials (first's below second's, both under 2^31) and the kind in one number,
+        // so that pairs sort and compare as integers.
+        std::uint64_t key;
         PairKind kind;
         Collider2D* first;
         Collider2D* second;
         Vector2 normal;  // from second toward first, for solid contacts
         Vector2 relativeVelocity;  // first's minus second's
-        friend bool operator<(const Pair& x, const Pair& y) {
-            if (x.a != y.a) return x.a < y.a;
-            if (x.b != y.b) return x.b < y.b;
-            return x.kind < y.kind;
-        }
-        bool SameAs(const Pair& o) const { return a == o.a && b == o.b && kind == o.kind; }
+        friend bool operator<(const Pair& x, const Pair& y) { return x.key < y.key; }
     };
     struct Event {
         enum class Type : std::uint8_t { TriggerExit, TriggerEnter, CollisionEnter } type;
@@ -78,6 +74,9 @@ private:
     struct Cached {
         WorldShape shape;
         Rigidbody2D* body;
+        std::uint32_t layerBit;
+        std::uint32_t collidesWith;  // the layer matrix row of its layer
+        bool trigger;
     };
 
     void AddCollider(Collider2D& collider);
@@ -107,6 +106,7 @@ private:
     std::vector<Pair> m_Pairs;     // the contacts of the last step, sorted
     std::vector<Pair> m_Current;   // being built
     std::vector<Event> m_Events;
+    std::vector<Event> m_Enters;
     std::vector<Event> m_Delivering;
     std::array<std::uint32_t, 32> m_LayerMask;
     std::uint64_t m_Serial = 0;

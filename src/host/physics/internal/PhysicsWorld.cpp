@@ -239,8 +239,13 @@ void PhysicsWorld::FindPairs() {
         m_Cache[i] = {collider.worldShape(), BodyOf(collider), 1u << layer, m_LayerMask[layer], collider.isTrigger};
     }
     if (m_SweepDirty || m_Sweep.size() != count) {
+        // Colliders came or went: sorted afresh (by creation on ties, so runs repeat exactly).
         m_Sweep.resize(count);
-        for (std::size_t i = 0; i < count; ++i) m_Sweep[i] = {0.0f, i};
+        for (std::size_t i = 0; i < count; ++i) m_Sweep[i] = {m_Cache[i].shape.minX(), i};
+        std::sort(m_Sweep.begin(), m_Sweep.end(), [&](const Entry& x, const Entry& y) {
+            if (x.minX != y.minX) return x.minX < y.minX;
+            return m_Colliders[x.collider]->serial() < m_Colliders[y.collider]->serial();
+        });
         m_SweepDirty = false;
     }
     for (Entry& entry : m_Sweep) entry.minX = m_Cache[entry.collider].shape.minX();

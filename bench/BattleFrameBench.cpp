@@ -17,6 +17,7 @@
 #include "host/physics/Collider2D.h"
 #include "host/physics/Physics2D.h"
 #include "host/physics/Rigidbody2D.h"
+#include "host/physics/internal/PhysicsWorld.h"
 #include "host/time/Time.h"
 
 namespace {
@@ -136,6 +137,9 @@ void Measure(benchmark::State& state, host::Engine& engine) {
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(g_Allocations.load() - before) / static_cast<double>(frames > 0 ? frames : 1);
+    if (const auto* physics = engine.FindLocal<host::PhysicsWorld>()) {
+        state.counters["contacts"] = static_cast<double>(physics->contactCount());
+    }
 }
 
 void BM_BattleFrame30Units100Bullets(benchmark::State& state) {

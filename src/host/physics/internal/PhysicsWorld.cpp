@@ -236,7 +236,8 @@ void PhysicsWorld::FindPairs() {
     for (std::size_t i = 0; i < count; ++i) {
         const Collider2D& collider = *m_Colliders[i];
         const int layer = ClampLayer(collider.layer());
-        m_Cache[i] = {collider.worldShape(), BodyOf(collider), 1u << layer, m_LayerMask[layer], collider.isTrigger};
+        m_Cache[i] = {collider.worldShape(), BodyOf(collider), 1u << layer, m_LayerMask[layer], collider.isTrigger,
+                      collider.serial()};
     }
     if (m_SweepDirty || m_Sweep.size() != count) {
         // Colliders came or went: sorted afresh (by creation on ties, so runs repeat exactly).
@@ -260,9 +261,11 @@ void PhysicsWorld::FindPairs() {
         m_Sweep[j] = moving;
     }
 
-    m_Current.clear();
+    m_Found.clear();
     // Room for the usual contact counts at once, so that steady frames do not grow the lists.
     if (m_Current.capacity() < count * 4) {
+        m_Found.reserve(count * 4);
+        m_Order.reserve(count * 4);
         m_Current.reserve(count * 4);
         m_Pairs.reserve(count * 4);
         m_Events.reserve(count * 4);
@@ -289,16 +292,23 @@ void PhysicsWorld::FindPairs() {
             if (!trigger && a.body == nullptr && b.body == nullptr) continue;
             const PairKind kind = trigger ? PairKind::Trigger : PairKind::Solid;
             Pair pair{0, kind, ca, cb, normal, {}};
-            if (ca->serial() > cb->serial()) {
+            std::uint64_t low = a.serial, high = b.serial;
+            if (low > high) {
                 std::swap(pair.first, pair.second);
+                std::swap(low, high);
                 pair.normal = -pair.normal;
             }
-            pair.key = (pair.first->serial() << 32) | (pair.second->serial() << 1) | static_cast<std::uint64_t>(kind);
+            pair.key = (low << 32) | (high << 1) | static_cast<std::uint64_t>(kind);
             if (!trigger) Resolve(pair);
-            m_Current.push_back(pair);
+            m_Found.push_back(pair);
         }
     }
-    std::sort(m_Current.begin(), m_Current.end());
+    // Sorted by key through a small index, then laid out in that order.
+    m_Order.resize(m_Found.size());
+    for (std::size_t i = 0; i < m_Found.size(); ++i) m_Order[i] = {m_Found[i].key, i};
+    std::sort(m_Order.begin(), m_Order.end(), [](const Order& x, const Order& y) { return x.key < y.key; });
+    m_Current.clear();
+    for (const Order& order : m_Order) m_Current.push_back(m_Found[order.index]);
 }
 
 void PhysicsWorld::Resolve(Pair& pair) {

@@ -77,6 +77,11 @@ private:
         std::uint32_t layerBit;
         std::uint32_t collidesWith;  // the layer matrix row of its layer
         bool trigger;
+        std::uint64_t serial;
+    };
+    struct Order {
+        std::uint64_t key;
+        std::size_t index;
     };
 
     void AddCollider(Collider2D& collider);
@@ -104,7 +109,9 @@ private:
     std::vector<PhysicsStepHook*> m_Hooks;
     bool m_HooksHaveGaps = false;
     std::vector<Pair> m_Pairs;     // the contacts of the last step, sorted
-    std::vector<Pair> m_Current;   // being built
+    std::vector<Pair> m_Found;     // found this step, in sweep order
+    std::vector<Order> m_Order;    // their keys, sorted
+    std::vector<Pair> m_Current;   // found this step, sorted
     std::vector<Event> m_Events;
     std::vector<Event> m_Enters;
     std::vector<Event> m_Delivering;

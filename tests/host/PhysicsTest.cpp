@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -241,6 +242,32 @@ TEST_F(PhysicsTest, TriggerFlagSwitchesAtRunTime) {
     dropped.GetComponent<BoxCollider2D>()->isTrigger = false;  // made solid: lands
     engine.RunFrames(90);
     EXPECT_NEAR(dropped.position().y, 0.5f, 0.02f);
+}
+
+// A bullet on a kinematic body, moved by its transform every frame, against a walking unit
+// whose hit box sits on a child: one enter, the unit reached through the collider's body.
+TEST_F(PhysicsTest, TransformMovedBulletMeetsAWalkingUnitOnce) {
+    Ground();
+    Rigidbody2D& unit = Body("Enemy", {2.0f, 0.5f, 0.0f});
+    unit.GetComponent<BoxCollider2D>()->SetEnabled(false);
+    BoxCollider2D& hitBox = Trigger("HitBox", {2.0f, 0.5f, 0.0f}, &unit.transform());
+    hitBox.isTrigger = false;
+    hitBox.SetTag("Team2");
+    hitBox.size = {0.6f, 1.0f};
+    BoxCollider2D& bullet = Trigger("Bullet", {-2.0f, 0.5f, 0.0f});
+    bullet.gameObject().AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Kinematic;
+    Rigidbody2D* hitBody = nullptr;
+    bullet.GetComponent<ContactLog>()->onEnter = [&](Collider2D& other) {
+        if (other.CompareTag("Team2")) hitBody = other.attachedRigidbody();
+    };
+    for (int frame = 0; frame < 60; ++frame) {
+        unit.SetVelocity({-1.0f, unit.velocity().y});
+        bullet.transform().Translate({0.1f, 0.0f, 0.0f});
+        engine.RunFrame();
+    }
+    EXPECT_EQ(hitBody, &unit);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Bullet enter HitBox"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Bullet exit HitBox"), 1);  // flew on through
 }
 
 class StepCounter : public Component, public PhysicsStepHook {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "host/math/Vector.h"
 #include "host/object/Component.h"
@@ -36,6 +38,7 @@ public:
     float friction = 0.4f;
 
     const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const { return this->tag() == tag; }
     void SetTag(std::string tag);
     int layer() const;
     // The body it belongs to, nullptr when static. Reach the body's object and a component

@@ -21,7 +21,7 @@ public:
 
     RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
     float gravityScale = 1.0f;
-    // Kilograms; at most the forces' divisor, so 0 or less counts as 1.
+    // Kilograms: forces are divided by it (0 or less counts as 1).
     float mass = 1.0f;
 
     Vector2 velocity() const { return m_Velocity; }

@@ -190,14 +190,14 @@ void PhysicsWorld::RunFrame(double deltaTime) {
 
 void PhysicsWorld::Step() {
     const auto step = static_cast<float>(fixedDeltaTime);
-    RunHooks(step);
+    RunHooks();
     Integrate(step);
     FindPairs();
     Diff();
     Deliver();
 }
 
-void PhysicsWorld::RunHooks(float /*step*/) {
+void PhysicsWorld::RunHooks() {
     const std::size_t count = m_Hooks.size();
     for (std::size_t i = 0; i < count; ++i) {
         PhysicsStepHook* hook = m_Hooks[i];

@@ -93,7 +93,7 @@ private:
     void Forget(Component& component);
     void PurgePairs(const Collider2D& collider);
 
-    void RunHooks(float step);
+    void RunHooks();
     void Integrate(float step);
     void FindPairs();
     void Resolve(Pair& pair);

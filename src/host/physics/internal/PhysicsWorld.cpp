@@ -100,8 +100,10 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
 }
 
 void PhysicsWorld::PurgePairs(const Collider2D& collider) {
-    const auto touches = [&](const Pair& pair) { return pair.first == &collider || pair.second == &collider; };
-    m_Pairs.erase(std::remove_if(m_Pairs.begin(), m_Pairs.end(), touches), m_Pairs.end());
+    auto& pairs = m_Contacts.pairs();
+    for (std::size_t i = pairs.size(); i-- > 0;) {
+        if (pairs[i].first == &collider || pairs[i].second == &collider) m_Contacts.EraseAt(i);
+    }
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
@@ -261,13 +263,12 @@ void PhysicsWorld::FindPairs() {
         m_Sweep[j] = moving;
     }
 
-    m_Found.clear();
+    ++m_Stamp;
+    m_Events.clear();
+    m_Enters.clear();
     // Room for the usual contact counts at once, so that steady frames do not grow the lists.
-    if (m_Current.capacity() < count * 4) {
-        m_Found.reserve(count * 4);
-        m_Order.reserve(count * 4);
-        m_Current.reserve(count * 4);
-        m_Pairs.reserve(count * 4);
+    if (m_Contacts.pairs().capacity() < count * 4) {
+        m_Contacts.Reserve(count * 4);
         m_Events.reserve(count * 4);
         m_Enters.reserve(count * 4);
         m_Delivering.reserve(count * 4);
@@ -291,7 +292,7 @@ void PhysicsWorld::FindPairs() {
             // Two colliders that no body moves never touch solidly.
             if (!trigger && a.body == nullptr && b.body == nullptr) continue;
             const PairKind kind = trigger ? PairKind::Trigger : PairKind::Solid;
-            Pair pair{0, kind, ca, cb, normal, {}};
+            Pair pair{0, kind, ca, cb, normal, {}, m_Stamp};
             std::uint64_t low = a.serial, high = b.serial;
             if (low > high) {
                 std::swap(pair.first, pair.second);
@@ -300,15 +301,16 @@ void PhysicsWorld::FindPairs() {
             }
             pair.key = (low << 32) | (high << 1) | static_cast<std::uint64_t>(kind);
             if (!trigger) Resolve(pair);
-            m_Found.push_back(pair);
+            if (Pair* open = m_Contacts.Find(pair.key)) {
+                open->normal = pair.normal;
+                open->relativeVelocity = pair.relativeVelocity;
+                open->stamp = m_Stamp;
+            } else {
+                m_Contacts.Insert(pair);
+                m_Enters.push_back({trigger ? Event::Type::TriggerEnter : Event::Type::CollisionEnter, pair});
+            }
         }
     }
-    // Sorted by key through a small index, then laid out in that order.
-    m_Order.resize(m_Found.size());
-    for (std::size_t i = 0; i < m_Found.size(); ++i) m_Order[i] = {m_Found[i].key, i};
-    std::sort(m_Order.begin(), m_Order.end(), [](const Order& x, const Order& y) { return x.key < y.key; });
-    m_Current.clear();
-    for (const Order& order : m_Order) m_Current.push_back(m_Found[order.index]);
 }
 
 void PhysicsWorld::Resolve(Pair& pair) {
@@ -360,25 +362,18 @@ void PhysicsWorld::Resolve(Pair& pair) {
 }
 
 void PhysicsWorld::Diff() {
-    // Exits first, then enters; each in pair order (both lists are sorted).
-    m_Events.clear();
-    m_Enters.clear();
-    std::size_t i = 0, j = 0;
-    while (i < m_Pairs.size() || j < m_Current.size()) {
-        if (j == m_Current.size() || (i < m_Pairs.size() && m_Pairs[i].key < m_Current[j].key)) {
-            if (m_Pairs[i].kind == PairKind::Trigger) m_Events.push_back({Event::Type::TriggerExit, m_Pairs[i]});
-            ++i;
-        } else if (i == m_Pairs.size() || m_Current[j].key < m_Pairs[i].key) {
-            const auto type = m_Current[j].kind == PairKind::Trigger ? Event::Type::TriggerEnter : Event::Type::CollisionEnter;
-            m_Enters.push_back({type, m_Current[j]});
-            ++j;
-        } else {
-            ++i;
-            ++j;
-        }
+    // Contacts this step did not find have ended.
+    auto& pairs = m_Contacts.pairs();
+    for (std::size_t i = pairs.size(); i-- > 0;) {
+        if (pairs[i].stamp == m_Stamp) continue;
+        if (pairs[i].kind == PairKind::Trigger) m_Events.push_back({Event::Type::TriggerExit, pairs[i]});
+        m_Contacts.EraseAt(i);
     }
+    // Exits first, then enters; each in pair order.
+    const auto byKey = [](const Event& x, const Event& y) { return x.pair.key < y.pair.key; };
+    std::sort(m_Events.begin(), m_Events.end(), byKey);
+    std::sort(m_Enters.begin(), m_Enters.end(), byKey);
     m_Events.insert(m_Events.end(), m_Enters.begin(), m_Enters.end());
-    m_Pairs.swap(m_Current);
 }
 
 void PhysicsWorld::Deliver() {

@@ -9,6 +9,7 @@
 #include "host/object/LifecycleObserver.h"
 #include "host/object/ObserverHandle.h"
 #include "host/physics/Collider2D.h"
+#include "host/physics/internal/ContactTable.h"
 
 namespace host {
 
@@ -43,7 +44,7 @@ public:
     Rigidbody2D* BodyOf(const Collider2D& collider) const;
     std::uint64_t NextSerial() { return ++m_Serial; }
     std::size_t colliderCount() const { return m_Colliders.size(); }
-    std::size_t contactCount() const { return m_Pairs.size(); }
+    std::size_t contactCount() const { return m_Contacts.size(); }
 
     void OnComponentEnabled(Component& component) override;
     void OnComponentDisabled(Component& component) override;
@@ -51,18 +52,7 @@ public:
     void OnObjectRespawned(GameObject& object) override;
 
 private:
-    enum class PairKind : std::uint8_t { Trigger, Solid };
-    struct Pair {
-        // The serials (first's below second's, both under 2^31) and the kind in one number,
-        // so that pairs sort and compare as integers.
-        std::uint64_t key;
-        PairKind kind;
-        Collider2D* first;
-        Collider2D* second;
-        Vector2 normal;  // from second toward first, for solid contacts
-        Vector2 relativeVelocity;  // first's minus second's
-        friend bool operator<(const Pair& x, const Pair& y) { return x.key < y.key; }
-    };
+    using Pair = ContactPair;
     struct Event {
         enum class Type : std::uint8_t { TriggerExit, TriggerEnter, CollisionEnter } type;
         Pair pair;
@@ -79,10 +69,7 @@ private:
         bool trigger;
         std::uint64_t serial;
     };
-    struct Order {
-        std::uint64_t key;
-        std::size_t index;
-    };
+
 
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
@@ -108,10 +95,8 @@ private:
     std::vector<Rigidbody2D*> m_Bodies;
     std::vector<PhysicsStepHook*> m_Hooks;
     bool m_HooksHaveGaps = false;
-    std::vector<Pair> m_Pairs;     // the contacts of the last step, sorted
-    std::vector<Pair> m_Found;     // found this step, in sweep order
-    std::vector<Order> m_Order;    // their keys, sorted
-    std::vector<Pair> m_Current;   // found this step, sorted
+    ContactTable m_Contacts;  // open since the last step
+    std::uint32_t m_Stamp = 0;
     std::vector<Event> m_Events;
     std::vector<Event> m_Enters;
     std::vector<Event> m_Delivering;

@@ -30,6 +30,8 @@ ALLOWED_INTERNAL = {
     ("tests/app/DeterminismTest.cpp", "host/object/internal/World.h"),
     # The simulated ad network draws from its own seeded stream on its own thread, never the engine's.
     ("src/platform/SimulatedAdNetwork.cpp", "host/random/internal/RandomGenerator.h"),
+    # The host's battle-frame benchmark reads the physics world's contact count.
+    ("bench/BattleFrameBench.cpp", "host/physics/internal/PhysicsWorld.h"),
     # The store's benchmark measures the store itself.
     ("bench/PreferenceStoreBench.cpp", "host/storage/internal/PreferenceStore.h"),
 }

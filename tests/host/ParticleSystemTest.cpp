@@ -46,6 +46,7 @@ TEST_F(ParticleSystemTest, StopAndDeactivationEndIt) {
     EXPECT_FALSE(particles.isPlaying());
     particles.Play();  // an inactive one does not start
     EXPECT_FALSE(particles.isPlaying());
+    EXPECT_EQ(particles.playCount(), 2);
 }
 
 }  // namespace

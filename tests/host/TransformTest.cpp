@@ -82,3 +82,45 @@ TEST_F(TransformTest, FindByNameAndPath) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+TEST(QuaternionTest, EulerAnglesApplyZThenXThenYAndReadBack) {
+    // z first: (1, 0, 0) turned 90 about z is (0, 1, 0); then 90 about x takes it to (0, 0, 1).
+    ExpectNear(Quaternion::Euler(90.0f, 0.0f, 90.0f) * Vector3{1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+    for (Vector3 euler : {Vector3{0, 180, 0}, Vector3{30, 45, 60}, Vector3{10, 350, 200}, Vector3{0, 0, 270}}) {
+        const Quaternion q = Quaternion::Euler(euler);
+        const Quaternion back = Quaternion::Euler(q.eulerAngles());
+        EXPECT_LT(Quaternion::Angle(q, back), 0.01f) << euler.x << " " << euler.y << " " << euler.z;
+    }
+    ExpectNear(Quaternion::Euler(0.0f, 180.0f, 0.0f).eulerAngles(), {0.0f, 180.0f, 0.0f});
+    ExpectNear(Quaternion::LookRotation({1.0f, 0.0f, 0.0f}) * Vector3::Forward(), {1.0f, 0.0f, 0.0f});
+}
+
+TEST_F(TransformTest, RotationsAsQuaternionsInSelfAndWorldSpace) {
+    parent.SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    ExpectNear(parent.forward(), {0.0f, 0.0f, -1.0f});
+    ExpectNear(parent.up(), {0.0f, 1.0f, 0.0f});
+
+    // About its own z (flipped by the parent's turn) or the world's z: opposite senses.
+    child.Rotate({0.0f, 0.0f, 90.0f}, Space::Self);
+    ExpectNear(child.right(), {0.0f, 1.0f, 0.0f});
+    child.SetLocalRotation(Quaternion::Identity());
+    child.Rotate({0.0f, 0.0f, 90.0f}, Space::World);
+    ExpectNear(child.right(), {0.0f, -1.0f, 0.0f});
+
+    child.SetRotation(Quaternion::Euler(0.0f, 0.0f, 45.0f));
+    ExpectNear(child.eulerAngles(), {0.0f, 0.0f, 45.0f});
+    ExpectNear(child.localEulerAngles(), {0.0f, 180.0f, 45.0f});
+
+    // Spinning by small steps about z, as a spinning bullet does.
+    auto& spinner = GameObject::Create("spinner").transform();
+    for (int i = 0; i < 36; ++i) spinner.Rotate({0.0f, 0.0f, 10.0f});
+    ExpectNear(spinner.right(), {1.0f, 0.0f, 0.0f});
+    spinner.Rotate({0.0f, 0.0f, 1.0f}, 30.0f);
+    EXPECT_NEAR(spinner.localEulerAngles().z, 30.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace host

@@ -12,6 +12,7 @@ constexpr double kTimeMargin = 1e-6;
 void ParticleSystem::Play() {
     if (!isActiveAndEnabled()) return;
     m_Playing = true;
+    ++m_PlayCount;
     m_StartTime = Time::timeAsDouble();
 }
 

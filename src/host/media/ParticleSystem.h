@@ -10,16 +10,19 @@ class ParticleSystem : public Component {
 public:
     float duration = 1.0f;
 
-    // Starts (or restarts) it; an inactive one does not start.
+    // Starts (or restarts) it; an inactive one does not start (nor count).
     void Play();
     void Stop() { m_Playing = false; }
     bool isPlaying() const { return m_Playing; }
+    // How many times it started, for tests.
+    int playCount() const { return m_PlayCount; }
 
     void Update() override;
     void OnDisable() override { m_Playing = false; }
 
 private:
     bool m_Playing = false;
+    int m_PlayCount = 0;
     double m_StartTime = 0.0;
 };
 

@@ -8,6 +8,7 @@
 namespace host {
 
 class Component;
+class Collider2D;
 class GameObject;
 
 namespace detail {
@@ -32,6 +33,7 @@ constexpr bool DeclaresLateUpdate() {
 }  // namespace detail
 
 class Transform;
+struct Collision2D;
 
 // Behaviour attached to a GameObject. The object owns it. Steps (all optional):
 // Awake once, when the object is first active; OnEnable each time it becomes active and
@@ -54,6 +56,11 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // Physics contacts (host/physics): told to the components of the collider's object and
+    // of its body's object, during the frame's physics step.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
 
     GameObject& gameObject() const { return *m_GameObject; }
     Transform& transform() const;

@@ -102,6 +102,9 @@ void Destroy(GameObject& object);
 inline void Destroy(GameObject* object) {
     if (object != nullptr) Destroy(*object);
 }
+// Destroyed at the first frame whose scaled time is `delaySeconds` past now (0 or less: now),
+// whether it is active or not; a target already gone by then is skipped.
+void Destroy(GameObject& object, float delaySeconds);
 // Moves the object's whole tree to the scene that survives scene loads.
 void DontDestroyOnLoad(GameObject& object);
 

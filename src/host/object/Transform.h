@@ -4,13 +4,17 @@
 #include <string_view>
 #include <vector>
 
+#include "host/math/Quaternion.h"
 #include "host/math/Vector.h"
 
 namespace host {
 
 class GameObject;
 
-// Position, rotation (Euler degrees, applied z, then x, then y) and scale of an object,
+// Rotations about the object's own axes or the world's.
+enum class Space { Self, World };
+
+// Position, rotation (a quaternion; Euler degrees apply z, then x, then y) and scale of an object,
 // local to its parent, with world forms computed through the parent chain. Part of its
 // GameObject; children are non-owning links (the scene owns every object).
 class Transform {
@@ -43,10 +47,18 @@ public:
     void SetPosition(Vector3 position);
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
 
+    // The Euler angles last set, or those of a rotation set as a quaternion.
     Vector3 localEulerAngles() const { return m_LocalEulerAngles; }
-    void SetLocalEulerAngles(Vector3 degrees) { m_LocalEulerAngles = degrees; }
+    void SetLocalEulerAngles(Vector3 degrees);
     Vector3 eulerAngles() const;
     void SetEulerAngles(Vector3 degrees);
+    Quaternion localRotation() const { return m_LocalRotation; }
+    void SetLocalRotation(Quaternion rotation);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion rotation);
+    // Turns by the Euler angles (z, then x, then y) about its own axes or the world's.
+    void Rotate(Vector3 degrees, Space space = Space::Self);
+    void Rotate(Vector3 axis, float degrees, Space space = Space::Self);
 
     Vector3 localScale() const { return m_LocalScale; }
     void SetLocalScale(Vector3 scale) { m_LocalScale = scale; }
@@ -55,9 +67,10 @@ public:
 
     Vector3 TransformPoint(Vector3 localPoint) const;
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
-    // World directions of the local x and y axes.
+    // World directions of the local x, y and z axes.
     Vector3 right() const;
     Vector3 up() const;
+    Vector3 forward() const;
 
 private:
     friend class World;
@@ -70,6 +83,7 @@ private:
     std::vector<Transform*> m_Children;
     Vector3 m_LocalPosition;
     Vector3 m_LocalEulerAngles;
+    Quaternion m_LocalRotation;
     Vector3 m_LocalScale = Vector3::One();
 };
 

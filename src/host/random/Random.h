@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "host/math/Vector.h"
+
 namespace host {
 
 // The one random generator of the game (owned by the live Engine).
@@ -14,6 +16,8 @@ public:
     static int Range(int a, int b);
     // 0..1, both ends possible.
     static float value();
+    // A point inside the sphere of radius 1 (its surface included), evenly spread.
+    static Vector3 insideUnitSphere();
 };
 
 }  // namespace host

@@ -33,13 +33,15 @@ void Templates::Register(std::string name, Template::Builder builder) {
 
 const Template* Templates::Find(std::string_view name) { return Engine::Current().templates().Find(name); }
 
-GameObject& Instantiate(const Template& original, Transform* parent, Vector3 position) {
+namespace {
+
+GameObject& Construct(const Template& original, Transform* parent, const std::function<void(Transform&)>& place) {
     World& world = Engine::Current().world();
     world.BeginConstruction();
     GameObject* root = nullptr;
     try {
         root = &GameObject::Create(original.name(), parent);
-        root->transform().SetLocalPosition(position);
+        place(root->transform());
         original.Build(*root);
     } catch (...) {
         world.AbortConstruction();
@@ -48,6 +50,19 @@ GameObject& Instantiate(const Template& original, Transform* parent, Vector3 pos
     }
     world.EndConstruction();
     return *root;
+}
+
+}  // namespace
+
+GameObject& Instantiate(const Template& original, Transform* parent, Vector3 position) {
+    return Construct(original, parent, [&](Transform& t) { t.SetLocalPosition(position); });
+}
+
+GameObject& Instantiate(const Template& original, Vector3 position, Quaternion rotation, Transform* parent) {
+    return Construct(original, parent, [&](Transform& t) {
+        t.SetPosition(position);
+        t.SetRotation(rotation);
+    });
 }
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/math/Quaternion.h"
 #include "host/math/Vector.h"
 
 namespace host {
@@ -50,5 +51,8 @@ private:
 // position when there is no parent). The creation steps (Awake, then OnEnable, of every
 // component of the tree) run before it returns. A builder that throws leaves nothing behind.
 GameObject& Instantiate(const Template& original, Transform* parent = nullptr, Vector3 position = {});
+// The same at a world position and rotation (under the parent when one is given); the creation
+// steps already see them.
+GameObject& Instantiate(const Template& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
 
 }  // namespace host

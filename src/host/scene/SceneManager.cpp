@@ -10,6 +10,7 @@
 #include "host/object/internal/World.h"
 #include "host/scene/Scene.h"
 #include "host/scene/internal/SceneLoader.h"
+#include "host/time/internal/FrameTime.h"
 
 namespace host {
 
@@ -91,6 +92,7 @@ void SceneLoader::Activate(AsyncOperation::State& load) {
         }
         m_World.SetActiveScene(scene);
         for (Scene* old : closing) m_World.UnloadScene(*old);
+        m_LastLoadTime = Engine::Current().time().time();
     }
     m_World.BeginConstruction(&scene);
     // Whatever is thrown, the construction must close, or every later object would wait on it.

@@ -15,6 +15,8 @@ public:
     static double timeAsDouble();
     static double unscaledTimeAsDouble();
     static long long frameCount();
+    // Scaled seconds since the last single scene load activated (since the engine began before any).
+    static float timeSinceLevelLoad();
     // Real-time mode sleeps to it; in fixed-step mode every frame stays one fixed step.
     static int targetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);

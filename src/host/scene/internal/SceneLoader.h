@@ -35,12 +35,15 @@ public:
 
     // Frame step 1: loads advance; those allowed and ready activate.
     void Advance();
+    // Scaled game time at which the last single load activated (0 before any).
+    double lastLoadTime() const { return m_LastLoadTime; }
 
 private:
     void Activate(AsyncOperation::State& load);
 
     World& m_World;
     int m_FramesToLoad;
+    double m_LastLoadTime = 0.0;
     std::map<std::string, std::function<void()>, std::less<>> m_Builders;
     std::deque<std::shared_ptr<AsyncOperation::State>> m_Loads;
 };

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "host/engine/FrameStepHandle.h"
+#include "host/math/Vector.h"
+#include "host/object/LifecycleObserver.h"
+#include "host/object/ObserverHandle.h"
+#include "host/physics/Collider2D.h"
+#include "host/physics/internal/ContactTable.h"
+
+namespace host {
+
+class PhysicsStepHook;
+class Rigidbody2D;
+
+// The engine's 2D physics behind the Physics2D facade: made on first use (Engine::Local),
+// it takes the frame's Physics slot and hears every lifecycle change, so colliders leave the
+// simulation the moment their object is disabled, deactivated, destroyed or respawned.
+class PhysicsWorld : public LifecycleObserver {
+public:
+    static constexpr int kMaxStepsPerFrame = 8;
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The live engine's, made when first asked for.
+    static PhysicsWorld& Get();
+
+    // The frame step: as many fixed steps as the scaled frame time holds.
+    void RunFrame(double deltaTime);
+    void Step();
+
+    Vector2 gravity = {0.0f, -9.81f};
+    double fixedDeltaTime = 1.0 / 60.0;
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool LayersCollide(int layer1, int layer2) const;
+    void OverlapPointAll(Vector2 point, std::uint32_t layerMask, std::vector<Collider2D*>& found) const;
+
+    Rigidbody2D* BodyOf(const Collider2D& collider) const;
+    std::uint64_t NextSerial() { return ++m_Serial; }
+    std::size_t colliderCount() const { return m_Colliders.size(); }
+    std::size_t contactCount() const { return m_Contacts.size(); }
+
+    void OnComponentEnabled(Component& component) override;
+    void OnComponentDisabled(Component& component) override;
+    void OnObjectDestroyed(GameObject& object) override;
+    void OnObjectRespawned(GameObject& object) override;
+
+private:
+    using Pair = ContactPair;
+    struct Event {
+        enum class Type : std::uint8_t { TriggerExit, TriggerEnter, CollisionEnter } type;
+        Pair pair;
+    };
+    struct Entry {
+        float minX;
+        std::size_t collider;
+    };
+    struct Cached {
+        WorldShape shape;
+        Rigidbody2D* body;
+        std::uint32_t layerBit;
+        std::uint32_t collidesWith;  // the layer matrix row of its layer
+        bool trigger;
+        std::uint64_t serial;
+    };
+
+
+    void AddCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
+    void AddBody(Rigidbody2D& body);
+    void RemoveBody(Rigidbody2D& body);
+    void AddHook(PhysicsStepHook& hook);
+    void RemoveHook(PhysicsStepHook& hook);
+    void Forget(Component& component);
+    void PurgePairs(const Collider2D& collider);
+
+    void RunHooks();
+    void Integrate(float step);
+    void FindPairs();
+    void Resolve(Pair& pair);
+    void Diff();
+    void Deliver();
+    void Tell(Collider2D& receiver, Collider2D& other, const Event& event, bool receiverIsFirst);
+
+    std::vector<Collider2D*> m_Colliders;
+    std::vector<Cached> m_Cache;  // parallel to m_Colliders, refreshed each step
+    std::vector<Entry> m_Sweep;   // sorted by minX, kept between steps
+    bool m_SweepDirty = true;
+    std::vector<Rigidbody2D*> m_Bodies;
+    std::vector<PhysicsStepHook*> m_Hooks;
+    bool m_HooksHaveGaps = false;
+    ContactTable m_Contacts;  // open since the last step
+    std::uint32_t m_Stamp = 0;
+    std::vector<Event> m_Events;
+    std::vector<Event> m_Enters;
+    std::vector<Event> m_Delivering;
+    std::array<std::uint32_t, 32> m_LayerMask;
+    std::uint64_t m_Serial = 0;
+    std::uint64_t m_BodyEpoch = 1;
+    double m_Accumulated = 0.0;
+    bool m_Delivery = false;
+    FrameStepHandle m_StepHandle;
+    ObserverHandle m_ObserverHandle;
+};
+
+}  // namespace host

@@ -2,9 +2,12 @@
 
 #include "host/engine/Engine.h"
 #include "host/object/Transform.h"
+#include "host/resources/HostComponentTypes.h"
 #include "host/resources/Templates.h"
 
 namespace host {
+
+ComponentTypes::ComponentTypes() { DeclareHostTypes(*this); }
 
 ComponentTypes& ComponentTypes::Of() { return Engine::Current().Local<ComponentTypes>(); }
 

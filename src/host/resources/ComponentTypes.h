@@ -41,6 +41,8 @@ class TypeDeclaration;
 class ComponentTypes {
 public:
     static ComponentTypes& Of();
+    // Holds the host's own types from the start.
+    ComponentTypes();
 
     // A component type by name; declaring a name again replaces it.
     template <class T>

@@ -1,7 +1,5 @@
 #include "host/resources/NamedMethods.h"
 
-#include <vector>
-
 #include "host/engine/Engine.h"
 #include "host/object/Component.h"
 #include "host/object/GameObject.h"
@@ -28,12 +26,11 @@ bool NamedMethods::Has(std::type_index type, std::string_view name) const {
 }
 
 int NamedMethods::Invoke(GameObject& object, std::string_view name, const EventArgument& argument) const {
-    // A call may add components; take the list as it was.
-    std::vector<Component*> components;
-    components.reserve(object.components().size());
-    for (const auto& component : object.components()) components.push_back(component.get());
+    // A call may add components (the list grows, by index it stays valid); the new ones are not asked.
+    const std::size_t count = object.components().size();
     int called = 0;
-    for (Component* component : components) {
+    for (std::size_t i = 0; i < count && i < object.components().size(); ++i) {
+        Component* component = object.components()[i].get();
         const auto type = m_Methods.find(std::type_index(typeid(*component)));
         if (type == m_Methods.end()) continue;
         const auto method = type->second.find(name);

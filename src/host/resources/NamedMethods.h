@@ -31,8 +31,8 @@ public:
     void Inherit(std::type_index derived, std::type_index base);
     bool Has(std::type_index type, std::string_view name) const;
     // Calls the method on every component of the object whose type declares it, in component
-    // order; a component removed or disabled by an earlier call is still asked (its own rule).
-    // Returns how many were called.
+    // order; components added by a call are not asked. Allocates nothing. Returns how many
+    // were called.
     int Invoke(GameObject& object, std::string_view name, const EventArgument& argument) const;
 
 private:

@@ -162,6 +162,18 @@ TEST_F(TemplateLoaderTest, EachCopyRefersToItsOwnObjects) {
     EXPECT_NE(first.GetComponent<Unit>()->m_Model, second.GetComponent<Unit>()->m_Model);
 }
 
+TEST_F(TemplateLoaderTest, AStoredInactiveRootWaitsForActivationWithItsValuesSet) {
+    TemplateLoader::Load("templates/Pickups", R"({"templates": [{"name": "EquipItemDrop", "root": {"active": false,
+        "components": [{"type": "Unit", "fields": {"m_Speed": 4, "m_Kind": 4}}]}}]})");
+    GameObject& drop = Instantiate(*Templates::Find("EquipItemDrop"));
+    const Unit& unit = *drop.GetComponent<Unit>();
+    EXPECT_FALSE(drop.activeSelf());
+    EXPECT_EQ(unit.speedSeenInAwake, -1.0f) << "no creation steps while stored inactive";
+    EXPECT_EQ(unit.m_Kind, Kind::Boss);
+    drop.SetActive(true);
+    EXPECT_EQ(unit.speedSeenInAwake, 4.0f);
+}
+
 TEST_F(TemplateLoaderTest, DerivedTypesTakeTheirBaseFieldsAndMethods) {
     TemplateLoader::Load("templates/Bosses", R"({"templates": [{"name": "Boss", "root": {
         "components": [{"type": "Boss", "fields": {"m_Speed": 2, "m_Phase": 3}}, {"type": "Hit"}]}}]})");

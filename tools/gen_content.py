@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Generates the game's content: the 44 data tables, the world layouts, the enemy
-templates, the registry name lists and the English texts of the content's text ids.
+templates' data, the object templates, the registry name lists and the English texts of the content's text ids.
 
     python3 tools/gen_content.py          write every output
     python3 tools/gen_content.py --check  regenerate in memory; exit 1 naming the files that differ
@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from content import (enemies, heroes, items, mines, missions, progression, registry, rewards,  # noqa: E402
-                     stats, stones, talents, worlds)
+                     stats, stones, talents, templates, worlds)
 from content.common import TextBook, json_text, table_text  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -45,8 +45,10 @@ def build():
     outputs[os.path.join("assets", "levels", "BossCreeps.json")] = json_text(boss_creeps)
     outputs[os.path.join("assets", "templates", "Enemies.json")] = json_text(enemy_templates)
     outputs[os.path.join("assets", "registry", "sprites.json")] = json_text(registry.sprites(tables, enemy_templates))
-    outputs[os.path.join("assets", "registry", "templates.json")] = json_text(
-        registry.templates(tables, enemy_templates))
+    registry_lists = registry.templates(tables, enemy_templates)
+    outputs[os.path.join("assets", "registry", "templates.json")] = json_text(registry_lists)
+    for name, document in templates.build(registry_lists, enemy_templates).items():
+        outputs[os.path.join("assets", "templates", f"{name}.json")] = json_text(document)
     outputs[os.path.join("assets", "registry", "audio.json")] = json_text(registry.audio())
     outputs[os.path.join("tools", "texts", "content.EN.json")] = book.output()
     return outputs

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "content/Checks.h"
+#include "content/CodeTemplateNames.h"
 #include "content/TableIndex.h"
 
 using namespace quintet;
@@ -102,11 +103,11 @@ void CheckTemplates(const ContentFiles& files, Findings& findings) {
     const auto& templates = files.Templates();
     const auto bullets = ContentFiles::Names(templates, "m_BulletPrefabs");
     const auto objects = ContentFiles::Names(templates, "m_IngameObjectPrefabs");
-    for (const char* bullet : {"Bullet_1", "Bullet_StarFall", "Bullet_Slash"}) {
-        Require(bullets, bullet, "m_BulletPrefabs", "the start-up pools", findings);
+    for (std::string_view bullet : kCodeBullets) {
+        Require(bullets, std::string(bullet), "m_BulletPrefabs", "the code", findings);
     }
-    for (const char* effect : {"Effect_Impact", "Effect_Summon"}) {
-        Require(objects, effect, "m_IngameObjectPrefabs", "the start-up pools", findings);
+    for (std::string_view object : kCodeIngameObjects) {
+        Require(objects, std::string(object), "m_IngameObjectPrefabs", "the code", findings);
     }
     const auto heroes = ContentFiles::Names(templates, "m_SubCharacterPrefabs");
     for (const char* table : {"Warrior", "Ranger", "Mage", "Priest"}) {

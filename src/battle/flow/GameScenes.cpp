@@ -1,6 +1,7 @@
 #include "battle/flow/GameScenes.h"
 
 #include "battle/flow/GameManager.h"
+#include "battle/flow/GameTemplates.h"
 #include "battle/flow/LoadingMainScene.h"
 #include "battle/flow/LoadingStart.h"
 #include "core/EventManager.h"
@@ -26,7 +27,7 @@ void BuildLoadingScene() {
     host::GameObject::Create("GameData").AddComponent<GameData>();
     host::GameObject::Create("SoundManager").AddComponent<SoundManager>();
     host::GameObject::Create("SpriteManager").AddComponent<SpriteManager>();
-    host::GameObject::Create("PrefabManager").AddComponent<PrefabManager>();
+    GameTemplates::Load(host::GameObject::Create("PrefabManager").AddComponent<PrefabManager>());
     host::GameObject::Create("LoadingMainScene").AddComponent<LoadingMainScene>();
 }
 

@@ -22,6 +22,11 @@ void TemplateRegistry::Register(std::string name, Template::Builder builder) {
     m_Templates.emplace(std::move(name), std::move(stored));
 }
 
+Template* TemplateRegistry::FindMutable(std::string_view name) {
+    const auto found = m_Templates.find(name);
+    return found != m_Templates.end() ? found->second.get() : nullptr;
+}
+
 const Template* TemplateRegistry::Find(std::string_view name) const {
     const auto found = m_Templates.find(name);
     return found != m_Templates.end() ? found->second.get() : nullptr;
@@ -30,6 +35,8 @@ const Template* TemplateRegistry::Find(std::string_view name) const {
 void Templates::Register(std::string name, Template::Builder builder) {
     Engine::Current().templates().Register(std::move(name), std::move(builder));
 }
+
+TemplateRegistry& Templates::Registry() { return Engine::Current().templates(); }
 
 const Template* Templates::Find(std::string_view name) { return Engine::Current().templates().Find(name); }
 

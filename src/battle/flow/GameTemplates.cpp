@@ -1,0 +1,20 @@
+#include "battle/flow/GameTemplates.h"
+
+#include "battle/units/UnitTypes.h"
+#include "core/PrefabManager.h"
+#include "data/TemplateLists.h"
+#include "data/WorldLayouts.h"
+#include "data/WorldTemplates.h"
+#include "host/resources/ComponentTypes.h"
+#include "host/resources/TemplateLoader.h"
+
+namespace quintet {
+
+void GameTemplates::Load(PrefabManager& prefabs) {
+    DeclareUnitTypes(host::ComponentTypes::Of());
+    host::TemplateLoader::LoadIndex();
+    WorldTemplates::Register(WorldLayouts());
+    TemplateLists::Fill(prefabs);
+}
+
+}  // namespace quintet

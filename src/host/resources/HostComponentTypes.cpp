@@ -1,0 +1,16 @@
+#include "host/resources/HostComponentTypes.h"
+
+#include "host/media/AudioSource.h"
+#include "host/media/Camera.h"
+#include "host/media/ParticleSystem.h"
+#include "host/resources/ComponentTypes.h"
+
+namespace host {
+
+void DeclareHostTypes(ComponentTypes& types) {
+    types.Component<ParticleSystem>("ParticleSystem").Field("duration", &ParticleSystem::duration);
+    types.Component<AudioSource>("AudioSource").Field("volume", &AudioSource::volume).Field("loop", &AudioSource::loop);
+    types.Component<Camera>("Camera").Field("orthographicSize", &Camera::orthographicSize);
+}
+
+}  // namespace host

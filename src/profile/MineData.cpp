@@ -3,6 +3,8 @@
 #include "core/Utilss.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
+#include "profile/HeroProfileData.h"
+#include "profile/HeroRecordSource.h"
 #include "profile/ProfileTables.h"
 #include "profile/SaveFields.h"
 
@@ -67,6 +69,16 @@ void MineData::BoostTime(float seconds, bool byAds) {
     }
     Presave();
     if (byAds) wt = kAdsWaitSeconds;
+}
+
+void MineData::AddHero(int heroID, Class classType) {
+    const HeroProfileData* hero = m_Heroes != nullptr ? m_Heroes->GetHeroProfile(heroID, classType) : nullptr;
+    if (hero == nullptr) {
+        host::Log::Error("No hero record " + std::to_string(heroID) + " of class " +
+                         std::to_string(static_cast<int>(classType)) + " for mine " + std::to_string(id));
+        return;
+    }
+    AddHero(heroID, classType, hero->lv);
 }
 
 void MineData::AddHero(int heroID, Class classType, int level) {

@@ -5,6 +5,7 @@
 #include "host/log/Log.h"
 #include "host/time/Time.h"
 #include "profile/BossFightRewardSource.h"
+#include "profile/MissionScreens.h"
 #include "profile/ProfileTables.h"
 #include "profile/SaveFields.h"
 
@@ -129,7 +130,9 @@ void BossFightData::End() {
     m_ChallengeTime = 0.0f;
     if (m_HP > BigNumber()) {
         StartWaitingNewBoss();
-        if (m_OnChallengeLost) m_OnChallengeLost(ProfileTables().GetGameTextByID(kLostTitleTextID));
+        const std::string title = ProfileTables().GetGameTextByID(kLostTitleTextID);
+        if (m_OnChallengeLost) m_OnChallengeLost(title);
+        else OnMissionScreens([&title](MissionScreens& screens) { screens.ShowBossTitle(title); });
     } else {
         s = BossState::END;
     }

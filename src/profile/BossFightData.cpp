@@ -6,6 +6,7 @@
 #include "host/time/Time.h"
 #include "profile/BossFightRewardSource.h"
 #include "data/GameData.h"
+#include "profile/MissionScreens.h"
 #include "profile/ProfileTables.h"
 #include "profile/SaveFields.h"
 
@@ -130,7 +131,9 @@ void BossFightData::End() {
     m_ChallengeTime = 0.0f;
     if (m_HP > BigNumber()) {
         StartWaitingNewBoss();
-        if (m_OnChallengeLost) m_OnChallengeLost(ProfileTables().GetGameTextByID(kLostTitleTextID));
+        const std::string title = ProfileTables().GetGameTextByID(kLostTitleTextID);
+        if (m_OnChallengeLost) m_OnChallengeLost(title);
+        else OnMissionScreens([&title](MissionScreens& screens) { screens.ShowBossTitle(title); });
     } else {
         s = BossState::END;
     }

@@ -46,7 +46,8 @@ public:
         m_Tickets = tickets;
         m_Rewards = rewards;
     }
-    // Shows the lost challenge's title (a game text) on the battle screen; optional.
+    // Shows the lost challenge's title (a game text) on the battle screen; without it the
+    // title goes to the registered screens' HUD.
     std::function<void(const std::string& title)> m_OnChallengeLost;
 
     void Update();

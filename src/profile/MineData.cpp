@@ -4,6 +4,8 @@
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 #include "data/GameData.h"
+#include "profile/HeroProfileData.h"
+#include "profile/HeroRecordSource.h"
 #include "profile/ProfileTables.h"
 #include "profile/SaveFields.h"
 
@@ -68,6 +70,16 @@ void MineData::BoostTime(float seconds, bool byAds) {
     }
     Presave();
     if (byAds) wt = kAdsWaitSeconds;
+}
+
+void MineData::AddHero(int heroID, Class classType) {
+    const HeroProfileData* hero = m_Heroes != nullptr ? m_Heroes->GetHeroProfile(heroID, classType) : nullptr;
+    if (hero == nullptr) {
+        host::Log::Error("No hero record " + std::to_string(heroID) + " of class " +
+                         std::to_string(static_cast<int>(classType)) + " for mine " + std::to_string(id));
+        return;
+    }
+    AddHero(heroID, classType, hero->lv);
 }
 
 void MineData::AddHero(int heroID, Class classType, int level) {

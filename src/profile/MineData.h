@@ -14,6 +14,8 @@
 
 namespace quintet {
 
+class HeroRecordSource;
+
 // One working mine floor. The remaining time is kept as a pair that always describes one
 // moment: `dt` seconds left at the wall-clock time `at`. While the game runs the countdown
 // follows the scaled frame time; at load and on return from the background it is derived
@@ -36,6 +38,10 @@ public:
     // The frame countdown; ends the dig when it runs out.
     void Tick(float deltaTime);
 
+    // The profile's hero records, for the level a hero brings to the floor; not owned.
+    void SetHeroRecords(const HeroRecordSource* heroes) { m_Heroes = heroes; }
+    // With the hero's current level; a hero the records do not hold is refused (logged).
+    void AddHero(int heroID, Class classType);
     // Ignored when the hero is already on the floor.
     void AddHero(int heroID, Class classType, int level);
     void ClearHero() { ha.clear(); }
@@ -59,6 +65,7 @@ private:
     float m_MaxDigTime = 60.0f;
     host::DateTime m_SaveTime{};
     const MineEssenceConfig* m_MineConfig = nullptr;
+    const HeroRecordSource* m_Heroes = nullptr;
 };
 
 void to_json(nlohmann::json& out, const MineData& mine);

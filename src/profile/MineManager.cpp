@@ -23,6 +23,7 @@ void MineManager::AddHeroToMine(int heroID, Class classType, int floorID) {
         mine->init(floorID);
         mine->Load();
     }
+    mine->SetHeroRecords(m_Heroes);
     mine->AddHero(heroID, classType, hero->lv);
 }
 
@@ -40,7 +41,10 @@ void MineManager::Update() {
 }
 
 void MineManager::LoadMine() {
-    for (MineData& mine : mds) mine.Load();
+    for (MineData& mine : mds) {
+        mine.SetHeroRecords(m_Heroes);
+        mine.Load();
+    }
 }
 
 MineData* MineManager::GetMineData(int floorID) {

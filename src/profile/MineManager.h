@@ -18,7 +18,10 @@ public:
     std::vector<MineData> mds;
 
     // The profile's hero records, for the level a hero brings to a floor; not owned.
-    void SetHeroRecords(const HeroRecordSource* heroes) { m_Heroes = heroes; }
+    void SetHeroRecords(const HeroRecordSource* heroes) {
+        m_Heroes = heroes;
+        for (MineData& mine : mds) mine.SetHeroRecords(heroes);
+    }
 
     // Starts the floor's dig when it has none; a hero the profile does not hold is refused.
     void AddHeroToMine(int heroID, Class classType, int floorID);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "core/UIID.h"
 #include "core/UIState.h"
 #include "profile/TutorialStep.h"
 
 namespace quintet {
 
-// What the missions and the tutorial open on screen. The screen manager implements it and
+// What the missions, the tutorial and the boss fight open on screen. The screen manager implements it and
 // registers itself for the running engine; with nothing registered every call is a no-op.
 class MissionScreens {
 public:
@@ -23,6 +25,8 @@ public:
     // Sets the tutorial popup to the step and shows it over the current popup. False when
     // the popup could not be made (nothing is shown then).
     virtual bool ShowTutorial(TutorialStep step) = 0;
+    // The battle HUD's boss-fight title, made visible with the text; nothing without a HUD.
+    virtual void ShowBossTitle(const std::string& /*text*/) {}
 
     // The registered screens of the running engine, or nullptr.
     static MissionScreens* Current();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "profile/Achievement.h"
 #include "profile/MissionProfileValues.h"
 
@@ -18,7 +22,11 @@ public:
     }
 
     static int TargetAt(int level) { return 5 * level + 5; }
-    static int RewardAt(int level) { return (1000 + 500 * ((level - 1) / 5)) * TargetAt(level); }
+    // Past about level 2000 the product leaves an int; a negative reward would take gold.
+    static int RewardAt(int level) {
+        const std::int64_t reward = (1000 + 500 * std::int64_t{(level - 1) / 5}) * TargetAt(level);
+        return static_cast<int>(std::min<std::int64_t>(reward, std::numeric_limits<int>::max()));
+    }
 
 protected:
     int ReadCounter() const override { return m_Values != nullptr ? m_Values->GetPassedLevel() : 0; }

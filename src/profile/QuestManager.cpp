@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "host/log/Log.h"
 #include "host/random/Random.h"
@@ -261,7 +262,11 @@ std::shared_ptr<Quest> QuestManager::AcceptNewQuest() {
 
 void QuestManager::LevelUpSkillPointQuest() {
     if (m_SkillPointLevelQuest) removeObserver(m_SkillPointLevelQuest.get());
-    const int target = m_SkillPointLevelQuest ? std::max(m_SkillPointLevelQuest->GetTargetAmount().ToInt(), 0) : 25;
+    // A broken save's huge target must not wrap the next one below zero.
+    const int target = m_SkillPointLevelQuest
+                           ? std::clamp(m_SkillPointLevelQuest->GetTargetAmount().ToInt(), 0,
+                                        std::numeric_limits<int>::max() - 5)
+                           : 25;
     const int next = target - target % 5 + 5;
     std::shared_ptr<Quest> quest = MakeSkillPointQuest(next);
     quest->Reload();

@@ -177,6 +177,10 @@ void GUIManager::OpenInventory() {
     if (PanelIngame* panel = GetPanelIngame()) panel->OpenInventory();
 }
 
+void GUIManager::ShowBossTitle(const std::string& text) {
+    if (PanelIngame* panel = GetPanelIngame()) panel->ShowBossTitle(text);
+}
+
 bool GUIManager::ShowTutorial(TutorialStep step) {
     auto* popup = dynamic_cast<PopupTutorial*>(GetUICanvasByID(UIID::POPUP_TUTORIAL));
     if (popup == nullptr) return false;

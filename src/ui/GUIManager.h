@@ -61,6 +61,7 @@ public:
     void OpenBossChallenge() override;
     void OpenInventory() override;
     bool ShowTutorial(quintet::TutorialStep step) override;
+    void ShowBossTitle(const std::string& text) override;
 
     std::vector<host::Ref<UICanvas>> currentOpenedPopup;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "MissionFakes.h"
 #include "host/log/LogCapture.h"
 #include "profile/AchievementLevels.h"
@@ -123,6 +125,9 @@ TEST_F(AchievementTest, PassedLevelsUseTheFormula) {
     const auto high = manager.CreateAchievementByAIF({1, 0, nullptr}, 2000);
     EXPECT_EQ(high->level, 2000);  // no limit
     EXPECT_EQ(high->targetNum, PassedLevelAchievement::TargetAt(2000));
+    EXPECT_EQ(high->reward, 200500 * 10005);
+    const auto beyond = manager.CreateAchievementByAIF({1, 0, nullptr}, 2100);
+    EXPECT_EQ(beyond->reward, std::numeric_limits<int>::max()) << "the gold reward never wraps below zero";
 }
 
 TEST_F(AchievementTest, NewPlayerHasTenAchievementsAtLevelZero) {

@@ -1,5 +1,6 @@
 #include "profile/BossFightData.h"
 
+#include "MissionFakes.h"
 #include "ProfileFixture.h"
 #include "core/TimeRefillUnit.h"
 #include "host/time/Clock.h"
@@ -127,6 +128,17 @@ TEST_F(BossFightDataTest, AnHourPassedWhileClosedLosesOnTheFirstFrame) {
     EXPECT_EQ(late.s, BossState::NOT_ACTIVE) << "lost with hit points left";
     EXPECT_EQ(tickets.cv, 0);
     EXPECT_EQ(titles, std::vector<std::string>{"Boss escaped"});
+}
+
+TEST_F(BossFightDataTest, WithoutItsOwnCallbackTheLostTitleReachesTheScreens) {
+    RecordingScreens screens;
+    boss.m_OnChallengeLost = nullptr;
+    Offer();
+    Accept();
+    BossFightData late = Restart(3700);
+    late.Update();
+    EXPECT_EQ(late.s, BossState::NOT_ACTIVE);
+    EXPECT_EQ(screens.calls, std::vector<std::string>{"bossTitle Boss escaped"});
 }
 
 TEST_F(BossFightDataTest, NullOrEmptyTimeReadsAsZeroAndAnUnknownBossBecomesARandomHero) {

@@ -144,6 +144,26 @@ TEST_F(MineTest, ClaimFreesTheFloorAndANewDigStartsFull) {
     EXPECT_EQ(mines.GetMineData(2)->GetMineHeroes().front().lv, 20);
 }
 
+TEST_F(MineTest, AFloorTakesTheHerosCurrentLevelFromTheRecords) {
+    mines.AddHeroToMine(1, Class::WARRIOR, 1);
+    heroes.GetHeroProfile(2, Class::WARRIOR)->lv = 25;
+    MineData& mine = *mines.GetMineData(1);
+    mine.AddHero(2, Class::WARRIOR);
+    mine.AddHero(2, Class::WARRIOR);  // already on the floor
+    {
+        host::LogCapture log;
+        mine.AddHero(9, Class::RANGER);
+        EXPECT_TRUE(log.Contains("No hero record 9"));
+    }
+    ASSERT_EQ(mine.GetMineHeroes().size(), 2u);
+    EXPECT_EQ(mine.GetMineHeroes().back().id, 2);
+    EXPECT_EQ(mine.GetMineHeroes().back().lv, 25);
+
+    MineManager reloaded = Restart(10);
+    reloaded.GetMineData(1)->AddHero(3, Class::MAGE);
+    EXPECT_EQ(reloaded.GetMineData(1)->GetMineHeroes().back().lv, 30);
+}
+
 TEST_F(MineTest, SaveFormRoundTripsWithNullAndMissingKeys) {
     mines.AddHeroToMine(1, Class::WARRIOR, 2);
     const nlohmann::json saved = mines;

@@ -168,6 +168,7 @@ public:
         calls.push_back("tutorial" + std::to_string(static_cast<int>(step)));
         return tutorialPopup;
     }
+    void ShowBossTitle(const std::string& text) override { calls.push_back("bossTitle " + text); }
 };
 
 // An engine with a message bus, and a counter of the messages the missions raise.

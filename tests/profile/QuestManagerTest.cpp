@@ -163,6 +163,10 @@ TEST_F(QuestManagerTest, SkillPointLadderClimbsByFive) {
     profile.pw = 50;
     manager.LevelUpSkillPointQuest();
     EXPECT_TRUE(manager.GetSkillPointLevelQuest()->IsCompleted());
+    // A broken save's target past the int range.
+    manager.GetSkillPointLevelQuest()->SetTarget(BigNumber(3.0e9));
+    manager.LevelUpSkillPointQuest();
+    EXPECT_GT(manager.GetSkillPointLevelQuest()->GetTargetAmount(), BigNumber(2.0e9));
 }
 
 TEST_F(QuestManagerTest, SkillPointsPastTheTableUseTheLastRowBelow) {

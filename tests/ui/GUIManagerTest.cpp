@@ -228,6 +228,16 @@ TEST_F(GUIManagerWithoutSceneTest, MissingHudAndPopupsAreNoOps) {
     for (const auto& achievement : achievements.GetAchievements()) achievement->Go();
     EXPECT_EQ(manager->GetCurrentPopup(), nullptr);
     EXPECT_FALSE(manager->ShowTutorial(TutorialStep::START_FIGHT));
+    manager->ShowBossTitle("Boss escaped");
+}
+
+TEST_F(GUIManagerTest, TheBossTitleShowsOnTheHud) {
+    PanelIngame* hud = manager->GetPanelIngame();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(hud->IsBossTitleVisible());
+    MissionScreens::Current()->ShowBossTitle("Boss escaped");
+    EXPECT_TRUE(hud->IsBossTitleVisible());
+    EXPECT_EQ(hud->BossTitle(), "Boss escaped");
 }
 
 TEST(GUIManagerLifeTest, ScreensUnregisterWithTheManager) {

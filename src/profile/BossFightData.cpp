@@ -1,17 +1,19 @@
 #include "profile/BossFightData.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
 #include "core/TimeRefillUnit.h"
 #include "core/Utilss.h"
+#include "data/GameData.h"
 #include "host/log/Log.h"
 #include "host/time/Time.h"
 #include "profile/BossFightRewardSource.h"
-#include "data/GameData.h"
 #include "profile/MissionScreens.h"
 #include "profile/ProfileTables.h"
 #include "profile/SaveFields.h"
-
-#include <algorithm>
-#include <stdexcept>
 
 namespace quintet {
 
@@ -66,7 +68,9 @@ void BossFightData::BindBoss() {
 }
 
 void BossFightData::RecomputeTime() {
-    m_ChallengeTime = static_cast<float>(ParseSeconds(t).value_or(0.0));
+    // A time a float cannot hold is no time a challenge was given: it reads as none left.
+    const double seconds = ParseSeconds(t).value_or(0.0);
+    m_ChallengeTime = std::fabs(seconds) <= std::numeric_limits<float>::max() ? static_cast<float>(seconds) : 0.0f;
     std::optional<host::DateTime> saved;
     if (dt && !dt->empty()) {
         saved = DateText::Parse(*dt);

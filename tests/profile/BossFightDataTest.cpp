@@ -141,8 +141,8 @@ TEST_F(BossFightDataTest, WithoutItsOwnCallbackTheLostTitleReachesTheScreens) {
     EXPECT_EQ(screens.calls, std::vector<std::string>{"bossTitle Boss escaped"});
 }
 
-TEST_F(BossFightDataTest, NullOrEmptyTimeReadsAsZeroAndAnUnknownBossBecomesARandomHero) {
-    for (const char* time : {R"(null)", R"("")"}) {
+TEST_F(BossFightDataTest, NullEmptyOrOutOfRangeTimeReadsAsZeroAndAnUnknownBossBecomesARandomHero) {
+    for (const char* time : {R"(null)", R"("")", R"("1e300")", R"("-1e300")"}) {
         BossFightData loaded;
         from_json(nlohmann::json::parse(std::string(R"({"s":2,"i":1,"c":1,"h":"10","m":"10","dt":"","t":)") + time +
                                         "}"),

@@ -1,8 +1,8 @@
 #include "profile/EquipItemData.h"
 
 #include "core/EventManager.h"
-#include "profile/HeroProfileData.h"
 #include "data/GameData.h"
+#include "profile/HeroProfileData.h"
 #include "profile/ProfileTables.h"
 #include "profile/SaveFields.h"
 

@@ -1,11 +1,11 @@
 #include "profile/EquipmentDataManager.h"
 
+#include "data/GameData.h"
 #include "host/log/Log.h"
 #include "profile/ArmorData.h"
 #include "profile/BootsData.h"
 #include "profile/HelmetData.h"
 #include "profile/HeroProfileData.h"
-#include "data/GameData.h"
 #include "profile/ProfileTables.h"
 #include "profile/SaveFields.h"
 #include "profile/WeaponData.h"

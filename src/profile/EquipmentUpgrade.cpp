@@ -1,7 +1,7 @@
 #include "profile/EquipmentUpgrade.h"
 
-#include "profile/EquipItemData.h"
 #include "data/GameData.h"
+#include "profile/EquipItemData.h"
 #include "profile/ProfileTables.h"
 
 namespace quintet {

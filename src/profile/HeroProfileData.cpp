@@ -1,8 +1,8 @@
 #include "profile/HeroProfileData.h"
 
+#include "data/GameData.h"
 #include "profile/EquipItemData.h"
 #include "profile/EquipmentLookup.h"
-#include "data/GameData.h"
 #include "profile/ProfileTables.h"
 #include "profile/ProfileWallet.h"
 #include "profile/SaveFields.h"

@@ -1,9 +1,9 @@
 #include "profile/MineData.h"
 
 #include "core/Utilss.h"
+#include "data/GameData.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
-#include "data/GameData.h"
 #include "profile/HeroProfileData.h"
 #include "profile/HeroRecordSource.h"
 #include "profile/ProfileTables.h"

@@ -1,8 +1,8 @@
 #include "profile/TalentTrainer.h"
 
 #include "core/EventManager.h"
-#include "profile/ProfileSaver.h"
 #include "data/GameData.h"
+#include "profile/ProfileSaver.h"
 #include "profile/ProfileTables.h"
 #include "profile/ProfileWallet.h"
 

@@ -20,11 +20,17 @@ struct AdmobAdSetup {
     std::vector<std::string> testDeviceIds;
     std::vector<std::string> testDeviceHashedIds;
 
+    AdScheduleUnitID::List& InterstitialAdUnitIDList() { return interstitialAdUnitID.AndroidID; }
     const AdScheduleUnitID::List& InterstitialAdUnitIDList() const { return interstitialAdUnitID.AndroidID; }
+    AdScheduleUnitID::List& RewardedAdUnitIDList() { return rewardedAdUnitID.AndroidID; }
     const AdScheduleUnitID::List& RewardedAdUnitIDList() const { return rewardedAdUnitID.AndroidID; }
+    AdScheduleUnitID::List& BannerAdUnitIDList() { return bannerAdUnitID.AndroidID; }
     const AdScheduleUnitID::List& BannerAdUnitIDList() const { return bannerAdUnitID.AndroidID; }
+    AdScheduleUnitID::List& CollapsibleBannerAdUnitIDList() { return collapsibleBannerAdUnitID.AndroidID; }
     const AdScheduleUnitID::List& CollapsibleBannerAdUnitIDList() const { return collapsibleBannerAdUnitID.AndroidID; }
+    AdScheduleUnitID::List& MrecAdUnitIDList() { return mrecAdUnitID.AndroidID; }
     const AdScheduleUnitID::List& MrecAdUnitIDList() const { return mrecAdUnitID.AndroidID; }
+    AdScheduleUnitID::List& AppOpenAdUnitIDList() { return appOpenAdUnitID.AndroidID; }
     const AdScheduleUnitID::List& AppOpenAdUnitIDList() const { return appOpenAdUnitID.AndroidID; }
 
     // Reads the ids from the ad-units asset text; nullopt (and the reason in error) when it is

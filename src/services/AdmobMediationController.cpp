@@ -271,19 +271,23 @@ void AdmobMediationController::RequestRewardVideoAd() {
         RewardVideoAds.reset();
     }
     const std::string unitId = m_AdmobAdSetup.rewardedAdUnitID.ID();
-    // An empty id cannot load; move on so that the next request tries the next one.
-    if (unitId.empty()) m_AdmobAdSetup.rewardedAdUnitID.ChangeID();
+    // An empty id cannot load; move on so that the next request tries the next one. Its
+    // failure then must not move on again, or the id after it would never be tried.
+    const bool movedOn = unitId.empty();
+    if (movedOn) m_AdmobAdSetup.rewardedAdUnitID.ChangeID();
     m_Sdk->LoadRewarded(unitId, platform::AdRequest{},
-                        OnGameThread([](AdmobMediationController& self, std::shared_ptr<platform::FullScreenAd> ad,
-                                        std::optional<platform::AdError> error) { self.OnRewardedLoaded(ad, error); }));
+                        OnGameThread([movedOn](AdmobMediationController& self, std::shared_ptr<platform::FullScreenAd> ad,
+                                               std::optional<platform::AdError> error) {
+                            self.OnRewardedLoaded(ad, error, movedOn);
+                        }));
 }
 
 void AdmobMediationController::OnRewardedLoaded(const std::shared_ptr<platform::FullScreenAd>& ad,
-                                                const std::optional<platform::AdError>& error) {
+                                                const std::optional<platform::AdError>& error, bool movedOn) {
     if (!ad || error) {
         DebugAds::LogError("Rewarded ad failed to load an ad with error : " + ErrorText(error));
         Raise(RewardedVideoCallbacks.LoadedFail);
-        m_AdmobAdSetup.rewardedAdUnitID.ChangeID();
+        if (!movedOn) m_AdmobAdSetup.rewardedAdUnitID.ChangeID();
         return;
     }
     if (RewardVideoAds && RewardVideoAds != ad) RewardVideoAds->Destroy();

@@ -125,8 +125,8 @@ private:
 
     void OnInterstitialLoaded(const std::shared_ptr<platform::FullScreenAd>& ad,
                               const std::optional<platform::AdError>& error);
-    void OnRewardedLoaded(const std::shared_ptr<platform::FullScreenAd>& ad,
-                          const std::optional<platform::AdError>& error);
+    void OnRewardedLoaded(const std::shared_ptr<platform::FullScreenAd>& ad, const std::optional<platform::AdError>& error,
+                          bool movedOn);
     void OnAppOpenLoaded(const std::shared_ptr<platform::FullScreenAd>& ad,
                          const std::optional<platform::AdError>& error);
     void CreateCollapsibleBanner(platform::AdRequest request);

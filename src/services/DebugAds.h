@@ -2,8 +2,10 @@
 
 #include <exception>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace quintet {
@@ -18,7 +20,26 @@ public:
     static void LogException(std::string_view text);
     static void LogException(const std::exception& error);
     static void LogException(std::string_view text, const std::exception& error);
+    // "{0}", "{1}"... stand for the arguments in order; "{{" and "}}" for the braces.
+    template <class... Args>
+    static void LogFormat(std::string_view format, const Args&... args) {
+        LogFormatted(format, {Text(args)...});
+    }
+    static std::string Format(std::string_view format, const std::vector<std::string>& arguments);
     static bool IsDebugMode() { return false; }
+
+private:
+    static void LogFormatted(std::string_view format, const std::vector<std::string>& arguments);
+    template <class T>
+    static std::string Text(const T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return value ? "True" : "False";
+        } else {
+            std::ostringstream text;
+            text << value;
+            return text.str();
+        }
+    }
 };
 
 class DebugAdsCapture {

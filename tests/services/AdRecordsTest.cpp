@@ -92,6 +92,15 @@ TEST(SDKSetupTest, MediationTypePerFormat) {
     EXPECT_EQ(setup.GetAdsMediationType(SDK::AdsType::RESUME_ADS), SDK::AdsMediationType::NONE);
     EXPECT_FALSE(setup.IsActiveAdsType(SDK::AdsType::REWARDED));
     EXPECT_EQ(setup.CustomAdImpressionEventName, "ad_impression_qorv");
+
+    setup.maxAdsSetup.SDKKey() = "max-key";
+    setup.maxAdsSetup.InterstitialAdUnitID() = "max-inter";
+    EXPECT_EQ(setup.sdkKey_MAX(), "max-key");
+    EXPECT_EQ(setup.interstitialAdUnitID_MAX(), "max-inter");
+    auto shared = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"a1", "a2"});
+    setup.admobAdsSetup.RewardedAdUnitIDList() = shared;
+    EXPECT_EQ(setup.rewardedAdUnitID_ADMOB(), shared) << "the list is shared, not copied";
+    EXPECT_EQ(setup.admobAdsSetup.rewardedAdUnitID.ID(), "a1");
 }
 
 TEST(AdmobAdSetupTest, ReadsTheAssetAndRefusesBadText) {
@@ -180,8 +189,11 @@ TEST(KitUtilitiesTest, DebugAdsWritesNothingButACaptureSeesIt) {
     DebugAds::Log("load");
     DebugAds::LogError("failed");
     DebugAds::LogException("oops: ", std::runtime_error("boom"));
+    DebugAds::LogFormat("On RewardAdManager Closed {0}", true);
+    DebugAds::LogFormat("{1} of {0}, {{kept}} {2}", 3, "two");
     EXPECT_FALSE(DebugAds::IsDebugMode());
-    EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"load", "failed", "oops: boom"}));
+    EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"load", "failed", "oops: boom", "On RewardAdManager Closed True",
+                                                         "two of 3, {kept} {2}"}));
     EXPECT_TRUE(log.Entries().empty()) << "nothing reaches the game's log";
 }
 

@@ -218,6 +218,19 @@ TEST_F(AdmobMediationControllerTest, EmptyUnitListsLoadWithAnEmptyIdAndFail) {
     }
 }
 
+TEST_F(AdmobMediationControllerTest, AnEmptyRewardedIdInTheListIsPassedOnceNotTwice) {
+    AdmobAdSetup setup = UnitSetup();
+    setup.rewardedAdUnitID = AdScheduleUnitID({"", "reward-2", "reward-3"});
+    MakeController(std::move(setup));
+    controller->InitRewardVideoAd(Note("completed"), NoteClosed("closed"), Note("loaded"), Note("failed"), Note("start"));
+    controller->RequestRewardVideoAd();
+    Settle();
+    controller->RequestRewardVideoAd();
+    Settle();
+    EXPECT_EQ(LoadedUnits(AdFormat::Rewarded), (std::vector<std::string>{"", "reward-2"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"failed", "loaded"}));
+}
+
 TEST_F(AdmobMediationControllerTest, ActiveFormatsNeedTheSwitchAndAnId) {
     MakeController();
     EXPECT_TRUE(controller->IsActiveAdsType(SDK::AdsType::INTERSTITIAL));

@@ -99,7 +99,7 @@ private:
     const Field* Lookup(std::string_view column) const;
     std::vector<StatConfig> ParseStatList(std::string_view column, std::string_view text) const;
 
-    // The JSON form's numbers and booleans written without quotes, as their text.
+    // The JSON form's numbers written without quotes, as their text.
     std::vector<std::string> m_ValueTexts;
     std::vector<Field> m_OwnFields;
     std::span<const Field> m_Fields;

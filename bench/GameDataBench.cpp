@@ -1,6 +1,6 @@
-// Loading every configuration table against a bare JSON parse of the same bytes: the
-// table layer (conversions, records, containers) should cost at most a quarter of a
-// parse on top of it.
+// Loading every configuration table against a bare JSON parse of the same bytes (a
+// document built and destroyed): the whole load, which reads those bytes itself and then
+// converts and stores every record, should cost at most 1.25 times the parse.
 #include "AllocationCount.h"
 #include "data/GameData.h"
 #include "host/engine/Engine.h"

@@ -52,7 +52,7 @@ bool LanguageTables::LoadGameText(LANGUAGE_ID id) {
 
     // Read into a new table so that a broken one leaves the current texts in place.
     std::unordered_map<int, std::string> texts;
-    const bool loaded = ForEachRow(info->fileName, m_LanguageText.GetLanguage(info->fileName), kRowError,
+    const bool loaded = ForEachRow(info->fileName, m_LanguageText.ShareLanguage(info->fileName), kRowError,
                                    host::LogLevel::Error, [&texts](const TableRow& row) {
                                        const int textId = row.Int("ID");
                                        std::string text = row.Text("Text");

@@ -5,6 +5,7 @@
 #include "host/log/Log.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ inline constexpr std::string_view kEnemyRowError = "Error  ";
 bool ForEachRow(std::string_view tableName, const std::string& jsonText, std::string_view rowErrorText,
                 host::LogLevel level, const std::function<void(const TableRow&)>& addRow);
 bool ForEachRow(std::string_view tableName, const std::optional<std::string>& jsonText,
+                std::string_view rowErrorText, host::LogLevel level,
+                const std::function<void(const TableRow&)>& addRow);
+bool ForEachRow(std::string_view tableName, const std::shared_ptr<const std::string>& jsonText,
                 std::string_view rowErrorText, host::LogLevel level,
                 const std::function<void(const TableRow&)>& addRow);
 

@@ -173,48 +173,73 @@ std::optional<bool> TryFlag(std::string_view text) {
 
 } // namespace
 
-TableRow::TableRow(const nlohmann::json& row, int position) : m_Row(row), m_Position(position) {
-    if (!m_Row.is_object()) {
-        throw TableError("row " + std::to_string(position) + " is not an object");
+TableRow::TableRow(const nlohmann::json& row, int position) : m_Position(position) {
+    if (!row.is_object()) {
+        RejectNonObject(position);
     }
+    // Reserved up front: the fields view these texts, so they must not move.
+    m_ValueTexts.reserve(row.size());
+    m_OwnFields.reserve(row.size());
+    for (auto it = row.begin(); it != row.end(); ++it) {
+        Field field{it.key(), {}, nullptr};
+        const nlohmann::json& value = it.value();
+        if (value.is_string()) {
+            field.text = value.get_ref<const std::string&>();
+        } else if (value.is_boolean()) {
+            field.text = value.get<bool>() ? "true" : "false";
+        } else if (value.is_number_integer()) {
+            m_ValueTexts.push_back(value.is_number_unsigned() ? std::to_string(value.get<std::uint64_t>())
+                                                              : std::to_string(value.get<std::int64_t>()));
+            field.text = m_ValueTexts.back();
+        } else if (value.is_number()) {
+            m_ValueTexts.push_back(value.dump());
+            field.text = m_ValueTexts.back();
+        } else if (!value.is_null()) {
+            field.nested = value.type_name();
+        }
+        m_OwnFields.push_back(field);
+    }
+    m_Fields = m_OwnFields;
+}
+
+TableRow::TableRow(std::span<const Field> fields, int position) : m_Fields(fields), m_Position(position) {}
+
+void TableRow::RejectNonObject(int position) {
+    throw TableError("row " + std::to_string(position) + " is not an object");
+}
+
+const TableRow::Field* TableRow::Lookup(std::string_view column) const {
+    const std::size_t count = m_Fields.size();
+    std::size_t i = m_Next < count ? m_Next : 0;
+    for (std::size_t seen = 0; seen < count; ++seen) {
+        if (m_Fields[i].column == column) {
+            m_Next = i + 1;
+            return &m_Fields[i];
+        }
+        if (++i == count) {
+            i = 0;
+        }
+    }
+    return nullptr;
 }
 
 bool TableRow::Has(std::string_view column) const {
-    return m_Row.find(column) != m_Row.end();
+    return Lookup(column) != nullptr;
 }
 
-std::optional<std::string_view> TableRow::Find(std::string_view column, std::string& scratch) const {
-    const auto it = m_Row.find(column);
-    if (it == m_Row.end()) {
+std::optional<std::string_view> TableRow::Find(std::string_view column) const {
+    const Field* field = Lookup(column);
+    if (field == nullptr) {
         return std::nullopt;
     }
-    if (it->is_string()) {
-        return std::string_view(it->get_ref<const std::string&>());
+    if (field->nested != nullptr) [[unlikely]] {
+        throw TableError(ColumnName(column) + " holds " + field->nested + ", not a text");
     }
-    if (it->is_null()) {
-        return std::string_view{};
-    }
-    if (it->is_boolean()) {
-        return std::string_view(it->get<bool>() ? "true" : "false");
-    }
-    if (it->is_number_integer()) {
-        // The same digits as the JSON text of the number, without its writer's allocations.
-        char digits[24];
-        const auto [end, error] = it->is_number_unsigned()
-                                      ? std::to_chars(digits, digits + sizeof digits, it->get<std::uint64_t>())
-                                      : std::to_chars(digits, digits + sizeof digits, it->get<std::int64_t>());
-        scratch.assign(digits, error == std::errc{} ? end : digits);
-        return std::string_view(scratch);
-    }
-    if (it->is_number()) {
-        scratch = it->dump();
-        return std::string_view(scratch);
-    }
-    throw TableError(ColumnName(column) + " holds " + std::string(it->type_name()) + ", not a text");
+    return field->text;
 }
 
-std::string_view TableRow::Require(std::string_view column, std::string& scratch) const {
-    const auto text = Find(column, scratch);
+std::string_view TableRow::Require(std::string_view column) const {
+    const auto text = Find(column);
     if (!text) {
         throw TableError(ColumnName(column) + " is missing");
     }
@@ -240,41 +265,34 @@ bool TableRow::ParseFlag(std::string_view text, std::string_view what) {
 }
 
 int TableRow::Int(std::string_view column) const {
-    std::string scratch;
-    return ColumnInt(Require(column, scratch), column);
+    return ColumnInt(Require(column), column);
 }
 
 int TableRow::Int(std::string_view column, int def) const {
-    std::string scratch;
-    const auto text = Find(column, scratch);
+    const auto text = Find(column);
     return text ? ColumnInt(*text, column) : def;
 }
 
 float TableRow::Decimal(std::string_view column) const {
-    std::string scratch;
-    return ColumnFloating<float>(Require(column, scratch), column);
+    return ColumnFloating<float>(Require(column), column);
 }
 
 float TableRow::Decimal(std::string_view column, float def) const {
-    std::string scratch;
-    const auto text = Find(column, scratch);
+    const auto text = Find(column);
     return text ? ColumnFloating<float>(*text, column) : def;
 }
 
 double TableRow::Double(std::string_view column) const {
-    std::string scratch;
-    return ColumnFloating<double>(Require(column, scratch), column);
+    return ColumnFloating<double>(Require(column), column);
 }
 
 double TableRow::Double(std::string_view column, double def) const {
-    std::string scratch;
-    const auto text = Find(column, scratch);
+    const auto text = Find(column);
     return text ? ColumnFloating<double>(*text, column) : def;
 }
 
 bool TableRow::Flag(std::string_view column, bool def) const {
-    std::string scratch;
-    const auto text = Find(column, scratch);
+    const auto text = Find(column);
     if (!text) {
         return def;
     }
@@ -285,8 +303,7 @@ bool TableRow::Flag(std::string_view column, bool def) const {
 }
 
 BigNumber TableRow::Amount(std::string_view column) const {
-    std::string scratch;
-    const std::string_view text = Require(column, scratch);
+    const std::string_view text = Require(column);
     try {
         return BigNumber(text);
     } catch (const std::exception& e) {
@@ -299,26 +316,22 @@ BigNumber TableRow::Amount(std::string_view column, const BigNumber& def) const 
 }
 
 std::string TableRow::Text(std::string_view column, std::string def) const {
-    std::string scratch;
-    const auto text = Find(column, scratch);
+    const auto text = Find(column);
     return text ? std::string(*text) : std::move(def);
 }
 
 std::optional<std::string> TableRow::OptionalText(std::string_view column) const {
-    std::string scratch;
-    const auto text = Find(column, scratch);
+    const auto text = Find(column);
     return text ? std::optional<std::string>(std::string(*text)) : std::nullopt;
 }
 
 StatType TableRow::Stat(std::string_view column) const {
-    std::string scratch;
-    const auto text = Find(column, scratch);
+    const auto text = Find(column);
     return text ? StatNames::Find(*text) : StatType::NONE;
 }
 
 std::vector<int> TableRow::IdList(std::string_view column, bool required) const {
-    std::string scratch;
-    const auto text = required ? std::optional<std::string_view>(Require(column, scratch)) : Find(column, scratch);
+    const auto text = required ? std::optional<std::string_view>(Require(column)) : Find(column);
     std::vector<int> ids;
     if (!text) {
         return ids;
@@ -367,8 +380,7 @@ std::vector<StatConfig> TableRow::ParseStatList(std::string_view column, std::st
 }
 
 std::vector<StatConfig> TableRow::StatList(std::string_view column) const {
-    std::string scratch;
-    const std::string_view text = Require(column, scratch);
+    const std::string_view text = Require(column);
     if (text.empty()) {
         throw TableError(ColumnName(column) + " is empty");
     }
@@ -376,8 +388,7 @@ std::vector<StatConfig> TableRow::StatList(std::string_view column) const {
 }
 
 std::vector<StatConfig> TableRow::StatList(std::string_view column, const std::vector<StatConfig>& fallback) const {
-    std::string scratch;
-    const auto text = Find(column, scratch);
+    const auto text = Find(column);
     if (!text || text->empty()) {
         return fallback;
     }

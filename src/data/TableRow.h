@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,8 +28,23 @@ struct TableError : std::runtime_error {
 // one would take its default. Required forms throw TableError when absent.
 class TableRow {
 public:
+    // One column of a row: its name and its value's text. `nested` names the kind of a
+    // value that is no text ("object", "array"); reading such a column rejects the row.
+    struct Field {
+        std::string_view column;
+        std::string_view text;
+        const char* nested = nullptr;
+    };
+
     // The row must outlive this view; position is the row's 0-based index in its table.
     TableRow(const nlohmann::json& row, int position);
+    // A row the table loader read: one field per column name, viewing text that outlives this row.
+    TableRow(std::span<const Field> fields, int position);
+    TableRow(const TableRow&) = delete;
+    TableRow& operator=(const TableRow&) = delete;
+
+    // The rejection of a table element that is not an object.
+    [[noreturn]] static void RejectNonObject(int position);
 
     bool Has(std::string_view column) const;
     int position() const { return m_Position; }
@@ -76,13 +93,18 @@ public:
 
 private:
     // The column's text, or none when absent: a view of the row's own text, so that a
-    // read that succeeds copies nothing. Numbers and booleans written without quotes
-    // are taken as their text, held in `scratch`; objects and arrays reject the row.
-    std::optional<std::string_view> Find(std::string_view column, std::string& scratch) const;
-    std::string_view Require(std::string_view column, std::string& scratch) const;
+    // read that succeeds copies nothing. Objects and arrays reject the row.
+    std::optional<std::string_view> Find(std::string_view column) const;
+    std::string_view Require(std::string_view column) const;
+    const Field* Lookup(std::string_view column) const;
     std::vector<StatConfig> ParseStatList(std::string_view column, std::string_view text) const;
 
-    const nlohmann::json& m_Row;
+    // The JSON form's numbers written without quotes, as their text.
+    std::vector<std::string> m_ValueTexts;
+    std::vector<Field> m_OwnFields;
+    std::span<const Field> m_Fields;
+    // Columns are mostly read in their written order, so a lookup starts past the last one found.
+    mutable std::size_t m_Next = 0;
     int m_Position;
 };
 

@@ -54,6 +54,24 @@ TEST_F(ResourceStoreTest, RefusesPathsThatLeaveTheRoot) {
     }
 }
 
+TEST_F(ResourceStoreTest, SharedTextsAreTheStoredOnesWithoutACopy) {
+    ResourceStore store(m_Root);
+    store.AddText("tables/Memory", "first");
+    const auto shared = store.ShareText("tables/Memory");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared, store.ShareText("TABLES/Memory"));
+    // Replacing a text leaves the one already handed out whole.
+    store.AddText("tables/Memory", "second");
+    EXPECT_EQ(*shared, "first");
+    EXPECT_EQ(*store.ShareText("tables/Memory"), "second");
+    const auto file = store.ShareText("tables/HeroPrice");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(*file, "[]");
+    for (const char* path : {"tables/Gone", "tables/heroprice", "../secret", ""}) {
+        EXPECT_EQ(store.ShareText(path), nullptr) << path;
+    }
+}
+
 TEST_F(ResourceStoreTest, AddedTextsWinOverFiles) {
     EngineOptions options;
     options.assetsRoot = m_Root;

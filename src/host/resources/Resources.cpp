@@ -11,6 +11,10 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     return Engine::Current().resources().LoadText(path);
 }
 
+std::shared_ptr<const std::string> Resources::ShareText(std::string_view path) {
+    return Engine::Current().resources().ShareText(path);
+}
+
 void Resources::AddText(std::string_view path, std::string text) {
     if (!ResourceStore::IsSafePath(path)) {
         Log::Error("Resources: refused the resource path \"" + std::string(path) + "\"");

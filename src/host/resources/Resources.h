@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ public:
     // as written, the file name exactly; an in-memory text added with AddText wins. nullopt when absent or
     // when the path is absolute or climbs out of the root.
     static std::optional<std::string> LoadText(std::string_view path);
+    // The same text, shared with the store rather than copied where it is held in memory;
+    // null when absent. An in-memory text replaced later leaves this one as it was.
+    static std::shared_ptr<const std::string> ShareText(std::string_view path);
     static void AddText(std::string_view path, std::string text);
     static bool Exists(std::string_view path);
     // The template registered under the path (host/Templates.h); nullptr when none.

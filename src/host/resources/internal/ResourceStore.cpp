@@ -89,19 +89,25 @@ std::optional<std::filesystem::path> ResourceStore::Locate(std::string_view path
 }
 
 std::optional<std::string> ResourceStore::LoadText(std::string_view path) const {
-    if (!IsSafePath(path)) return std::nullopt;
+    const auto text = ShareText(path);
+    if (!text) return std::nullopt;
+    return *text;
+}
+
+std::shared_ptr<const std::string> ResourceStore::ShareText(std::string_view path) const {
+    if (!IsSafePath(path)) return nullptr;
     if (const auto added = m_Texts.find(Key(path)); added != m_Texts.end()) return added->second;
     const auto file = Locate(path);
-    if (!file) return std::nullopt;
+    if (!file) return nullptr;
     std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return nullptr;
     std::ostringstream text;
     text << in.rdbuf();
-    return text.str();
+    return std::make_shared<const std::string>(std::move(text).str());
 }
 
 void ResourceStore::AddText(std::string_view path, std::string text) {
-    m_Texts.insert_or_assign(Key(path), std::move(text));
+    m_Texts.insert_or_assign(Key(path), std::make_shared<const std::string>(std::move(text)));
 }
 
 bool ResourceStore::Exists(std::string_view path) const {

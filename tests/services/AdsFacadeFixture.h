@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -74,7 +75,8 @@ protected:
         for (int i = 0, frames = static_cast<int>(limitSeconds * 60.0); i < frames; ++i) {
             if (done()) return true;
             Frame();
-            if (threaded()) std::this_thread::yield();
+            // Let the network's thread answer in about the time the frames stand for.
+            if (threaded()) std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return done();
     }

@@ -421,6 +421,21 @@ TEST_F(AdsManagerTest, InterstitialManagerWithoutControllerAnswersFalse) {
     manager.OnRemoveAd();
 }
 
+TEST_F(AdsManagerTest, WithoutPrioritisationAppOpenLeavesTheControllerOrderButLeadsTheUnits) {
+    Build();
+    facade->PrioritizeAppOpenAndThrottleLoads = false;
+    Seconds(1);
+    const auto order = facade->BuildMediationInitOrder();
+    EXPECT_EQ(std::find(order.begin(), order.end(), SDK::AdsType::APP_OPEN), order.end());
+    EXPECT_EQ(order.front(), SDK::AdsType::BANNER);
+    EXPECT_EQ(facade->DelayBetweenAdInits, 0.0f);
+    ASSERT_TRUE(Until([&] { return facade->IsReady; }, 2.0)) << "one frame between the units";
+    const auto lines = debug.Lines();
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Initialized ", 0) == 0; });
+    ASSERT_NE(first, lines.end());
+    EXPECT_EQ(*first, "Initialized APP_OPEN Ads with Mediation: ADMOB");
+}
+
 TEST_F(AdsManagerTest, FirstOpenAndASecondFacade) {
     Build();
     EXPECT_TRUE(facade->IsFirstOpen);

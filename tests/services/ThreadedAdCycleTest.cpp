@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "services/AdsFixture.h"
+#include "services/AdsFacadeFixture.h"
 
 namespace quintet {
 namespace {
@@ -51,6 +51,36 @@ TEST_F(ThreadedAdCycleTest, RewardedAndInterstitialCyclesRunOnTheGameThread) {
         EXPECT_TRUE(Seen("i shown"));
     }
     ASSERT_TRUE(FramesUntil([&] { return impressions.size() >= 6; }));
+}
+
+class ThreadedFacadeCycleTest : public testing::AdsFacadeFixture {
+protected:
+    ThreadedFacadeCycleTest() : AdsFacadeFixture(true) {}
+    bool threaded() const override { return true; }
+};
+
+TEST_F(ThreadedFacadeCycleTest, StartUpRewardedAndInterstitialThroughTheFacade) {
+    Remote({{"ads_interval", 1}});
+    Build();
+    StartUp();
+    for (int round = 0; round < 2; ++round) {
+        events.clear();
+        WaitCooldownOut();
+        ASSERT_TRUE(Until([&] { return facade->CanShowRewardedVideo(); }));
+        facade->ShowRewardVideo(WatchVideoRewardType::WIN_BOX, Note("success"), NoteClosed("closed"), Note("failed"));
+        ASSERT_TRUE(Until([&] { return Seen("closed(true)"); }));
+        EXPECT_EQ(events, (std::vector<std::string>{"success", "closed(true)"}));
+        WaitCooldownOut();
+        ASSERT_TRUE(Until([&] { return facade->CanShowInterstitialAd(); }));
+        events.clear();
+        facade->ShowInterstitial(Note("i closed"), Note("i shown"), Note("i failed"));
+        ASSERT_TRUE(Until([&] { return Seen("i closed"); }));
+        EXPECT_EQ(events, (std::vector<std::string>{"i shown", "i closed"}));
+    }
+    facade->ShowBannerAds();
+    EXPECT_TRUE(facade->BannerAdManager->IsShowingAd());
+    EXPECT_TRUE(debug.Contains("Paid Ad Revenue - Ads Type = REWARDED"));
+    EXPECT_TRUE(debug.Contains("Paid Ad Revenue - Ads Type = INTERSTITIAL"));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace host {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 // Only the keys the game reads. Escape is the phone's back key.
-enum class KeyCode { Escape, Space, Return };
+enum class KeyCode { Escape, Space, Return, A, B };
 
 struct Touch {
     int fingerId = 0;

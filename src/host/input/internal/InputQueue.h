@@ -26,7 +26,7 @@ public:
     bool KeyUp(KeyCode key) const { return m_KeyUp[Index(key)]; }
 
 private:
-    static constexpr std::size_t kKeyCount = 3;
+    static constexpr std::size_t kKeyCount = static_cast<std::size_t>(KeyCode::B) + 1;
     struct KeyEvent {
         KeyCode key;
         bool down;

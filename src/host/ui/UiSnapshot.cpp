@@ -1,0 +1,63 @@
+#include "host/ui/UiSnapshot.h"
+
+#include "host/object/GameObject.h"
+#include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/UiPath.h"
+#include "host/ui/UiRules.h"
+
+namespace host {
+namespace {
+
+std::string LabelOf(const GameObject& object) {
+    for (Text* text : object.GetComponentsInChildren<Text>()) {
+        if (UiRules::IsVisible(*text) && !text->text.empty()) return text->text;
+    }
+    return object.name();
+}
+
+void Walk(Transform& at, UiSnapshot& snapshot) {
+    GameObject& object = at.gameObject();
+    if (!object.activeInHierarchy() || object.IsDestroyed()) return;
+    for (Text* text : object.GetComponents<Text>()) {
+        if (!text->text.empty() && UiRules::IsVisible(*text)) snapshot.texts.push_back(text->text);
+    }
+    for (Button* button : object.GetComponents<Button>()) {
+        if (!UiRules::IsVisible(object)) continue;
+        snapshot.buttons.push_back({UiPath::Of(object), LabelOf(object), UiRules::IsClickable(*button), button});
+    }
+    for (Transform* child : at.children()) Walk(*child, snapshot);
+}
+
+UiSnapshot Base(Engine& engine) {
+    UiSnapshot snapshot;
+    const UiHooks& hooks = UiHooks::Of(engine);
+    if (hooks.popupStack) snapshot.popups = hooks.popupStack();
+    return snapshot;
+}
+
+}  // namespace
+
+UiSnapshot UiSnapshot::TakeAll(Engine& engine) {
+    UiSnapshot snapshot = Base(engine);
+    for (Canvas* canvas : UiRules::RootCanvases()) Walk(canvas->transform(), snapshot);
+    return snapshot;
+}
+
+UiSnapshot UiSnapshot::Take(Engine& engine) {
+    UiSnapshot snapshot = Base(engine);
+    const PopupEntry* top = nullptr;
+    for (const PopupEntry& entry : snapshot.popups) {
+        if (entry.active) top = &entry;
+    }
+    if (top == nullptr || top->root == nullptr) {
+        for (Canvas* canvas : UiRules::RootCanvases()) Walk(canvas->transform(), snapshot);
+        return snapshot;
+    }
+    snapshot.topPopup = top->id;
+    Walk(top->root->transform(), snapshot);
+    return snapshot;
+}
+
+}  // namespace host

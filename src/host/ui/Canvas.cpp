@@ -5,6 +5,7 @@
 
 #include "host/app/Application.h"
 #include "host/object/GameObject.h"
+#include "host/ui/RectTransform.h"
 
 namespace host {
 
@@ -29,6 +30,10 @@ float Canvas::scaleFactor() const {
 }
 
 Rect Canvas::screenRect() const {
+    if (worldSpace) {
+        const auto* rect = GetComponent<RectTransform>();
+        return rect != nullptr ? Rect{0.0f, 0.0f, rect->sizeDelta.x, rect->sizeDelta.y} : Rect{};
+    }
     const float scale = scaleFactor();
     return {0.0f, 0.0f, static_cast<float>(Application::screenWidth()) / scale,
             static_cast<float>(Application::screenHeight()) / scale};

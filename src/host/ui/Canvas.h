@@ -14,12 +14,15 @@ namespace host {
 // under another one draws with its parent's batch unless overrideSorting, when it draws as its
 // own batch at (sorting layer, sortingOrder). The main canvas is drawn by the main camera: its
 // transform places canvas units in the world (the canvas centre at its position).
+// A world-space canvas (worldSpace) is not the screen: its rect is its own size, its units sit
+// in the world through its transform, and it takes no taps (world texts above units).
 class Canvas : public Component {
 public:
     static constexpr float kReferenceWidth = 1080.0f;
     static constexpr float kReferenceHeight = 1920.0f;
 
     float matchWidthOrHeight = 0.0f;
+    bool worldSpace = false;
     bool overrideSorting = false;
     std::string sortingLayerName = "UI";
     int sortingOrder = 0;

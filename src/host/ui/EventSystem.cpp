@@ -24,8 +24,10 @@ void SyncTree(Transform& at) {
 }
 
 float CanvasUnitsPerPixel() {
-    const auto roots = UiRules::RootCanvases();
-    return roots.empty() ? 1.0f : 1.0f / roots.front()->scaleFactor();
+    for (const Canvas* root : UiRules::RootCanvases()) {
+        if (!root->worldSpace) return 1.0f / root->scaleFactor();
+    }
+    return 1.0f;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "host/app/Application.h"
 #include "host/engine/Engine.h"
 #include "host/time/Clock.h"
 #include "host/time/internal/FrameTime.h"
@@ -102,8 +103,8 @@ std::string TextView::Run(std::string_view command) {
             if (a.empty() || b.empty()) return "! drag needs two paths\n";
             m_Driver->Drag(a, b);
         } else if (verb == "tap") {
-            m_Driver->Tap({static_cast<float>(m_Driver->engine().options().screenWidth) * 0.5f,
-                           static_cast<float>(m_Driver->engine().options().screenHeight) * 0.5f});
+            m_Driver->Tap({static_cast<float>(Application::screenWidth()) * 0.5f,
+                           static_cast<float>(Application::screenHeight()) * 0.5f});
         } else if (verb == "dump") {
             return Dump();
         } else if (verb == "clock") {

@@ -24,6 +24,8 @@ struct UiHooks {
     std::function<std::string()> hudSummary;
     std::function<std::vector<std::string>()> tabNames;
     std::function<bool(const std::string&)> openTab;
+    // The message-bus names sent so far (the bus lives above the host).
+    std::function<std::vector<std::string>()> messageLog;
 
     // The hooks of that engine (reset with it).
     static UiHooks& Of(Engine& engine);

@@ -162,6 +162,7 @@ GameObject* UiRules::Raycast(Vector2 screen) {
         for (Transform* at = &root->transform(); at != nullptr; at = at->parent()) {
             if (auto* canvas = at->gameObject().GetComponent<Canvas>()) root = canvas;
         }
+        if (root->worldSpace) continue;
         const Vector2 point = root->ScreenToCanvas(screen);
         for (auto it = batch->graphics.rbegin(); it != batch->graphics.rend(); ++it) {
             Graphic* graphic = *it;

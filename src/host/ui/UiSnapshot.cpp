@@ -1,6 +1,11 @@
 #include "host/ui/UiSnapshot.h"
 
+#include "host/app/Application.h"
+#include "host/media/AudioSource.h"
+#include "host/media/ParticleSystem.h"
 #include "host/object/GameObject.h"
+#include "host/scene/Scene.h"
+#include "host/scene/SceneManager.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
@@ -30,10 +35,28 @@ void Walk(Transform& at, UiSnapshot& snapshot) {
     for (Transform* child : at.children()) Walk(*child, snapshot);
 }
 
+void Spy(Transform& at, UiSnapshot& snapshot) {
+    GameObject& object = at.gameObject();
+    if (object.IsDestroyed()) return;
+    for (AudioSource* source : object.GetComponents<AudioSource>()) {
+        for (const AudioPlay& play : source->played()) snapshot.sounds.push_back(play.clip.name());
+    }
+    for (ParticleSystem* particles : object.GetComponents<ParticleSystem>()) {
+        if (particles->isPlaying()) snapshot.particlesPlaying.push_back(object.name());
+    }
+    for (Transform* child : at.children()) Spy(*child, snapshot);
+}
+
 UiSnapshot Base(Engine& engine) {
     UiSnapshot snapshot;
     const UiHooks& hooks = UiHooks::Of(engine);
     if (hooks.popupStack) snapshot.popups = hooks.popupStack();
+    if (hooks.messageLog) snapshot.messages = hooks.messageLog();
+    for (std::size_t i = 0; i < SceneManager::sceneCount(); ++i) {
+        for (GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects()) Spy(root->transform(), snapshot);
+    }
+    for (const AudioPlay& play : AudioSource::playedAtPoint()) snapshot.sounds.push_back(play.clip.name());
+    snapshot.urlsOpened = Application::openedUrls();
     return snapshot;
 }
 

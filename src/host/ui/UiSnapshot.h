@@ -25,6 +25,12 @@ struct UiSnapshot {
     std::optional<std::string> topPopup;
     std::vector<std::string> texts;
     std::vector<SnapshotButton> buttons;
+    // Spies: clips played (by every source and at points, oldest first per source), objects
+    // whose particles are playing, URLs and store pages opened, and the game's message log.
+    std::vector<std::string> sounds;
+    std::vector<std::string> particlesPlaying;
+    std::vector<std::string> urlsOpened;
+    std::vector<std::string> messages;
 
     static UiSnapshot Take(Engine& engine);
     // The same over every canvas, whatever the popups.

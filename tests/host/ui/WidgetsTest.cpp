@@ -10,6 +10,10 @@
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Toggle.h"
 #include "host/ui/UiRules.h"
+#include "host/ui/UiSnapshot.h"
+#include "host/ui/WorldText.h"
+#include "host/app/Application.h"
+#include "host/media/AudioSource.h"
 
 namespace host {
 namespace {
@@ -150,6 +154,53 @@ TEST(WidgetsTest, TogglesAndDropdownsNotifyOnlyWhenAsked) {
     EXPECT_EQ(values, std::vector<int>{2});
     EXPECT_FALSE(dropdown.isShown());
     EXPECT_EQ(dropdown.captionText->text, "Deutsch");
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+TEST(WidgetsTest, WidgetsHaveWorldPositionsThroughTheirCanvas) {
+    testing::UiFixture ui;
+    // The main canvas sits in the world at (10, 20) at 1/100 of a unit per canvas unit.
+    ui.canvas.transform().SetPosition({10, 20, 0});
+    ui.canvas.transform().SetLocalScale({0.01f, 0.01f, 1});
+    GameObject& anchor = testing::UiFixture::Widget("GoldAnchor", ui.canvas, {1040, 1880}, {10, 10});
+    const Vector3 world = RectOf(anchor)->worldPosition();
+    EXPECT_NEAR(world.x, 10 + 5.0f, 1e-4);
+    EXPECT_NEAR(world.y, 20 + 9.2f, 1e-4);
+    ui.engine.RunFrame();
+    EXPECT_NEAR(anchor.transform().position().x, world.x, 1e-4);  // the plain transform follows
+
+    // World texts and floating numbers keep what they show; a world-space canvas takes no taps.
+    GameObject& effect = GameObject::Create("Effect_Damaged");
+    auto& number = effect.AddComponent<FloatingNumber>();
+    number.SetText("-1.5K");
+    EXPECT_EQ(number.text, "-1.5K");
+    GameObject& bar = GameObject::Create("StatusBar");
+    bar.AddComponent<RectTransform>().sizeDelta = {200, 50};
+    bar.AddComponent<Canvas>().worldSpace = true;
+    bar.AddComponent<GraphicRaycaster>();
+    testing::UiFixture::Panel("Icon", bar, {100, 25}, {200, 50});
+    EXPECT_TRUE(UiRules::IsVisible(*bar.transform().Find("Icon")->gameObject().GetComponent<Image>()));
+    EXPECT_EQ(UiRules::Raycast({540, 960}), nullptr);
+}
+
+TEST(WidgetsTest, TheScreenFactsAndSpiesAreThere) {
+    testing::UiFixture ui;
+    Application::SetScreenSize(1080, 2400);
+    Application::SetResolution(576, 1280, true);
+    EXPECT_EQ(Application::displayHeight(), 2400);
+    EXPECT_EQ(Application::screenHeight(), 1280);
+    EXPECT_TRUE(Application::isFullScreen());
+    Application::OpenURL("https://example.org/privacy");
+    GameObject& speaker = GameObject::Create("Speaker");
+    speaker.AddComponent<AudioSource>().PlayOneShot(AudioClip("click"));
+    const UiSnapshot shot = UiSnapshot::TakeAll(ui.engine);
+    EXPECT_EQ(shot.urlsOpened, std::vector<std::string>{"https://example.org/privacy"});
+    EXPECT_EQ(shot.sounds, std::vector<std::string>{"click"});
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "host/ui/UiSnapshot.h"
 
+#include "host/anim/Animator.h"
 #include "host/app/Application.h"
+#include "host/engine/Engine.h"
+#include "host/storage/internal/PreferenceStore.h"
 #include "host/media/AudioSource.h"
 #include "host/media/ParticleSystem.h"
 #include "host/object/GameObject.h"
@@ -41,6 +44,9 @@ void Spy(Transform& at, UiSnapshot& snapshot) {
     for (AudioSource* source : object.GetComponents<AudioSource>()) {
         for (const AudioPlay& play : source->played()) snapshot.sounds.push_back(play.clip.name());
     }
+    for (Animator* animator : object.GetComponents<Animator>()) {
+        for (const std::string& trigger : animator->triggersSet()) snapshot.animatorTriggers.push_back(object.name() + ": " + trigger);
+    }
     for (ParticleSystem* particles : object.GetComponents<ParticleSystem>()) {
         if (particles->isPlaying()) snapshot.particlesPlaying.push_back(object.name());
     }
@@ -57,6 +63,7 @@ UiSnapshot Base(Engine& engine) {
     }
     for (const AudioPlay& play : AudioSource::playedAtPoint()) snapshot.sounds.push_back(play.clip.name());
     snapshot.urlsOpened = Application::openedUrls();
+    snapshot.preferenceWrites = engine.preferences().writes();
     return snapshot;
 }
 

@@ -14,6 +14,7 @@
 #include "host/ui/WorldText.h"
 #include "host/app/Application.h"
 #include "host/media/AudioSource.h"
+#include "host/storage/PlayerPrefs.h"
 
 namespace host {
 namespace {
@@ -198,9 +199,11 @@ TEST(WidgetsTest, TheScreenFactsAndSpiesAreThere) {
     Application::OpenURL("https://example.org/privacy");
     GameObject& speaker = GameObject::Create("Speaker");
     speaker.AddComponent<AudioSource>().PlayOneShot(AudioClip("click"));
+    PlayerPrefs::SetInt("sound", 0);
     const UiSnapshot shot = UiSnapshot::TakeAll(ui.engine);
     EXPECT_EQ(shot.urlsOpened, std::vector<std::string>{"https://example.org/privacy"});
     EXPECT_EQ(shot.sounds, std::vector<std::string>{"click"});
+    EXPECT_EQ(shot.preferenceWrites, std::vector<std::string>{"sound=0"});
 }
 
 }  // namespace

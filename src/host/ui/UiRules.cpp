@@ -188,6 +188,21 @@ GameObject* UiRules::ClickTarget(GameObject* hit) {
     return nullptr;
 }
 
+GameObject* UiRules::InputTarget(GameObject* hit) {
+    for (Transform* at = hit != nullptr ? &hit->transform() : nullptr; at != nullptr; at = at->parent()) {
+        for (const auto& component : at->gameObject().components()) {
+            if (!component->enabled()) continue;
+            Component* c = component.get();
+            auto* click = dynamic_cast<PointerClickHandler*>(c);
+            if ((click != nullptr && click->HandlesClick()) || dynamic_cast<Selectable*>(c) != nullptr ||
+                dynamic_cast<PointerDownHandler*>(c) != nullptr) {
+                return &at->gameObject();
+            }
+        }
+    }
+    return nullptr;
+}
+
 Vector2 UiRules::ScreenPoint(const GameObject& object) {
     if (const RectTransform* rect = RectOf(object)) {
         if (Canvas* root = rect->rootCanvas()) return root->CanvasToScreen(rect->canvasRect().center());
@@ -201,7 +216,7 @@ bool UiRules::IsClickable(const Selectable& widget) {
     if (!widget.IsInteractable()) return false;
     const Graphic* graphic = widget.graphic();
     if (graphic != nullptr ? !IsVisible(*graphic) : !IsVisible(widget.gameObject())) return false;
-    return ClickTarget(Raycast(ScreenPoint(widget.gameObject()))) == &widget.gameObject();
+    return InputTarget(Raycast(ScreenPoint(widget.gameObject()))) == &widget.gameObject();
 }
 
 }  // namespace host

@@ -23,8 +23,8 @@ class Selectable;
 //  Hit: the topmost graphic that is a raycast target under the point, is drawn (alpha aside),
 //   every canvas group above it blocks raycasts, inside its masks, and its batch has an enabled
 //   graphic raycaster.
-//  Clickable: visible, interactable, and the hit at its centre belongs to it (the nearest click
-//   handler above the hit is on its object).
+//  Clickable: visible, interactable, and the hit at its centre belongs to it (the nearest object
+//   above the hit that takes a press is its object).
 class UiRules {
 public:
     static bool IsVisible(const GameObject& object);
@@ -40,6 +40,9 @@ public:
     static Vector2 ScreenPoint(const GameObject& object);
     // The nearest object at or above the hit with a click handler that takes clicks.
     static GameObject* ClickTarget(GameObject* hit);
+    // The nearest object at or above the hit that takes a press: a click handler, a selectable
+    // or a press handler (a slider).
+    static GameObject* InputTarget(GameObject* hit);
 };
 
 }  // namespace host

@@ -5,7 +5,12 @@
 #include <sstream>
 
 #include "UiFixture.h"
+#include "host/resources/Templates.h"
+#include "host/ui/Dropdown.h"
+#include "host/ui/LayoutGroup.h"
 #include "host/ui/ObjectFields.h"
+#include "host/ui/Slider.h"
+#include "host/ui/UiRules.h"
 #include "host/ui/TextView.h"
 #include "host/ui/UiHooks.h"
 #include "host/ui/UiPath.h"
@@ -99,6 +104,48 @@ TEST(UiDriverTest, TheTextViewShowsTheTopPopupAndRunsCommands) {
     EXPECT_NE(view.Render().find("[1] Open"), std::string::npos);
     EXPECT_EQ(view.Run("9"), "! no button 9\n");
     EXPECT_EQ(view.Run("fly"), "! unknown command \"fly\"\n");
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+TEST(UiDriverTest, SelectsDropdownOptionsAndMovesSliders) {
+    testing::UiFixture ui;
+    Templates::Register("UI/Item", [](GameObject& root) {
+        root.AddComponent<RectTransform>().sizeDelta = {400, 80};
+        root.AddComponent<Image>();
+        GameObject& label = GameObject::Create("Label", &root.transform());
+        label.AddComponent<RectTransform>();
+        label.AddComponent<Text>().raycastTarget = false;
+    });
+    GameObject& settings = testing::UiFixture::Widget("PopupSettings", ui.canvas, {540, 960}, {1080, 1920});
+    GameObject& languages = testing::UiFixture::Widget("Languages", settings, {540, 1400}, {400, 80});
+    languages.AddComponent<Image>();
+    auto& dropdown = languages.AddComponent<Dropdown>();
+    GameObject& list = testing::UiFixture::Widget("List", languages, {200, -200}, {400, 400});
+    list.AddComponent<VerticalLayoutGroup>();
+    list.SetActive(false);
+    dropdown.listContent = &list.transform();
+    dropdown.itemTemplate = "UI/Item";
+    dropdown.options = {"English", "Tiếng Việt", "Русский"};
+    int chosen = -1;
+    dropdown.onValueChanged.AddListener([&](int v) { chosen = v; });
+
+    GameObject& volume = testing::UiFixture::Widget("Volume", settings, {540, 600}, {800, 60});
+    volume.AddComponent<Image>();
+    auto& slider = volume.AddComponent<Slider>();
+
+    UiDriver driver(ui.engine);
+    driver.SelectOption("PopupSettings/Languages", 2);
+    EXPECT_EQ(chosen, 2);
+    EXPECT_FALSE(dropdown.isShown());
+    driver.Click("PopupSettings/Volume");  // a press at the centre
+    EXPECT_NEAR(slider.value(), 0.5f, 1e-3);
+    driver.DragBy(UiRules::ScreenPoint(volume), {200, 0});
+    EXPECT_NEAR(slider.value(), 0.75f, 1e-3);
 }
 
 }  // namespace

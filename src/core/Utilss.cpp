@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "host/input/Input.h"
+#include "host/ui/EventSystem.h"
 
 namespace quintet {
 
@@ -101,15 +102,13 @@ bool Utilss::IsPointerOverGameObject() {
     return false;
 }
 
-// Until the host carries a UI event system there is no selection and no
-// widget under any finger.
 bool Utilss::HasSelectedWidget() {
-    return false;
+    const host::EventSystem* events = host::EventSystem::current();
+    return events != nullptr && events->currentSelectedGameObject() != nullptr;
 }
 
 bool Utilss::IsTouchOverWidget(int fingerId) {
-    (void)fingerId;
-    return false;
+    return host::EventSystem::current() != nullptr && host::EventSystem::IsPointerOverGameObject(fingerId);
 }
 
 }  // namespace quintet

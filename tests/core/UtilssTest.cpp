@@ -10,6 +10,12 @@
 #include "host/engine/Engine.h"
 #include "host/input/Input.h"
 #include "host/random/Random.h"
+#include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/EventSystem.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/GraphicRaycaster.h"
+#include "host/ui/RectTransform.h"
 
 using namespace quintet;
 
@@ -82,6 +88,40 @@ TEST(UtilssTest, NothingReportsAWidgetUnderTheFirstTouch) {
     engine.RunFrame();
     ASSERT_EQ(host::Input::touchCount(), 1);
     EXPECT_FALSE(Utilss::IsPointerOverGameObject());
+}
+
+TEST(UtilssTest, TheFirstTouchAsItBeginsOverAWidgetOrASelectionReportsTheInterface) {
+    host::Engine engine;
+    host::GameObject::Create("EventSystem").AddComponent<host::EventSystem>();
+    host::GameObject& canvas = host::GameObject::Create("Canvas");
+    canvas.AddComponent<host::RectTransform>();
+    canvas.AddComponent<host::Canvas>();
+    canvas.AddComponent<host::GraphicRaycaster>();
+    host::GameObject& panel = host::GameObject::Create("Panel", &canvas.transform());
+    auto& rect = panel.AddComponent<host::RectTransform>();
+    rect.sizeDelta = {200, 200};  // at the centre of the screen
+    panel.AddComponent<host::Image>();
+
+    host::Input::QueueTap({540, 960});
+    engine.RunFrame();
+    EXPECT_TRUE(Utilss::IsPointerOverGameObject());
+    host::Input::QueueTap({540, 960}, host::TouchPhase::Moved);
+    engine.RunFrame();
+    EXPECT_FALSE(Utilss::IsPointerOverGameObject());  // only as it begins
+    host::Input::QueueTap({540, 960}, host::TouchPhase::Ended);
+    host::Input::QueueTap({50, 50});  // the battlefield
+    engine.RunFrame();
+    EXPECT_FALSE(Utilss::IsPointerOverGameObject());
+
+    // A selected widget counts whatever the touch.
+    auto& button = panel.AddComponent<host::Button>();
+    host::Input::QueueTap({50, 50}, host::TouchPhase::Ended);
+    host::Input::QueueTap({540, 960});
+    engine.RunFrame();
+    ASSERT_EQ(host::EventSystem::current()->currentSelectedGameObject(), &button.gameObject());
+    host::Input::QueueTap({540, 960}, host::TouchPhase::Ended);
+    engine.RunFrame();
+    EXPECT_TRUE(Utilss::IsPointerOverGameObject());
 }
 
 TEST(UtilssTest, ShuffleIsAFisherYatesOnTheSharedGenerator) {

@@ -49,6 +49,7 @@ void Animator::SetTrigger(int id) {
         return;
     }
     m_PendingTriggers.push_back(index);
+    m_TriggersSet.push_back(m_Controller->parameters()[static_cast<std::size_t>(index)].name);
 }
 
 void Animator::ResetTrigger(int id) {

@@ -60,6 +60,9 @@ public:
 
     void OnDisable() override;
 
+    // Every trigger set on it, by name, oldest first (tests and the snapshot read them).
+    const std::vector<std::string>& triggersSet() const { return m_TriggersSet; }
+
 protected:
     void Advance(float deltaTime) override;
 
@@ -74,6 +77,7 @@ private:
     std::shared_ptr<const AnimatorController> m_Controller;
     std::vector<float> m_Values;          // by parameter index
     std::vector<int> m_PendingTriggers;   // parameter indices, in call order
+    std::vector<std::string> m_TriggersSet;
     std::vector<int> m_EventMethods;      // NamedMethods ids by event index, resolved on first use
     NamedMethods* m_Methods = nullptr;    // this engine's registry, found with them
     int m_State = -1;

@@ -35,13 +35,40 @@ void Application::SetScreenSize(int width, int height) {
     }
     State().screenWidth = width;
     State().screenHeight = height;
+    State().displayWidth = width;
+    State().displayHeight = height;
 }
+
+int Application::displayWidth() { return State().displayWidth; }
+int Application::displayHeight() { return State().displayHeight; }
+
+void Application::SetResolution(int width, int height, bool fullScreen) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("Application: resolution must be positive; kept " + std::to_string(State().screenWidth) + "x" +
+                   std::to_string(State().screenHeight));
+        return;
+    }
+    State().screenWidth = width;
+    State().screenHeight = height;
+    State().fullScreen = fullScreen;
+}
+
+bool Application::isFullScreen() { return State().fullScreen; }
 
 void Application::SetScreenNeverSleeps(bool neverSleeps) { State().screenNeverSleeps = neverSleeps; }
 bool Application::screenNeverSleeps() { return State().screenNeverSleeps; }
 const std::string& Application::version() { return State().version; }
 int Application::versionCode() { return State().versionCode; }
-void Application::OpenStorePage() { Log::Info("Open store page: " + State().storeUrl); }
-void Application::OpenURL(std::string_view url) { Log::Info("Open URL: " + std::string(url)); }
+void Application::OpenStorePage() {
+    Log::Info("Open store page: " + State().storeUrl);
+    State().openedUrls.push_back(State().storeUrl);
+}
+
+void Application::OpenURL(std::string_view url) {
+    Log::Info("Open URL: " + std::string(url));
+    State().openedUrls.emplace_back(url);
+}
+
+const std::vector<std::string>& Application::openedUrls() { return State().openedUrls; }
 
 }  // namespace host

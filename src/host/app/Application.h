@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -18,7 +19,14 @@ public:
 
     static int screenWidth();
     static int screenHeight();
+    // A device with a display of that size: the display and the drawn screen both take it.
     static void SetScreenSize(int width, int height);
+    // The display's own resolution, which SetResolution does not change.
+    static int displayWidth();
+    static int displayHeight();
+    // Draws at a resolution other than the display's (the screen size becomes it).
+    static void SetResolution(int width, int height, bool fullScreen);
+    static bool isFullScreen();
     static void SetScreenNeverSleeps(bool neverSleeps);
     static bool screenNeverSleeps();
 
@@ -27,6 +35,8 @@ public:
     // Logged only: there is no store or browser here.
     static void OpenStorePage();
     static void OpenURL(std::string_view url);
+    // The URLs and store pages opened, oldest first.
+    static const std::vector<std::string>& openedUrls();
 };
 
 }  // namespace host

@@ -68,6 +68,8 @@ Engine::Engine(EngineOptions options) : m_Options(std::move(options)) {
         m_Application = std::make_unique<ApplicationState>();
         m_Application->screenWidth = m_Options.screenWidth;
         m_Application->screenHeight = m_Options.screenHeight;
+        m_Application->displayWidth = m_Options.screenWidth;
+        m_Application->displayHeight = m_Options.screenHeight;
         m_Application->version = m_Options.version;
         m_Application->versionCode = m_Options.versionCode;
         m_Application->storeUrl = m_Options.storeUrl;

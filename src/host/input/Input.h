@@ -9,7 +9,7 @@ namespace host {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 // Only the keys the game reads. Escape is the phone's back key; G, M, Q and W are debug keys.
-enum class KeyCode { Escape, Space, Return, G, M, Q, W };
+enum class KeyCode { Escape, Space, Return, A, B, G, M, Q, W };
 
 struct Touch {
     int fingerId = 0;

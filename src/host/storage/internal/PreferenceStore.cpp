@@ -10,6 +10,7 @@
 #include "host/log/Log.h"
 #include "host/storage/internal/PreferenceStoreDatabase.h"
 #include "host/storage/internal/PreferenceStoreFiles.h"
+#include "host/text/FloatText.h"
 
 namespace host {
 namespace {
@@ -172,6 +173,15 @@ std::string PreferenceStore::GetString(std::string_view key, std::string default
 }
 
 void PreferenceStore::Put(std::string_view key, Value value) {
+    std::string shown;
+    if (const int* i = std::get_if<int>(&value)) {
+        shown = std::to_string(*i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        shown = ShortestFloatText(*f);
+    } else {
+        shown = std::get<std::string>(value);
+    }
+    m_Writes.push_back(std::string(key) + "=" + shown);
     m_Values.insert_or_assign(std::string(key), value);
     m_Changes.insert_or_assign(std::string(key), std::move(value));
 }
@@ -185,11 +195,13 @@ bool PreferenceStore::HasKey(std::string_view key) const { return m_Values.find(
 void PreferenceStore::DeleteKey(std::string_view key) {
     const auto found = m_Values.find(key);
     if (found == m_Values.end()) return;
+    m_Writes.push_back(std::string(key) + " deleted");
     m_Values.erase(found);
     m_Changes.insert_or_assign(std::string(key), std::nullopt);
 }
 
 void PreferenceStore::DeleteAll() {
+    m_Writes.emplace_back("all deleted");
     m_Values.clear();
     m_Changes.clear();
     m_ClearAll = true;

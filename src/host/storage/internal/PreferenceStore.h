@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "host/storage/internal/PreferenceStoreFaults.h"
 
@@ -73,6 +74,9 @@ public:
     // Fault injection for crash tests: runs inside the save's transaction, after the writes and
     // before the commit.
     void SetBeforeCommitHook(std::function<void()> hook);
+    // Every write since the store was made, in call order, as "key=value", "key deleted" or
+    // "all deleted" (tests and the snapshot read them).
+    const std::vector<std::string>& writes() const { return m_Writes; }
 
 private:
     PreferenceStore(std::unique_ptr<PreferenceStoreDatabase> database, std::filesystem::path path);
@@ -83,6 +87,7 @@ private:
     std::map<std::string, Value, std::less<>> m_Values;
     // Changes since the last save: a value, or nullopt for a deleted key.
     std::map<std::string, std::optional<Value>, std::less<>> m_Changes;
+    std::vector<std::string> m_Writes;  // "key=value", "key deleted", "all deleted"
     bool m_ClearAll = false;
     std::unique_ptr<PreferenceStoreDatabase> m_Database;
     std::filesystem::path m_Path;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "host/math/Rect.h"
+#include "host/math/Vector.h"
+#include "host/object/Component.h"
+#include "host/tween/Tweenable.h"
+
+namespace host {
+
+class Canvas;
+
+// Where a widget sits, in canvas units of its root canvas (origin at the canvas's lower-left
+// corner): anchors in the parent's rect, a pivot, a position of the pivot from the anchors and
+// a size beyond the anchors' span. The object's plain Transform follows it: the interface
+// event step writes the world position of the pivot into it each frame, so world-space code
+// (reward flights, camera conversions) reads widgets like any other object. A parent with an
+// enabled layout group places its active children instead of their anchors.
+// Tweenable: "anchoredPosition" and "sizeDelta" (two channels each).
+class RectTransform : public Component, public Tweenable {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 anchoredPosition;
+    Vector2 sizeDelta{100.0f, 100.0f};
+    Vector2 pivot{0.5f, 0.5f};
+
+    // Edges from the anchors (lower-left and upper-right corners).
+    Vector2 offsetMin() const;
+    Vector2 offsetMax() const;
+    void SetRect(Vector2 offsetMin, Vector2 offsetMax);
+    // Anchors at the parent's corners and no offsets: fills the parent.
+    void Stretch();
+
+    // The rect in canvas units; its width and height.
+    Rect canvasRect() const;
+    Rect rect() const { return canvasRect(); }
+    float width() const { return canvasRect().width; }
+    float height() const { return canvasRect().height; }
+    Vector2 pivotPoint() const;
+    // The pivot in the world (through the root canvas's transform).
+    Vector3 worldPosition() const;
+    // The rect of the parent object (the root canvas's rect for a top widget).
+    Rect parentRect() const;
+    // The rect before a fitting layout group on this object sizes it.
+    Rect unfittedRect() const;
+    // The root canvas above this widget (or on it), if any.
+    Canvas* rootCanvas() const;
+
+    int FindTweenProperty(std::string_view name) const override;
+    TweenValue GetTweenProperty(int property) const override;
+    void SetTweenProperty(int property, const TweenValue& value) override;
+};
+
+// The rect transform of an object, or nullptr.
+RectTransform* RectOf(const GameObject& object);
+
+}  // namespace host

@@ -155,12 +155,12 @@ void BM_BattleFrame30Units100Bullets(benchmark::State& state) {
 BENCHMARK(BM_BattleFrame30Units100Bullets);
 
 // As many bare components as the battle scene has (1 + 30 × 4 + 100 × 3).
-void BM_IdleFrameSameComponentCount(benchmark::State& state) {
+void BM_IdleFrameBattleComponentCount(benchmark::State& state) {
     host::Engine engine;
     constexpr int kComponents = 1 + kUnits * 4 + kBullets * 3;
     for (int i = 0; i < kComponents; ++i) host::GameObject::Create("idle").AddComponent<Idle>();
     Measure(state, engine);
 }
-BENCHMARK(BM_IdleFrameSameComponentCount);
+BENCHMARK(BM_IdleFrameBattleComponentCount);
 
 }  // namespace

@@ -1,8 +1,7 @@
-// One battle frame of the host: 30 animated units with bodies and colliders on a platform and
-// 100 moving trigger bullets, beside the idle frame of as many bare components. The animator
-// here is a plain component doing an animator's per-frame work (clip time, crossed events,
-// parameters), as the real one lives in its own module. Both frames must allocate nothing in
-// steady state: a counting allocator checks it.
+// One battle frame of the host: 30 animated units (the real Animator, its controller read from
+// data as templates name it) with bodies and colliders on a platform and 100 moving trigger
+// bullets, beside the idle frame of as many bare components. Both frames must allocate nothing
+// in steady state: a counting allocator checks it.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCount.h"
@@ -10,8 +9,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "host/anim/AnimationAssets.h"
+#include "host/anim/Animator.h"
+#include "host/anim/NamedMethods.h"
 #include "host/engine/Engine.h"
 #include "host/object/Component.h"
 #include "host/object/GameObject.h"
@@ -25,41 +28,54 @@ namespace {
 
 constexpr int kUnits = 30;
 constexpr int kBullets = 100;
-constexpr int kUnitLayer = 8;
-constexpr int kBulletLayer = 9;
+constexpr int kUnitLayer = 9;
+constexpr int kBulletLayer = 10;
 
-// An animator's frame: advance the clip, fire the events crossed, loop, read a parameter.
-class AnimatorStandIn : public host::Component {
-public:
-    void Update() override {
-        const float before = m_Time;
-        m_Time += host::Time::deltaTime() * m_Speed;
-        for (float at : m_EventTimes) {
-            if (before < at && m_Time >= at) ++m_Events;
-        }
-        if (m_Time >= m_Length) m_Time -= m_Length;
-        m_Running = m_Body != nullptr && std::abs(m_Body->velocity().x) > 0.01f;
-    }
-    host::Rigidbody2D* m_Body = nullptr;
-    float m_Time = 0.0f;
-    float m_Length = 0.8f;
-    float m_Speed = 1.0f;
-    float m_EventTimes[3] = {0.2f, 0.4f, 0.6f};
-    int m_Events = 0;
-    bool m_Running = false;
-};
+// A unit's controller in the form the generated ones take: idle, run on "IsRunning", an attack
+// scaled by "AttackSpeed" with its hit and end events, a hit reaction that never cuts it.
+constexpr const char* kController = R"({"controller": {
+  "name": "Enemy", "defaultState": "Idle",
+  "parameters": [{"name": "Idle", "type": "Trigger"}, {"name": "Attack", "type": "Trigger"},
+                 {"name": "GetHit", "type": "Trigger"}, {"name": "IsRunning", "type": "Bool"},
+                 {"name": "AttackSpeed", "type": "Float", "default": 1.0}],
+  "clips": [{"name": "idle", "length": 1.0, "loop": true}, {"name": "run", "length": 0.6, "loop": true},
+            {"name": "attack", "length": 0.8, "events": [{"time": 0.4, "method": "Hit"}, {"time": 0.8, "method": "End"}]},
+            {"name": "gethit", "length": 0.3}],
+  "states": [{"name": "Idle", "clip": "idle"}, {"name": "Run", "clip": "run"},
+             {"name": "Attack", "clip": "attack", "speedParameter": "AttackSpeed", "next": "Idle"},
+             {"name": "GetHit", "clip": "gethit", "next": "Idle"}],
+  "transitions": [{"to": "Idle", "trigger": "Idle"},
+                  {"to": "Attack", "trigger": "Attack", "notFrom": ["Attack"]},
+                  {"to": "GetHit", "trigger": "GetHit", "notFrom": ["Attack"]},
+                  {"from": ["Idle"], "to": "Run", "conditions": [{"parameter": "IsRunning", "mode": "IsTrue"}]},
+                  {"from": ["Run"], "to": "Idle", "conditions": [{"parameter": "IsRunning", "mode": "IsFalse"}]}]}})";
 
-// Walks back and forth by its body's velocity, as a chasing unit does.
+// Walks back and forth by its body's velocity, as a chasing unit does, drives its animator
+// (running flag, an attack every 1.5 s) and hears the attack's events.
 class Walker : public host::Component {
 public:
     void Update() override {
+        static const int running = host::Animator::StringToId("IsRunning");
+        static const int attack = host::Animator::StringToId("Attack");
         const float x = transform().position().x;
         if (x > 4.0f) m_Direction = -1.0f;
         if (x < -4.0f) m_Direction = 1.0f;
         m_Body->SetVelocity({m_Direction * 1.5f, m_Body->velocity().y});
+        m_Animator->SetBool(running, std::abs(m_Body->velocity().x) > 0.01f);
+        m_Cooldown -= host::Time::deltaTime();
+        if (m_Cooldown <= 0.0f) {
+            m_Cooldown += 1.5f;
+            m_Animator->SetTrigger(attack);
+        }
     }
+    void Hit() { ++m_Hits; }
+    void End() { ++m_Ends; }
     host::Rigidbody2D* m_Body = nullptr;
+    host::Animator* m_Animator = nullptr;
     float m_Direction = 1.0f;
+    float m_Cooldown = 0.0f;
+    int m_Hits = 0;
+    int m_Ends = 0;
 };
 
 // Flies by its transform and counts the units it touches, as a bullet does.
@@ -87,6 +103,9 @@ void BuildBattle() {
     ground.AddComponent<host::BoxCollider2D>().size = {30.0f, 2.0f};
     host::Physics2D::IgnoreLayerCollision(kUnitLayer, kUnitLayer);
     host::Physics2D::IgnoreLayerCollision(kBulletLayer, kBulletLayer);
+    host::NamedMethods::Current().Register("Hit", &Walker::Hit);
+    host::NamedMethods::Current().Register("End", &Walker::End);
+    const auto controller = host::AnimationAssets::ParseController("bench/Enemy", kController);
     for (int i = 0; i < kUnits; ++i) {
         host::GameObject& unit = host::GameObject::Create("Enemy");
         unit.SetTag("Team2");
@@ -95,8 +114,10 @@ void BuildBattle() {
         auto& body = unit.AddComponent<host::Rigidbody2D>();
         body.mass = 5.0f;
         unit.AddComponent<host::BoxCollider2D>().size = {0.6f, 1.2f};
-        unit.AddComponent<AnimatorStandIn>().m_Body = &body;
-        unit.AddComponent<Walker>().m_Body = &body;
+        auto& walker = unit.AddComponent<Walker>();
+        walker.m_Body = &body;
+        walker.m_Animator = &unit.AddComponent<host::Animator>(controller);
+        walker.m_Cooldown = 0.05f * static_cast<float>(i);  // the attacks spread over the frames
     }
     for (int i = 0; i < kBullets; ++i) {
         host::GameObject& bullet = host::GameObject::Create("Bullet");
@@ -134,12 +155,12 @@ void BM_BattleFrame30Units100Bullets(benchmark::State& state) {
 BENCHMARK(BM_BattleFrame30Units100Bullets);
 
 // As many bare components as the battle scene has (1 + 30 × 4 + 100 × 3).
-void BM_IdleFrameSameComponentCount(benchmark::State& state) {
+void BM_IdleFrameBattleComponentCount(benchmark::State& state) {
     host::Engine engine;
     constexpr int kComponents = 1 + kUnits * 4 + kBullets * 3;
     for (int i = 0; i < kComponents; ++i) host::GameObject::Create("idle").AddComponent<Idle>();
     Measure(state, engine);
 }
-BENCHMARK(BM_IdleFrameSameComponentCount);
+BENCHMARK(BM_IdleFrameBattleComponentCount);
 
 }  // namespace

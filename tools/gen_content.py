@@ -47,8 +47,8 @@ def build():
     outputs[os.path.join("assets", "registry", "sprites.json")] = json_text(registry.sprites(tables, enemy_templates))
     registry_lists = registry.templates(tables, enemy_templates)
     outputs[os.path.join("assets", "registry", "templates.json")] = json_text(registry_lists)
-    for name, document in templates.build(registry_lists, enemy_templates).items():
-        outputs[os.path.join("assets", "templates", f"{name}.json")] = json_text(document)
+    for path, document in templates.build(registry_lists, enemy_templates).items():
+        outputs[os.path.join("assets", *f"{path}.json".split("/"))] = json_text(document)
     outputs[os.path.join("assets", "registry", "audio.json")] = json_text(registry.audio())
     outputs[os.path.join("tools", "texts", "content.EN.json")] = book.output()
     return outputs

@@ -11,11 +11,18 @@
 #include "content/TableIndex.h"
 #include "core/PrefabManager.h"
 #include "data/ConfigWorld.h"
+#include "host/anim/Animator.h"
+#include "host/anim/SkeletalAnimation.h"
 #include "host/engine/Engine.h"
 #include "host/log/Log.h"
 #include "host/log/LogCapture.h"
 #include "host/object/GameObject.h"
+#include "host/object/Transform.h"
+#include "host/physics/Collider2D.h"
+#include "host/physics/Physics2D.h"
+#include "host/physics/Rigidbody2D.h"
 #include "host/resources/TemplateLoader.h"
+#include "host/time/Time.h"
 #include "host/resources/Templates.h"
 
 using namespace quintet;
@@ -115,6 +122,95 @@ TEST_F(TemplateLoadTest, EveryTemplateBuildsAndEnemiesCarryTheirRowIds) {
         ASSERT_NE(enemy, nullptr) << prefab->name();
         EXPECT_EQ(enemy->m_EnemyID, entry.value("m_EnemyID", -1)) << prefab->name();
     }
+}
+
+// The animator of a unit copy (on the root or its "Model" child) holds the parameters the code sets.
+void ExpectParameters(const host::GameObject& unit, std::initializer_list<const char*> names) {
+    const host::Animator* animator = unit.GetComponent<host::Animator>();
+    if (animator == nullptr) {
+        const host::Transform* model = unit.transform().Find("Model");
+        animator = model != nullptr ? model->gameObject().GetComponent<host::Animator>() : nullptr;
+    }
+    ASSERT_NE(animator, nullptr) << unit.name();
+    ASSERT_NE(animator->controller(), nullptr) << unit.name();
+    for (const char* name : names) EXPECT_TRUE(animator->HasParameter(name)) << unit.name() << " " << name;
+}
+
+TEST_F(TemplateLoadTest, UnitsBulletsAndPickupsCarryTheirBodiesCollidersAndAnimators) {
+    int unitLayer = -1;
+    for (const auto* list : {&m_Prefabs->m_SubCharacterPrefabs, &m_Prefabs->m_EnemyPrefabs}) {
+        for (const host::Template* prefab : *list) {
+            host::GameObject& unit = host::Instantiate(*prefab);
+            const auto* body = unit.GetComponent<host::Rigidbody2D>();
+            const auto* collider = unit.GetComponent<host::Collider2D>();
+            ASSERT_NE(body, nullptr) << prefab->name();
+            ASSERT_NE(collider, nullptr) << prefab->name();
+            EXPECT_EQ(body->bodyType, host::RigidbodyType2D::Dynamic) << prefab->name();
+            EXPECT_GT(body->mass, 1.0f) << prefab->name() << ": a death push must land sensibly";
+            EXPECT_FALSE(collider->isTrigger) << prefab->name();
+            EXPECT_EQ(collider->attachedRigidbody(), body) << prefab->name();
+            if (unitLayer < 0) unitLayer = collider->layer();
+            EXPECT_EQ(collider->layer(), unitLayer) << prefab->name();
+        }
+    }
+    EXPECT_TRUE(host::Physics2D::GetIgnoreLayerCollision(unitLayer, unitLayer)) << "units do not push each other";
+    for (const host::Template* prefab : m_Prefabs->m_SubCharacterPrefabs) {
+        host::GameObject& hero = host::Instantiate(*prefab);
+        EXPECT_EQ(hero.tag(), "Team1") << prefab->name();
+        ExpectParameters(hero, {"Idle", "Die", "Stun", "IsRunning", "UI", "Attack", "AttackSpeed"});
+        host::SkeletalAnimation* skeleton =
+            hero.transform().Find("Model")->gameObject().GetComponent<host::SkeletalAnimation>();
+        ASSERT_NE(skeleton, nullptr) << prefab->name();
+        EXPECT_TRUE(skeleton->SetSkin("1")) << prefab->name();
+        EXPECT_TRUE(skeleton->SetSkin("5")) << prefab->name() << ": a skin per rank";
+    }
+    for (const host::Template* prefab : m_Prefabs->m_EnemyPrefabs) {
+        host::GameObject& enemy = host::Instantiate(*prefab);
+        EXPECT_EQ(enemy.tag(), "Team2") << prefab->name();
+        ExpectParameters(enemy, {"Idle", "Die", "Stun", "GetHit", "IsRunning", "Attack", "AttackSpeed"});
+    }
+    for (const host::Template* prefab : m_Prefabs->m_BulletPrefabs) {
+        host::GameObject& bullet = host::Instantiate(*prefab);
+        const auto* collider = bullet.GetComponent<host::Collider2D>();
+        ASSERT_NE(collider, nullptr) << prefab->name();
+        EXPECT_TRUE(collider->isTrigger) << prefab->name() << ": bullets push nothing";
+        ASSERT_NE(collider->attachedRigidbody(), nullptr) << prefab->name();
+        EXPECT_EQ(collider->attachedRigidbody()->bodyType, host::RigidbodyType2D::Kinematic) << prefab->name();
+        EXPECT_NE(collider->layer(), unitLayer) << prefab->name();
+        ExpectParameters(bullet, {"Explode"});
+    }
+    for (const char* name : {"GoldDrop", "EquipItemDrop"}) {
+        host::GameObject& pickup = host::Instantiate(*m_Prefabs->GetPrefabByName(name));
+        const auto* body = pickup.GetComponent<host::Rigidbody2D>();
+        ASSERT_NE(body, nullptr) << name;
+        EXPECT_EQ(body->bodyType, host::RigidbodyType2D::Dynamic) << name;
+        EXPECT_GT(body->mass, 0.0f) << name;
+        ASSERT_NE(pickup.GetComponent<host::Collider2D>(), nullptr) << name;
+        EXPECT_TRUE(host::Physics2D::GetIgnoreLayerCollision(pickup.layer, unitLayer)) << name;
+    }
+}
+
+// The generated unit controller keeps the attack-clip rules: a hit reaction never cuts an attack,
+// death does, and "AttackSpeed" scales the attack.
+TEST_F(TemplateLoadTest, TheEnemyControllerKeepsTheAttackClipRules) {
+    host::GameObject& enemy = host::Instantiate(*m_Prefabs->m_EnemyPrefabs.front());
+    host::Animator& animator = *enemy.GetComponent<host::Animator>();
+    animator.SetTrigger("Attack");
+    m_Engine.RunFrame();
+    ASSERT_EQ(animator.currentState(), "Attack");
+    animator.SetTrigger("GetHit");
+    m_Engine.RunFrame();
+    EXPECT_EQ(animator.currentState(), "Attack");
+    const float before = animator.stateTime();
+    animator.SetFloat("AttackSpeed", 2.0f);
+    m_Engine.RunFrame();
+    EXPECT_NEAR(animator.stateTime() - before, 2.0f * host::Time::deltaTime(), 1e-4f);
+    animator.SetTrigger("Die");
+    m_Engine.RunFrame();
+    EXPECT_EQ(animator.currentState(), "Die");
+    animator.SetTrigger("GetHit");
+    m_Engine.RunFrame();
+    EXPECT_EQ(animator.currentState(), "Die");
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ public:
 class Unit : public Component {
 public:
     void Awake() override { speedSeenInAwake = m_Speed; }
+    void Retreat(int steps) { retreats.push_back(steps); }
 
     float m_Speed = 0;
     int m_Id = 0;
@@ -57,6 +58,7 @@ public:
     const Template* m_Bullet = nullptr;
     EventBinding m_OnHit;
     float speedSeenInAwake = -1;
+    std::vector<int> retreats;
 };
 
 class Boss : public Unit {
@@ -85,7 +87,8 @@ void DeclareTestTypes() {
         .Field("m_Hit", &Unit::m_Hit)
         .Field("m_HitRef", &Unit::m_HitRef)
         .Field("m_Bullet", &Unit::m_Bullet)
-        .Field("m_OnHit", &Unit::m_OnHit);
+        .Field("m_OnHit", &Unit::m_OnHit)
+        .Method("Retreat", &Unit::Retreat);
     types.Component<Boss>("Boss").Inherits<Unit>().Field("m_Phase", &Boss::m_Phase);
 }
 
@@ -180,8 +183,19 @@ TEST_F(TemplateLoaderTest, DerivedTypesTakeTheirBaseFieldsAndMethods) {
     GameObject& boss = Instantiate(*Templates::Find("Boss"));
     EXPECT_EQ(boss.GetComponent<Boss>()->m_Speed, 2.0f);
     EXPECT_EQ(boss.GetComponent<Boss>()->m_Phase, 3);
-    EXPECT_EQ(TemplateMethods::Of().Invoke(boss, "Shake", EventArgument{"", 0.25f, 0}), 1);
+    EXPECT_EQ(NamedMethods::Current().Invoke(boss, "Shake", MethodArgument{0.25f}), 1);
     EXPECT_THAT(boss.GetComponent<Hit>()->shakes, ElementsAre(0.25f));
+}
+
+TEST_F(TemplateLoaderTest, ABindingReachesAMethodOfTheTargetsBaseType) {
+    TemplateLoader::Load("templates/Bosses", R"({"templates": [{"name": "Boss", "root": {
+        "components": [{"type": "Boss", "fields": {
+            "m_OnHit": {"target": "", "method": "Retreat", "argument": 2}}}]}}]})");
+    GameObject& boss = Instantiate(*Templates::Find("Boss"));
+    Boss& unit = *boss.GetComponent<Boss>();
+    EXPECT_EQ(unit.m_OnHit.Invoke(), 1);
+    EXPECT_EQ(unit.m_OnHit.methodId, NamedMethods::Current().FindId("Retreat"));
+    EXPECT_THAT(unit.retreats, ElementsAre(2));
 }
 
 TEST_F(TemplateLoaderTest, ReferencesToAbsentTemplatesAreListed) {

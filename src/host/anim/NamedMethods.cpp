@@ -56,6 +56,18 @@ int NamedMethods::Invoke(GameObject& object, std::string_view method, const Meth
     return id < 0 ? 0 : Invoke(object, id, argument);
 }
 
+bool NamedMethods::TypeAnswers(std::type_index type, int id) const {
+    if (id < 0 || static_cast<std::size_t>(id) >= m_Entries.size()) return false;
+    for (const Entry& entry : m_Entries[static_cast<std::size_t>(id)])
+        if (entry.type == type) return true;
+    // A base told of may have bases of its own; the chains are short and acyclic.
+    const auto bases = m_Bases.find(type);
+    if (bases == m_Bases.end()) return false;
+    for (const std::type_index& base : bases->second)
+        if (TypeAnswers(base, id)) return true;
+    return false;
+}
+
 bool NamedMethods::HasReceiver(const GameObject& object, int id) const {
     for (const auto& component : object.components()) {
         if (Match(*component, id) != nullptr) return true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -35,14 +36,23 @@ public:
     int FindId(std::string_view method) const;
     const std::string& Name(int id) const { return m_Names[static_cast<std::size_t>(id)]; }
 
-    template <class T>
-    void Register(std::string_view method, void (T::*fn)());
-    template <class T>
-    void Register(std::string_view method, void (T::*fn)(int));
-    template <class T>
-    void Register(std::string_view method, void (T::*fn)(float));
-    template <class T>
-    void Register(std::string_view method, void (T::*fn)(const std::string&));
+    // What the method returns is dropped.
+    template <class T, class R>
+    void Register(std::string_view method, R (T::*fn)());
+    template <class T, class R>
+    void Register(std::string_view method, R (T::*fn)(int));
+    template <class T, class R>
+    void Register(std::string_view method, R (T::*fn)(float));
+    template <class T, class R>
+    void Register(std::string_view method, R (T::*fn)(const std::string&));
+
+    // Calls reach derived types through their base by themselves; a check made before any
+    // object exists (a template's event binding at load time) knows a base only when told.
+    template <class Derived, class Base>
+    void Derives();
+    // Whether a component of this type would answer: the type or a base it was told of
+    // registered the method.
+    bool TypeAnswers(std::type_index type, int id) const;
 
     // Calls the method on every component of the object whose type (or a base of it) registered
     // it, in component order; a component answers once, through the registration made last.
@@ -55,6 +65,7 @@ public:
 
 private:
     struct Entry {
+        std::type_index type;
         bool (*accepts)(Component&);
         std::function<void(Component&, const MethodArgument&)> call;
     };
@@ -65,6 +76,7 @@ private:
     std::vector<std::string> m_Names;
     std::unordered_map<std::string, int> m_Ids;
     std::vector<std::vector<Entry>> m_Entries;  // by id
+    std::unordered_map<std::type_index, std::vector<std::type_index>> m_Bases;
 };
 
 namespace detail {
@@ -90,24 +102,33 @@ void NamedMethods::Add(std::string_view method, std::function<void(Component&, c
     static_assert(std::is_base_of_v<Component, T>, "named methods belong to component types");
     const int id = Id(method);
     m_Entries[static_cast<std::size_t>(id)].push_back(
-        Entry{[](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }, std::move(call)});
+        Entry{typeid(T), [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }, std::move(call)});
 }
 
-template <class T>
-void NamedMethods::Register(std::string_view method, void (T::*fn)()) {
+template <class T, class R>
+void NamedMethods::Register(std::string_view method, R (T::*fn)()) {
     Add<T>(method, [fn](Component& c, const MethodArgument&) { (static_cast<T&>(c).*fn)(); });
 }
-template <class T>
-void NamedMethods::Register(std::string_view method, void (T::*fn)(int)) {
+template <class T, class R>
+void NamedMethods::Register(std::string_view method, R (T::*fn)(int)) {
     Add<T>(method, [fn](Component& c, const MethodArgument& a) { (static_cast<T&>(c).*fn)(detail::ArgumentInt(a)); });
 }
-template <class T>
-void NamedMethods::Register(std::string_view method, void (T::*fn)(float)) {
+template <class T, class R>
+void NamedMethods::Register(std::string_view method, R (T::*fn)(float)) {
     Add<T>(method, [fn](Component& c, const MethodArgument& a) { (static_cast<T&>(c).*fn)(detail::ArgumentFloat(a)); });
 }
-template <class T>
-void NamedMethods::Register(std::string_view method, void (T::*fn)(const std::string&)) {
+template <class T, class R>
+void NamedMethods::Register(std::string_view method, R (T::*fn)(const std::string&)) {
     Add<T>(method, [fn](Component& c, const MethodArgument& a) { (static_cast<T&>(c).*fn)(detail::ArgumentText(a)); });
+}
+
+template <class Derived, class Base>
+void NamedMethods::Derives() {
+    static_assert(std::is_base_of_v<Base, Derived>, "Derives names a base class");
+    auto& bases = m_Bases[typeid(Derived)];
+    for (const std::type_index& known : bases)
+        if (known == typeid(Base)) return;
+    bases.emplace_back(typeid(Base));
 }
 
 }  // namespace host

@@ -1,5 +1,7 @@
 #include "host/resources/ComponentTypes.h"
 
+#include <limits>
+
 #include "host/engine/Engine.h"
 #include "host/object/Transform.h"
 #include "host/resources/HostComponentTypes.h"
@@ -61,13 +63,17 @@ FieldApply<EventBinding> FieldKind<EventBinding>::Read(const nlohmann::json& val
     const auto method = value.find("method");
     if (method == value.end() || !method->is_string() || method->get<std::string>().empty())
         context.Member("method").Fail("names no method");
-    EventArgument argument;
+    MethodArgument argument;
     if (const auto arg = value.find("argument"); arg != value.end() && !arg->is_null()) {
         if (arg->is_string()) {
-            argument.text = arg->get<std::string>();
+            argument = arg->get<std::string>();
+        } else if (arg->is_number_integer()) {
+            if (arg->get<long long>() < std::numeric_limits<int>::min() ||
+                arg->get<long long>() > std::numeric_limits<int>::max())
+                context.Member("argument").Fail("is out of range");
+            argument = arg->get<int>();
         } else if (arg->is_number()) {
-            argument.number = arg->get<float>();
-            argument.whole = arg->is_number_integer() ? arg->get<int>() : static_cast<int>(argument.number);
+            argument = arg->get<float>();
         } else {
             context.Member("argument").Fail("is not a text or a number");
         }
@@ -80,9 +86,11 @@ FieldApply<EventBinding> FieldKind<EventBinding>::Read(const nlohmann::json& val
         if (!context.shape->HasMethod(target, name))
             context.Member("method").Fail("no component of \"" + target + "\" has the method \"" + name + "\"");
     }
-    return [target, name, argument](EventBinding& out, const BuildContext& build) {
+    const int id = NamedMethods::Current().Id(name);
+    return [target, name, id, argument](EventBinding& out, const BuildContext& build) {
         out.target = detail::ObjectAt(build, target);
         out.method = name;
+        out.methodId = id;
         out.argument = argument;
     };
 }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "host/object/Component.h"
+#include "host/anim/NamedMethods.h"
 #include "host/object/GameObject.h"
-#include "host/resources/TemplateMethods.h"
 #include "host/resources/TemplateFields.h"
 
 namespace host {
@@ -94,6 +94,29 @@ public:
     TypeDeclaration& Asset(std::string name, std::string Owner::*member) {
         return Add(std::move(name), member, &ReadAssetName);
     }
+    // A value set through the type's own setter: `set(T&, const V&)`, V read as a field of its kind.
+    template <class V, class Set>
+    TypeDeclaration& Property(std::string name, Set set) {
+        return Custom(std::move(name), [set](const nlohmann::json& v, const FieldContext& c) {
+            FieldApply<V> read = FieldKind<V>::Read(v, c);
+            return [set, read = std::move(read)](T& self, const BuildContext& b) {
+                V value{};
+                read(value, b);
+                set(self, value);
+            };
+        });
+    }
+    // A field read by the type's own reader: `read(json, FieldContext)` checks the value at load
+    // time (failing through the context) and returns what sets it on a copy, `void(T&, const BuildContext&)`.
+    template <class Read>
+    TypeDeclaration& Custom(std::string name, Read read) {
+        m_Fields->fields.insert_or_assign(
+            std::move(name), [read](const nlohmann::json& v, const FieldContext& c) -> detail::ErasedApply {
+                std::function<void(T&, const BuildContext&)> apply = read(v, c);
+                return [apply = std::move(apply)](void* object, const BuildContext& b) { apply(*static_cast<T*>(object), b); };
+            });
+        return *this;
+    }
     // The fields and methods of a base declared before.
     template <class Base>
     TypeDeclaration& Inherits() {
@@ -109,26 +132,16 @@ public:
                     });
             }
         }
-        TemplateMethods::Of().Inherit(typeid(T), typeid(Base));
+        NamedMethods::Current().Derives<T, Base>();
         return *this;
     }
-    // A method callable by name (event bindings, animation events), with no argument or one
-    // text, float or int argument.
-    template <class R>
-    TypeDeclaration& Method(std::string name, R (T::*method)()) {
-        return Named(std::move(name), [method](T& self, const EventArgument&) { (self.*method)(); });
-    }
-    template <class R>
-    TypeDeclaration& Method(std::string name, R (T::*method)(const std::string&)) {
-        return Named(std::move(name), [method](T& self, const EventArgument& a) { (self.*method)(a.text); });
-    }
-    template <class R>
-    TypeDeclaration& Method(std::string name, R (T::*method)(float)) {
-        return Named(std::move(name), [method](T& self, const EventArgument& a) { (self.*method)(a.number); });
-    }
-    template <class R>
-    TypeDeclaration& Method(std::string name, R (T::*method)(int)) {
-        return Named(std::move(name), [method](T& self, const EventArgument& a) { (self.*method)(a.whole); });
+    // A method callable by name (event bindings, animation events) in the engine's one
+    // NamedMethods registry, with no argument or one text, float or int argument.
+    template <class M>
+    TypeDeclaration& Method(std::string name, M method) {
+        static_assert(std::is_base_of_v<host::Component, T>, "named methods belong to components");
+        NamedMethods::Current().Register<T>(name, method);
+        return *this;
     }
 
 private:
@@ -144,15 +157,6 @@ private:
             });
         return *this;
     }
-    template <class Call>
-    TypeDeclaration& Named(std::string name, Call call) {
-        static_assert(std::is_base_of_v<host::Component, T>, "named methods belong to components");
-        TemplateMethods::Of().Declare(typeid(T), std::move(name), [call](host::Component& c, const EventArgument& a) {
-            call(static_cast<T&>(c), a);
-        });
-        return *this;
-    }
-
     ComponentTypes* m_Types;
     TypeFields* m_Fields;
 };

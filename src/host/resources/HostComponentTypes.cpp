@@ -1,16 +1,19 @@
 #include "host/resources/HostComponentTypes.h"
 
-#include "host/media/AudioSource.h"
-#include "host/media/Camera.h"
-#include "host/media/ParticleSystem.h"
-#include "host/resources/ComponentTypes.h"
+#include "host/anim/AnimationTypes.h"
+#include "host/media/MediaTypes.h"
+#include "host/physics/PhysicsTypes.h"
+#include "host/render/RenderTypes.h"
+#include "host/tween/TweenTypes.h"
 
 namespace host {
 
 void DeclareHostTypes(ComponentTypes& types) {
-    types.Component<ParticleSystem>("ParticleSystem").Field("duration", &ParticleSystem::duration);
-    types.Component<AudioSource>("AudioSource").Field("volume", &AudioSource::volume).Field("loop", &AudioSource::loop);
-    types.Component<Camera>("Camera").Field("orthographicSize", &Camera::orthographicSize);
+    DeclareMediaTypes(types);
+    DeclarePhysicsTypes(types);
+    DeclareRenderTypes(types);
+    DeclareAnimationTypes(types);
+    DeclareTweenTypes(types);
 }
 
 }  // namespace host

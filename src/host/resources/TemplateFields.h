@@ -17,7 +17,7 @@
 #include "host/object/Component.h"
 #include "host/object/GameObject.h"
 #include "host/object/Ref.h"
-#include "host/resources/TemplateMethods.h"
+#include "host/resources/EventBinding.h"
 #include "host/resources/TemplateError.h"
 
 namespace host {
@@ -33,7 +33,7 @@ class TemplateShape {
 public:
     virtual ~TemplateShape() = default;
     virtual bool HasObject(std::string_view path) const = 0;
-    // True when a component of the object at the path declares the named method.
+    // True when a component of the object at the path has the named method (NamedMethods).
     virtual bool HasMethod(std::string_view path, std::string_view method) const = 0;
 };
 

@@ -4,12 +4,14 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "host/engine/Engine.h"
 #include "host/log/Log.h"
 #include "host/object/Transform.h"
+#include "host/physics/LayerMatrix.h"
 #include "host/resources/ComponentTypes.h"
 #include "host/resources/Resources.h"
 #include "host/resources/Templates.h"
@@ -54,9 +56,11 @@ public:
     bool HasMethod(std::string_view path, std::string_view method) const override {
         const NodeSpec* node = Node(path);
         if (node == nullptr) return false;
-        const TemplateMethods& methods = TemplateMethods::Of();
+        const NamedMethods& methods = NamedMethods::Current();
+        const int id = methods.FindId(method);
+        if (id < 0) return false;
         for (const ComponentSpec& component : node->components)
-            if (methods.Has(component.type->type, method)) return true;
+            if (methods.TypeAnswers(component.type->type, id)) return true;
         return false;
     }
 
@@ -280,6 +284,15 @@ int TemplateLoader::LoadIndex(std::string_view indexPath) {
     if (files == index.end() || !files->is_array()) {
         Log::Error("Template index \"" + std::string(indexPath) + "\" holds no \"files\" list");
         return 0;
+    }
+    // The physics layers the templates' objects are put on, with the pairs that never touch.
+    if (const auto matrix = index.find("layerMatrix"); matrix != index.end()) {
+        try {
+            if (!matrix->is_string()) throw std::invalid_argument("\"layerMatrix\" is not a resource path");
+            LayerMatrix::LoadResource(matrix->get<std::string>());
+        } catch (const std::invalid_argument& error) {
+            Log::Error(std::string("Layer matrix not set: ") + error.what());
+        }
     }
     int count = 0;
     for (const json& file : *files) {

@@ -60,6 +60,29 @@ TEST(NamedMethodsTest, CallsEveryAnsweringComponentOnceWithItsArgument) {
     g_Heard = nullptr;
 }
 
+class Leaf : public Derived {};
+
+TEST(NamedMethodsTest, ATypeLevelCheckKnowsTheBasesItWasToldOf) {
+    Engine engine;
+    auto& methods = NamedMethods::Current();
+    methods.Register("Count", &Base::Count);
+    methods.Register("Special", &Derived::Special);
+    const int count = methods.Id("Count");
+    const int special = methods.Id("Special");
+    EXPECT_TRUE(methods.TypeAnswers(typeid(Base), count));
+    EXPECT_FALSE(methods.TypeAnswers(typeid(Derived), count)) << "not told of its base yet";
+    methods.Derives<Leaf, Derived>();
+    methods.Derives<Derived, Base>();
+    methods.Derives<Derived, Base>();  // told twice: once is kept
+    EXPECT_TRUE(methods.TypeAnswers(typeid(Derived), count));
+    EXPECT_TRUE(methods.TypeAnswers(typeid(Leaf), count)) << "through the chain of bases";
+    EXPECT_TRUE(methods.TypeAnswers(typeid(Leaf), special));
+    EXPECT_FALSE(methods.TypeAnswers(typeid(Base), special));
+    EXPECT_FALSE(methods.TypeAnswers(typeid(Other), count));
+    EXPECT_FALSE(methods.TypeAnswers(typeid(Base), -1));
+    EXPECT_FALSE(methods.TypeAnswers(typeid(Base), 1000));
+}
+
 // Logs the phase of the frame each step runs in, to place the animation events among them.
 class PhaseLog : public Component {
 public:

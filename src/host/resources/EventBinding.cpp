@@ -1,0 +1,14 @@
+#include "host/resources/EventBinding.h"
+
+#include "host/object/GameObject.h"
+
+namespace host {
+
+int EventBinding::Invoke() const {
+    if (target == nullptr || target->IsDestroyed()) return 0;
+    NamedMethods& methods = NamedMethods::Current();
+    const int id = methodId >= 0 ? methodId : methods.FindId(method);
+    return id < 0 ? 0 : methods.Invoke(*target, id, argument);
+}
+
+}  // namespace host

@@ -11,9 +11,9 @@
 #include "data/OwnedHeroes.h"
 #include "data/QuestInfo.h"
 
-class GameData;
-
 namespace quintet {
+
+class GameData;
 
 // The table lookups the missions make. `GameDataMissionData` serves them from the game data;
 // tests hand their own.

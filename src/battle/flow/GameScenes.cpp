@@ -8,6 +8,7 @@
 #include "core/SoundManager.h"
 #include "core/SpriteManager.h"
 #include "data/GameData.h"
+#include "profile/ProfileManager.h"
 #include "host/media/Camera.h"
 #include "host/object/GameObject.h"
 #include "host/scene/SceneManager.h"
@@ -24,6 +25,7 @@ namespace {
 void BuildLoadingScene() {
     host::GameObject::Create("EventManager").AddComponent<EventManager>();
     host::GameObject::Create("GameData").AddComponent<GameData>();
+    host::GameObject::Create("ProfileManager").AddComponent<ProfileManager>();
     host::GameObject::Create("SoundManager").AddComponent<SoundManager>();
     host::GameObject::Create("SpriteManager").AddComponent<SpriteManager>();
     host::GameObject::Create("PrefabManager").AddComponent<PrefabManager>();

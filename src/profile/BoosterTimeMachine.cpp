@@ -18,6 +18,7 @@ void BoosterTimeMachine::Active(double seconds) {
     if (IsActive()) {
         m_Time += seconds;
         t = SecondsText(m_Time, 3);
+        Recompute();
         return;
     }
     ActiveNew(seconds);

@@ -12,6 +12,7 @@
 #include "profile/ProfileTables.h"
 #include "profile/QuestManager.h"
 #include "profile/RemoteValues.h"
+#include "profile/TutorialManager.h"
 #include "profile/SaveFields.h"
 
 namespace quintet {
@@ -86,6 +87,7 @@ std::string ProfileManager::KeepCorruptSave(const std::string& text, const std::
 
 void ProfileManager::Start() {
     if (!m_LocalProfile) return;
+    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->SetProfile(m_LocalProfile.get());
     m_AchievementManager->Load();
     m_QuestManager->Init(m_LocalProfile->ql, m_LocalProfile->spq);
 }

@@ -215,6 +215,7 @@ public:
     HeroProfileData* UnlockHero(int id, Class classType, bool isSave, bool isConsumePiece);
     void UnlockHeroPack(int id, Class classType);
     void AddHeroPiece(int id, Class classType, int amount);
+    void AddHeroToClassList(HeroProfileData& hero, Class classType) { heroes.AddToClassMap(hero, classType); }
     void LevelupHero(int id, Class classType);
     void RankUpHero(int id, Class classType);
     bool HasAnyHeroToUnlock(Class classType) const;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PlayerProfileFixture.h"
+#include "host/app/Device.h"
 #include "profile/DailyQuestManager.h"
 
 namespace quintet::test {
@@ -225,6 +226,27 @@ TEST_F(ProfileSaveTest, TheCooldownLetsOneSaveThroughInFiveSeconds) {
     p.SaveDataToLocal(false);  // without the cooldown it always stores, and restarts it
     EXPECT_EQ(json::parse(SavedText())["cc"], p.GetGem());
     EXPECT_FLOAT_EQ(p.GetSaveCooldown(), 5.0f);
+}
+
+}  // namespace
+}  // namespace quintet::test
+
+namespace quintet::test {
+namespace {
+
+class ProfileLanguageTest : public PlayerProfileTest {};
+
+TEST_F(ProfileLanguageTest, AHindiCultureGetsHindiWhateverItsSystemLanguage) {
+    host::DeviceOverride device(host::SystemLanguage::French, "hi-IN");
+    StartGame();
+    EXPECT_EQ(GameData::GetCurrentLanguage(), LANGUAGE_ID::HI);
+    EXPECT_EQ(host::PlayerPrefs::GetInt("key_first_check_language"), 1);
+}
+
+TEST_F(ProfileLanguageTest, ALanguageWithoutATableIsPickedAgainNextStart) {
+    host::DeviceOverride device(host::SystemLanguage::Arabic, "ar-EG");
+    StartGame();
+    EXPECT_EQ(host::PlayerPrefs::GetInt("key_first_check_language"), 0);
 }
 
 }  // namespace

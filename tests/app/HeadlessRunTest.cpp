@@ -1,7 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -20,10 +19,23 @@ std::string RunGame(const std::string& arguments) {
     return output;
 }
 
-std::smatch LastHour(const std::string& output, std::smatch& match) {
-    static const std::regex kLine(R"(hour (\d+): (\S+ \S+), gold (\S+), gems (\d+), heroes (\d+), level (\d+), days played (\d+)\n$)");
-    EXPECT_TRUE(std::regex_search(output, match, kLine)) << output.substr(output.size() > 300 ? output.size() - 300 : 0);
-    return match;
+struct HourLine {
+    int hour = -1;
+    std::string clock;
+    int gems = 0, heroes = 0, level = 0, days = 0;
+};
+
+HourLine LastHour(const std::string& output) {
+    HourLine line;
+    const std::size_t end = output.rfind('\n');
+    const std::size_t start = end == std::string::npos || end == 0 ? std::string::npos : output.rfind('\n', end - 1);
+    const std::string text = output.substr(start == std::string::npos ? 0 : start + 1);
+    char date[16] = {}, time[16] = {}, gold[32] = {};
+    const int read = std::sscanf(text.c_str(), "hour %d: %15s %15[^,], gold %31[^,], gems %d, heroes %d, level %d, days played %d",
+                                 &line.hour, date, time, gold, &line.gems, &line.heroes, &line.level, &line.days);
+    EXPECT_EQ(read, 8) << text;
+    line.clock = std::string(date) + " " + time;
+    return line;
 }
 
 // A player over several runs: the days count on, and the time between runs is time away.
@@ -32,18 +44,14 @@ TEST(HeadlessRun, PlaysOnePlayerForDaysAcrossRuns) {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const std::string data = "--data " + pattern;
 
-    std::smatch first;
-    const std::string one = RunGame(data + " --days 2 --clock 2025-01-01T08:00");
-    LastHour(one, first);
-    EXPECT_EQ(first[1], "48");
-    EXPECT_EQ(first[2], "01/03/2025 08:00:00");
-    EXPECT_EQ(first[7], "2");
+    const HourLine first = LastHour(RunGame(data + " --days 2 --clock 2025-01-01T08:00"));
+    EXPECT_EQ(first.hour, 48);
+    EXPECT_EQ(first.clock, "01/03/2025 08:00:00");
+    EXPECT_EQ(first.days, 2);
 
-    std::smatch second;
-    const std::string two = RunGame(data + " --hours 24 --clock 2025-01-05T08:00");
-    LastHour(two, second);
-    EXPECT_GT(std::stoi(second[6]), std::stoi(first[6]));  // the same player goes on
-    EXPECT_EQ(second[7], "4");                             // two days away, one more played
+    const HourLine second = LastHour(RunGame(data + " --hours 24 --clock 2025-01-05T08:00"));
+    EXPECT_GT(second.level, first.level);  // the same player goes on
+    EXPECT_EQ(second.days, 4);             // two days away, one more played
 
     std::filesystem::remove_all(pattern);
 }

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <optional>
 #include <random>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -80,11 +79,13 @@ RunResult RunAndSignal(const std::filesystem::path& folder, std::optional<std::c
 
 // The best level of the last hour the run reported; -1 when it reported none.
 int LastReportedLevel(const std::string& output) {
-    static const std::regex kLine(R"(hour \d+: .*, level (\d+),)");
-    int level = -1;
-    for (auto it = std::sregex_iterator(output.begin(), output.end(), kLine); it != std::sregex_iterator(); ++it)
-        level = std::stoi((*it)[1]);
-    return level;
+    // Only whole lines count: a kill can cut the last one short.
+    const std::size_t end = output.rfind('\n');
+    if (end == std::string::npos) return -1;
+    const std::size_t at = output.rfind(", level ", end);
+    const std::size_t lineStart = output.rfind('\n', end == 0 ? 0 : end - 1);
+    if (at == std::string::npos || (lineStart != std::string::npos && at < lineStart)) return -1;
+    return std::atoi(output.c_str() + at + 8);
 }
 
 class KillTest : public ::testing::Test {

@@ -466,6 +466,7 @@ public:
     int GetQuestLevel() const override { return qlv; }
 
     const ProfileOutlets& outlets() const { return m_Outlets; }
+    void SetOutlets(ProfileOutlets outlets) { m_Outlets = std::move(outlets); }
 
 private:
     void Notify(int mID, const std::string& info);

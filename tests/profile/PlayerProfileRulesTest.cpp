@@ -25,7 +25,9 @@ protected:
     // The profile's events go to the log instead of the missions.
     PlayerProfile& Watched() {
         PlayerProfile& p = Profile();
-        const_cast<ProfileOutlets&>(p.outlets()).notifier = &m_Events;
+        ProfileOutlets outlets = p.outlets();
+        outlets.notifier = &m_Events;
+        p.SetOutlets(outlets);
         return p;
     }
     EventLog m_Events;

@@ -161,7 +161,7 @@ TEST_F(KillTest, AKilledGameAlwaysFindsItsLastCommittedSaveWhole) {
 TEST_F(KillTest, SigtermAndSigintSaveBeforeTheyEnd) {
     for (int signal : {SIGTERM, SIGINT}) {
         TempFolder folder;
-        const RunResult run = RunAndSignal(folder.path, std::chrono::milliseconds(300), signal);
+        const RunResult run = RunAndSignal(folder.path, std::nullopt, signal);  // once it has played an hour
         ASSERT_TRUE(WIFEXITED(run.status)) << "signal " << signal;
         EXPECT_EQ(WEXITSTATUS(run.status), 0);
         bool hasSave = false;

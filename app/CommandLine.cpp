@@ -1,7 +1,9 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <system_error>
 
@@ -21,6 +23,29 @@ Number ParseNumber(const std::string& option, const std::string& text) {
 }
 
 }  // namespace
+
+std::optional<host::DateTime> ParseClockText(const std::string& text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &year, &month, &day, &used) != 3) return std::nullopt;
+    const std::string rest = text.substr(static_cast<std::size_t>(used));
+    if (!rest.empty()) {
+        if (rest[0] != 'T' && rest[0] != ' ') return std::nullopt;
+        int timeUsed = 0;
+        const std::string time = rest.substr(1);
+        if (std::sscanf(time.c_str(), "%2d:%2d:%2d%n", &hour, &minute, &second, &timeUsed) != 3) {
+            second = 0;
+            if (std::sscanf(time.c_str(), "%2d:%2d%n", &hour, &minute, &timeUsed) != 2) return std::nullopt;
+        }
+        if (static_cast<std::size_t>(timeUsed) != time.size()) return std::nullopt;
+    }
+    const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                           std::chrono::day{static_cast<unsigned>(day)}};
+    if (year < 1970 || year > 9999 || month < 1 || day < 1 || !date.ok() || hour < 0 || hour > 23 || minute < 0 ||
+        minute > 59 || second < 0 || second > 59) {
+        return std::nullopt;
+    }
+    return host::MakeDateTime(year, month, day, hour, minute, second);
+}
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine result;
@@ -52,6 +77,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!std::filesystem::is_directory(*result.assetsFolder)) {
                 throw std::invalid_argument("--assets: '" + result.assetsFolder->string() + "' is not a folder");
             }
+        } else if (option == "--hours" || option == "--days") {
+            const auto amount = ParseNumber<double>(option, value());
+            const double hours = option == "--days" ? amount * 24.0 : amount;
+            if (!std::isfinite(hours) || hours <= 0.0 || hours > 24.0 * 3650.0) {
+                throw std::invalid_argument(option + " must be above 0 and at most ten years");
+            }
+            result.hours = hours;
+        } else if (option == "--clock") {
+            const std::string& text = value();
+            result.clock = ParseClockText(text);
+            if (!result.clock) {
+                throw std::invalid_argument("--clock: '" + text + "' is not a date (YYYY-MM-DD[THH:MM[:SS]])");
+            }
         } else if (option == "--memory") {
             result.memoryOnly = true;
         } else {
@@ -66,6 +104,11 @@ const char* UsageText() {
            "Runs the game headless at a fixed step of 1/60 s on a simulated clock.\n"
            "  --minutes M   simulated minutes to run (default 10)\n"
            "  --frames N    frames to run instead of minutes\n"
+           "  --hours H     play H simulated hours as a player who comes and goes, one frame\n"
+           "                per simulated second, with a progress line per hour\n"
+           "  --days D      the same for D simulated days\n"
+           "  --clock DATE  start the simulated clock at DATE (YYYY-MM-DD[THH:MM[:SS]]) instead\n"
+           "                of the real date and time\n"
            "  --seed S      seed of the random generator (default 1)\n"
            "  --data DIR    folder of the player's data (default $QUINTET_DATA, else\n"
            "                $XDG_DATA_HOME/quintet, else ~/.local/share/quintet)\n"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/time/Clock.h"
+
 namespace quintet {
 
 // What the quintet executable was asked to do.
@@ -18,7 +20,15 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataFolder;
     std::optional<std::filesystem::path> assetsFolder;
     bool memoryOnly = false;
+    // Simulated hours to play (--hours, or --days times 24), one frame per simulated second;
+    // takes the place of minutes and frames.
+    std::optional<double> hours;
+    // Where the simulated clock starts; none: the real date and time at the start of the run.
+    std::optional<host::DateTime> clock;
 };
+
+// "YYYY-MM-DD", optionally followed by a blank or 'T' and "HH:MM" or "HH:MM:SS"; none otherwise.
+std::optional<host::DateTime> ParseClockText(const std::string& text);
 
 // Throws std::invalid_argument with a one-line message for an unknown option or a bad value.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);

@@ -1,9 +1,11 @@
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
+#include "HeadlessPlayer.h"
 #include "battle/flow/GameScenes.h"
 #include "host/app/Application.h"
 #include "host/engine/Engine.h"
@@ -18,10 +20,52 @@ namespace quintet {
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
+// Long plays run one frame per simulated second: every timer of the profile reads the clock.
+constexpr double kHourStep = 1.0;
+
+volatile std::sig_atomic_t g_StopRequested = 0;
+
+void RequestStop(int) { g_StopRequested = 1; }
+
+// SIGINT and SIGTERM end the run the way a quit does, so the quit save runs.
+void InstallStopHandlers() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+// Plays the hours: once a simulated hour the player plays, sends the app to the background
+// (the background save) and comes back.
+void PlayHours(host::Engine& engine, double hours) {
+    HeadlessPlayer player;
+    const long long framesPerHour = static_cast<long long>(3600.0 / kHourStep + 0.5);
+    const long long totalFrames = static_cast<long long>(hours * 3600.0 / kHourStep + 0.5);
+    bool started = false;
+    for (long long frame = 1; frame <= totalFrames && !host::Application::isQuitRequested() && !g_StopRequested;
+         ++frame) {
+        engine.RunFrame();
+        if (!started && frame > 10) {
+            player.OnStart();
+            started = true;
+        }
+        if (frame % framesPerHour == 0) {
+            const int hour = static_cast<int>(frame / framesPerHour);
+            player.PlayHour();
+            host::Application::SetPaused(true);
+            host::Application::SetPaused(false);
+            std::printf("%s\n", player.ProgressLine(hour).c_str());
+            std::fflush(stdout);
+        }
+    }
+}
 
 int Run(const CommandLine& command) {
+    InstallStopHandlers();
     host::EngineOptions options;
-    options.fixedStep = kStep;
+    options.fixedStep = command.hours ? kHourStep : kStep;
+    options.clockStart = command.clock ? *command.clock : host::RealLocalNow();
     options.seed = command.seed;
     if (command.assetsFolder) options.assetsRoot = *command.assetsFolder;
     if (!command.memoryOnly) {
@@ -32,10 +76,17 @@ int Run(const CommandLine& command) {
     GameScenes::Register();
     host::SceneManager::LoadScene(GameScenes::kStartScene);
 
+    if (command.hours) {
+        PlayHours(engine, *command.hours);
+        if (!host::Application::isQuitRequested()) host::Application::Quit();
+        return host::PlayerPrefs::Save() ? 0 : 1;
+    }
+
     const long long framesPerMinute = static_cast<long long>(60.0 / kStep + 0.5);
     const long long totalFrames =
         command.frames ? *command.frames : static_cast<long long>(command.minutes * 60.0 / kStep + 0.5);
-    for (long long frame = 1; frame <= totalFrames && !host::Application::isQuitRequested(); ++frame) {
+    for (long long frame = 1; frame <= totalFrames && !host::Application::isQuitRequested() && !g_StopRequested;
+         ++frame) {
         engine.RunFrame();
         if (frame % framesPerMinute == 0) {
             std::printf("minute %lld: frame %lld, time %.1f s, scene %s\n", frame / framesPerMinute, frame,

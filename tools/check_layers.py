@@ -28,6 +28,8 @@ ALLOWED_INTERNAL = {
     # The whole-run test names the store's file and reads every scene the run leaves.
     ("tests/app/DeterminismTest.cpp", "host/storage/internal/PreferenceStore.h"),
     ("tests/app/DeterminismTest.cpp", "host/object/internal/World.h"),
+    # The kill test reopens the killed game's store file to read the last committed save.
+    ("tests/app/KillTest.cpp", "host/storage/internal/PreferenceStore.h"),
     # The simulated ad network draws from its own seeded stream on its own thread, never the engine's.
     ("src/platform/SimulatedAdNetwork.cpp", "host/random/internal/RandomGenerator.h"),
     # The host's battle-frame benchmark reads the physics world's contact count.

@@ -48,6 +48,9 @@ public:
     int ia = 0;
     int ib = 0;
 
+    // The line-up slot the hero stands in, 0 for none; rebuilt from the line-up, never saved.
+    int slotID = 0;
+
     HeroProfileData() = default;
     // Equipped items point at their owner, so a record is never copied or moved once linked.
     HeroProfileData(const HeroProfileData&) = delete;

@@ -30,6 +30,10 @@ HeroProfileData& HeroRecordList::AddHero(int heroID, Class classType) {
     return hero;
 }
 
+void HeroRecordList::AddToClassMap(HeroProfileData& hero, Class classType) {
+    if (auto* map = ClassMap(classType)) map->try_emplace(hero.cid, &hero);
+}
+
 void HeroRecordList::Load(const HeroProfileLinks& links) {
     m_Links = links;
     for (auto* map : {&m_Warriors, &m_Rangers, &m_Mages, &m_Priests}) map->clear();

@@ -23,6 +23,9 @@ public:
     // A new record initialised for that hero, linked and filed; the existing one when the
     // player already has it.
     HeroProfileData& AddHero(int heroID, Class classType);
+    // Files a record of the list under its class and id; a class outside 1..4, or an id
+    // already filed, leaves the maps as they are.
+    void AddToClassMap(HeroProfileData& hero, Class classType);
     // Files every record by class, links it and loads it; a second record of one hero is
     // dropped (logged) so that every list sees the same object.
     void Load(const HeroProfileLinks& links);

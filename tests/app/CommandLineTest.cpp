@@ -34,3 +34,18 @@ TEST(CommandLine, RejectsBadValuesWithAMessage) {
         EXPECT_THROW(ParseCommandLine(arguments), std::invalid_argument) << arguments[0];
     }
 }
+
+TEST(CommandLine, HoursDaysAndTheClock) {
+    EXPECT_DOUBLE_EQ(*ParseCommandLine({"--hours", "5"}).hours, 5.0);
+    EXPECT_DOUBLE_EQ(*ParseCommandLine({"--days", "2"}).hours, 48.0);
+    EXPECT_FALSE(ParseCommandLine({}).hours.has_value());
+    EXPECT_EQ(*ParseCommandLine({"--clock", "2025-12-31"}).clock, host::MakeDateTime(2025, 12, 31));
+    EXPECT_EQ(*ParseCommandLine({"--clock", "2025-12-31T23:59:30"}).clock, host::MakeDateTime(2025, 12, 31, 23, 59, 30));
+    EXPECT_EQ(*ParseCommandLine({"--clock", "2025-01-02 08:05"}).clock, host::MakeDateTime(2025, 1, 2, 8, 5, 0));
+    for (const std::vector<std::string>& bad :
+         std::vector<std::vector<std::string>>{{"--hours", "0"}, {"--days", "-1"}, {"--hours", "1e9"},
+                                               {"--clock", "2025-02-30"}, {"--clock", "tomorrow"},
+                                               {"--clock", "2025-01-01T25:00"}, {"--clock", "2025-01-01Tx"}}) {
+        EXPECT_THROW(ParseCommandLine(bad), std::invalid_argument) << bad[0] << " " << bad[1];
+    }
+}

@@ -5,7 +5,12 @@
 #include "core/SoundManager.h"
 #include "data/Keys.h"
 #include "host/object/Transform.h"
+#include "host/object/GameObject.h"
 #include "host/storage/PlayerPrefs.h"
+#include "host/time/Time.h"
+#include "profile/PlayerProfile.h"
+#include "profile/ProfileManager.h"
+#include "services/PushNotificationManager.h"
 
 namespace quintet {
 
@@ -25,6 +30,37 @@ void GameManager::AwakeSingleton() {
             return camera->transform().position();
         },
     });
+}
+
+namespace {
+
+PushNotificationManager& Notifications(host::GameObject& owner) {
+    if (auto* manager = owner.GetComponent<PushNotificationManager>()) return *manager;
+    return owner.AddComponent<PushNotificationManager>();
+}
+
+}  // namespace
+
+void GameManager::Start() {
+    host::Time::SetTargetFrameRate(60);
+    PushNotificationManager& notifications = Notifications(gameObject());
+    notifications.RegisterChannels();
+    notifications.ScheduleDailyPush();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    PlayerProfile* profile = ProfileManager::MyProfile();
+    if (profile == nullptr) return;
+    if (paused) {
+        profile->SaveDataToLocal(false);
+    } else {
+        profile->LoadMine();
+    }
+}
+
+void GameManager::OnApplicationQuit() {
+    if (PlayerProfile* profile = ProfileManager::MyProfile()) profile->SaveDataToLocal(false);
+    Notifications(gameObject()).ScheduleDailyPush();
 }
 
 }  // namespace quintet

@@ -18,6 +18,12 @@ public:
 
     host::Ref<host::Camera> m_MainCamera;
 
+    void Start() override;
+    // The background and the quit save the profile; a return from the background lets the
+    // mines catch up with the time away.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
 protected:
     void AwakeSingleton() override;
 };

@@ -9,6 +9,7 @@
 #include "core/SoundManager.h"
 #include "core/SpriteManager.h"
 #include "data/GameData.h"
+#include "profile/ProfileManager.h"
 #include "host/media/Camera.h"
 #include "host/object/GameObject.h"
 #include "host/scene/SceneManager.h"
@@ -25,6 +26,7 @@ namespace {
 void BuildLoadingScene() {
     host::GameObject::Create("EventManager").AddComponent<EventManager>();
     host::GameObject::Create("GameData").AddComponent<GameData>();
+    host::GameObject::Create("ProfileManager").AddComponent<ProfileManager>();
     host::GameObject::Create("SoundManager").AddComponent<SoundManager>();
     host::GameObject::Create("SpriteManager").AddComponent<SpriteManager>();
     GameTemplates::Load(host::GameObject::Create("PrefabManager").AddComponent<PrefabManager>());

@@ -1,0 +1,178 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "core/EventManager.h"
+#include "data/GameData.h"
+#include "host/engine/Engine.h"
+#include "host/log/Log.h"
+#include "host/object/GameObject.h"
+#include "host/storage/internal/PreferenceStore.h"
+#include "profile/PlayerProfile.h"
+#include "profile/ProfileManager.h"
+
+namespace quintet::test {
+namespace {
+
+struct TempFolder {
+    std::filesystem::path path;
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quintet-kill-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+struct RunResult {
+    std::string output;
+    int status = 0;
+};
+
+// Starts the game on `folder`, lets it play for `runFor` (or, with none, until it reports its
+// first hour), then sends `signal`.
+RunResult RunAndSignal(const std::filesystem::path& folder, std::optional<std::chrono::microseconds> runFor,
+                       int signal) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
+    const std::string binary = std::string(QUINTET_BUILD_DIR) + "/quintet";
+    const std::string data = folder.string();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDERR_FILENO);
+        close(pipeEnds[0]);
+        execl(binary.c_str(), binary.c_str(), "--data", data.c_str(), "--hours", "80000", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    RunResult result;
+    char buffer[4096];
+    ssize_t n = 0;
+    if (runFor) {
+        std::this_thread::sleep_for(*runFor);
+    } else {
+        while (result.output.find("hour ") == std::string::npos && (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+            result.output.append(buffer, static_cast<std::size_t>(n));
+    }
+    kill(pid, signal);
+    while ((n = read(pipeEnds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, static_cast<std::size_t>(n));
+    close(pipeEnds[0]);
+    waitpid(pid, &result.status, 0);
+    return result;
+}
+
+// The best level of the last hour the run reported; -1 when it reported none.
+int LastReportedLevel(const std::string& output) {
+    // Only whole lines count: a kill can cut the last one short.
+    const std::size_t end = output.rfind('\n');
+    if (end == std::string::npos) return -1;
+    const std::size_t at = output.rfind(", level ", end);
+    const std::size_t lineStart = output.rfind('\n', end == 0 ? 0 : end - 1);
+    if (at == std::string::npos || (lineStart != std::string::npos && at < lineStart)) return -1;
+    return std::atoi(output.c_str() + at + 8);
+}
+
+class KillTest : public ::testing::Test {
+protected:
+    KillTest() {
+        host::Log::SetConsoleEnabled(false);
+        host::GameObject::Create("EventManager").AddComponent<EventManager>();
+        host::GameObject::Create("GameData").AddComponent<GameData>();
+    }
+    ~KillTest() override { host::Log::SetConsoleEnabled(true); }
+
+    // The committed save as a new start reads it; fails the test when it does not load.
+    int CommittedLevel(const std::filesystem::path& folder, bool& hasSave) {
+        auto store = host::PreferenceStore::OpenFile(folder / host::PreferenceStore::kFileName);
+        EXPECT_FALSE(store.HasKey(std::string(ProfileManager::kCorruptKeyPrefix) + "1"));
+        const std::string text = store.GetString(PlayerProfile::kSaveKey, "");
+        hasSave = !text.empty();
+        if (!hasSave) return -1;
+        PlayerProfile profile;
+        try {
+            profile.ReadSaveText(text);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "the committed save does not load: " << error.what();
+            return -1;
+        }
+        return profile.pw;
+    }
+
+    host::Engine m_Engine;
+};
+
+TEST_F(KillTest, AKilledGameAlwaysFindsItsLastCommittedSaveWhole) {
+    TempFolder folder;
+    // The kill points spread over the time this build takes to reach its first hour, measured
+    // on a folder of its own, so that a slow (sanitizer, loaded) build is killed as often
+    // between saves as a fast one.
+    TempFolder calibration;
+    const auto calibrationStart = std::chrono::steady_clock::now();
+    RunAndSignal(calibration.path, std::nullopt, SIGKILL);
+    const auto firstHour = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                                 calibrationStart);
+    std::mt19937 random(20261227);
+    std::uniform_int_distribution<long long> runMicros(firstHour.count() / 4, firstHour.count() * 2);
+    int committed = -1, trialsWithSave = 0, hoursReported = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int trial = 0; trial < 200; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        const RunResult run = RunAndSignal(folder.path, std::chrono::microseconds(runMicros(random)), SIGKILL);
+        ASSERT_TRUE(WIFSIGNALED(run.status) || WIFEXITED(run.status));
+        const int reported = LastReportedLevel(run.output);
+        if (reported >= 0) ++hoursReported;
+        bool hasSave = false;
+        const int level = CommittedLevel(folder.path, hasSave);
+        if (reported >= 0) {
+            ASSERT_TRUE(hasSave);
+            // Each reported hour comes after its background save was committed.
+            EXPECT_GE(level, reported);
+        }
+        if (hasSave) {
+            ++trialsWithSave;
+            EXPECT_GE(level, committed);  // a reopened game never loses committed progress
+            committed = level;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("kill test: 200 kills in %.1f s (first hour after %.1f ms); %d found a save, %d reported an hour, "
+                "best level %d\n",
+                seconds, firstHour.count() / 1000.0, trialsWithSave, hoursReported, committed);
+    EXPECT_GT(hoursReported, 20);
+    EXPECT_GT(committed, 20);
+}
+
+TEST_F(KillTest, SigtermAndSigintSaveBeforeTheyEnd) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        TempFolder folder;
+        const RunResult run = RunAndSignal(folder.path, std::nullopt, signal);  // once it has played an hour
+        ASSERT_TRUE(WIFEXITED(run.status)) << "signal " << signal;
+        EXPECT_EQ(WEXITSTATUS(run.status), 0);
+        bool hasSave = false;
+        const int level = CommittedLevel(folder.path, hasSave);
+        ASSERT_TRUE(hasSave);
+        // The quit save holds the level won after the last reported hour too.
+        EXPECT_GE(level, LastReportedLevel(run.output));
+        auto store = host::PreferenceStore::OpenFile(folder.path / host::PreferenceStore::kFileName);
+        EXPECT_FALSE(store.HasUnsavedChanges());
+    }
+}
+
+}  // namespace
+}  // namespace quintet::test

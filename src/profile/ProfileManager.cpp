@@ -2,10 +2,12 @@
 
 #include "core/EventManager.h"
 #include "data/GameData.h"
+#include "host/input/Input.h"
 #include "host/log/Log.h"
 #include "host/object/GameObject.h"
 #include "host/random/Random.h"
 #include "host/storage/PlayerPrefs.h"
+#include "host/time/Time.h"
 #include "profile/AchievementManager.h"
 #include "profile/MissionData.h"
 #include "profile/PlayerProfile.h"
@@ -93,6 +95,8 @@ void ProfileManager::Start() {
 }
 
 void ProfileManager::Update() {
+    // A developer's pause: S stops and restarts game time.
+    if (host::Input::GetKeyDown(host::KeyCode::S)) host::Time::SetTimeScale(host::Time::timeScale() == 0.0f ? 1.0f : 0.0f);
     if (m_LocalProfile) m_LocalProfile->Update();
     if (m_QuestManager) m_QuestManager->Update();
 }

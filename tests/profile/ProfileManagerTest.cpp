@@ -1,4 +1,6 @@
 #include "PlayerProfileFixture.h"
+#include "host/input/Input.h"
+#include "host/time/Time.h"
 #include "profile/AchievementManager.h"
 #include "profile/DailyQuestManager.h"
 #include "profile/Observer.h"
@@ -45,6 +47,19 @@ TEST_F(ProfileManagerTest, AutoSkipFollowsTheRemoteValueOnceItArrives) {
     remote.value = 2.0;
     EventManager::TriggerEvent("UpdateRemoteConfigs");
     EXPECT_FALSE(manager.IsAutoSkipWinLose);
+}
+
+TEST_F(ProfileManagerTest, TheSKeyStopsAndRestartsGameTime) {
+    StartGame();
+    host::Input::QueueKeyDown(host::KeyCode::S);
+    m_Engine->RunFrame();
+    EXPECT_EQ(host::Time::timeScale(), 0.0f);
+    m_Engine->RunFrame();
+    EXPECT_EQ(host::Time::timeScale(), 0.0f) << "only a press toggles";
+    host::Input::QueueKeyUp(host::KeyCode::S);
+    host::Input::QueueKeyDown(host::KeyCode::S);
+    m_Engine->RunFrame();
+    EXPECT_EQ(host::Time::timeScale(), 1.0f);
 }
 
 TEST_F(ProfileManagerTest, ASecondManagerDestroysItselfAndKeepsTheFirstProfile) {

@@ -8,8 +8,8 @@ namespace host {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
-// Only the keys the game reads. Escape is the phone's back key; G, M, Q and W are debug keys.
-enum class KeyCode { Escape, Space, Return, A, B, G, M, Q, W };
+// Only the keys the game reads. Escape is the phone's back key; G, M, Q, S and W are debug keys.
+enum class KeyCode { Escape, Space, Return, A, B, G, M, Q, S, W };
 
 struct Touch {
     int fingerId = 0;

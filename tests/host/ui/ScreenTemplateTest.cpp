@@ -41,7 +41,7 @@ constexpr const char* kScreens = R"({"templates": [
          "children": [{"name": "Text", "components": [
            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
            {"type": "Text", "fields": {"text": "Upgrade", "raycastTarget": false}}]}]}]}},
-  {"name": "PopupTest", "root": {
+  {"name": "UI/PopupTest", "root": {
      "components": [
         {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
         {"type": "ObjectFields", "fields": {"fields": [
@@ -92,7 +92,7 @@ struct TemplateScreen : testing::UiFixture {
     TemplateScreen() {
         TemplateLoader::Load("templates/UI", kScreens);
         MakeButton("ButtonOpen", canvas, {540, 200}, "Open", &opened);
-        popup = &Instantiate(*Templates::Find("PopupTest"), &canvas.transform());
+        popup = &Instantiate(*Templates::Find("UI/PopupTest"), &canvas.transform());
         Transform& content = UiPath::Find("PopupTest/m_Content")->transform();
         for (int i = 0; i < 3; ++i) {
             GameObject& row = Instantiate(*Templates::Find("Row"), &content);
@@ -131,6 +131,9 @@ TEST(ScreenTemplateTest, APopupInTheDataFormBuildsAndTheDriverClicksItByFieldPat
     const Rect box = view.content->canvasRect();
     EXPECT_FLOAT_EQ(box.y + box.height - (first.canvasRect().y + first.canvasRect().height), 20.0f);
 
+    // The copy keeps the resource name; paths use its last part.
+    EXPECT_EQ(screen.popup->name(), "UI/PopupTest");
+    EXPECT_EQ(UiPath::Of(*UiPath::Find("PopupTest/m_ButtonClaim")), "PopupTest/Claim");
     UiDriver driver(screen.engine);
     driver.Click("PopupTest/m_ButtonClaim");
     EXPECT_EQ(screen.claimed, 1);

@@ -6,10 +6,14 @@
 #include "host/object/Transform.h"
 #include "host/resources/HostComponentTypes.h"
 #include "host/resources/Templates.h"
+#include "host/ui/UiComponentTypes.h"
 
 namespace host {
 
-ComponentTypes::ComponentTypes() { DeclareHostTypes(*this); }
+ComponentTypes::ComponentTypes() {
+    DeclareHostTypes(*this);
+    DeclareUiTypes(*this);
+}
 
 ComponentTypes& ComponentTypes::Of() { return Engine::Current().Local<ComponentTypes>(); }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/app/Application.h"
+#include "host/media/Camera.h"
 #include "host/object/GameObject.h"
 #include "host/ui/RectTransform.h"
 
@@ -42,7 +43,25 @@ Rect Canvas::screenRect() const {
 Vector2 Canvas::ScreenToCanvas(Vector2 screen) const { return screen * (1.0f / scaleFactor()); }
 Vector2 Canvas::CanvasToScreen(Vector2 canvas) const { return canvas * scaleFactor(); }
 
+Camera* Canvas::drawingCamera() const {
+    if (!drawnByMainCamera || worldSpace || !isRootCanvas()) return nullptr;
+    return Camera::main();
+}
+
+void Canvas::FollowCamera() {
+    const Camera* camera = drawingCamera();
+    if (camera == nullptr) return;
+    const Rect r = screenRect();
+    transform().SetPosition(CanvasToWorld(r.center()));
+    const float unit = r.height > 0.0f ? 2.0f * camera->orthographicSize / r.height : 1.0f;
+    transform().SetLocalScale({unit, unit, unit});
+}
+
 Vector3 Canvas::CanvasToWorld(Vector2 canvas) const {
+    if (const Camera* camera = drawingCamera()) {
+        const Vector2 screen = CanvasToScreen(canvas);
+        return camera->ScreenToWorldPoint({screen.x, screen.y, planeDistance});
+    }
     const Rect r = screenRect();
     const Vector2 fromCentre = canvas - r.center();
     return transform().TransformPoint({fromCentre.x, fromCentre.y, 0.0f});

@@ -12,10 +12,15 @@ namespace host {
 // portrait reference of 1080 x 1920 by matching the width (matchWidthOrHeight 0) or the height
 // (1), blended logarithmically between. Its rect is the screen in those canvas units. A canvas
 // under another one draws with its parent's batch unless overrideSorting, when it draws as its
-// own batch at (sorting layer, sortingOrder). The main canvas is drawn by the main camera: its
-// transform places canvas units in the world (the canvas centre at its position).
+// own batch at (sorting layer, sortingOrder). A root canvas drawn by the main camera
+// (drawnByMainCamera) sits planeDistance in front of it, sized to its view: a canvas point's world
+// position is the camera's world point of that point's screen position, and the canvas's
+// transform follows the camera each interface step. Otherwise its transform places canvas units
+// in the world (the canvas centre at its position).
 // A world-space canvas (worldSpace) is not the screen: its rect is its own size, its units sit
 // in the world through its transform, and it takes no taps (world texts above units).
+class Camera;
+
 class Canvas : public Component {
 public:
     static constexpr float kReferenceWidth = 1080.0f;
@@ -23,6 +28,8 @@ public:
 
     float matchWidthOrHeight = 0.0f;
     bool worldSpace = false;
+    bool drawnByMainCamera = false;
+    float planeDistance = 10.0f;
     bool overrideSorting = false;
     std::string sortingLayerName = "UI";
     int sortingOrder = 0;
@@ -35,6 +42,10 @@ public:
     Vector2 ScreenToCanvas(Vector2 screen) const;
     Vector2 CanvasToScreen(Vector2 canvas) const;
     Vector3 CanvasToWorld(Vector2 canvas) const;
+    // The main camera when this root canvas is drawn by it and one exists, else nullptr.
+    Camera* drawingCamera() const;
+    // Places a camera-drawn root canvas's transform on the camera's view.
+    void FollowCamera();
 };
 
 // The scale factor of a screen of that size for the reference canvas.

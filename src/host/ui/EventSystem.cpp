@@ -33,7 +33,10 @@ float CanvasUnitsPerPixel() {
 }  // namespace
 
 void SyncRectTransforms() {
-    for (Canvas* root : UiRules::RootCanvases()) SyncTree(root->transform());
+    for (Canvas* root : UiRules::RootCanvases()) {
+        root->FollowCamera();
+        SyncTree(root->transform());
+    }
 }
 
 EventSystem* EventSystem::current() {

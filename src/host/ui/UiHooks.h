@@ -26,6 +26,9 @@ struct UiHooks {
     std::function<bool(const std::string&)> openTab;
     // The message-bus names sent so far (the bus lives above the host).
     std::function<std::vector<std::string>()> messageLog;
+    // The ad requests made so far, oldest first, one text each (the ads stack lives above the
+    // host: the game fills this from it).
+    std::function<std::vector<std::string>()> adRequests;
 
     // The hooks of that engine (reset with it).
     static UiHooks& Of(Engine& engine);

@@ -14,11 +14,19 @@ namespace {
 
 bool Live(const GameObject& object) { return object.activeInHierarchy() && !object.IsDestroyed(); }
 
+// A template's copy keeps the template's resource name ("UI/PopupShop"): a path names it by
+// its last part, as segments cannot hold a '/'.
+std::string_view PathName(const GameObject& object) {
+    const std::string_view name = object.name();
+    const std::size_t slash = name.rfind('/');
+    return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
 GameObject* Descendant(Transform& at, std::string_view name) {
     for (Transform* child : at.children()) {
         GameObject& object = child->gameObject();
         if (!Live(object)) continue;
-        if (object.name() == name) return &object;
+        if (PathName(object) == name) return &object;
         if (GameObject* deeper = Descendant(*child, name)) return deeper;
     }
     return nullptr;
@@ -39,7 +47,7 @@ GameObject* Step(GameObject& from, std::string_view segment) {
         if (GameObject* found = fields->Field(segment); found != nullptr && Live(*found)) return found;
     }
     for (Transform* child : from.transform().children()) {
-        if (Live(child->gameObject()) && child->gameObject().name() == segment) return &child->gameObject();
+        if (Live(child->gameObject()) && PathName(child->gameObject()) == segment) return &child->gameObject();
     }
     return Descendant(from.transform(), segment);
 }
@@ -48,7 +56,7 @@ GameObject* First(std::string_view name) {
     for (std::size_t i = 0; i < SceneManager::sceneCount(); ++i) {
         for (GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects()) {
             if (!Live(*root)) continue;
-            if (root->name() == name) return root;
+            if (PathName(*root) == name) return root;
             if (GameObject* found = Descendant(root->transform(), name)) return found;
         }
     }
@@ -83,7 +91,7 @@ std::string UiPath::Of(const GameObject& object) {
     std::string path;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if (!path.empty()) path += '/';
-        path += (*it)->name();
+        path += PathName(**it);
     }
     return path;
 }

@@ -8,7 +8,8 @@ namespace host {
 class GameObject;
 
 // Addresses an interface object by a path of segments separated by '/':
-//  the first segment is an active object of that name anywhere in the loaded scenes (a popup);
+//  the first segment is an active object of that name anywhere in the loaded scenes (a popup;
+//  a template's copy named "UI/PopupShop" answers to its last part, "PopupShop");
 //  a later one is a field of the object so far (ObjectFields), else its active child of that
 //  name, else its first active descendant of that name;
 //  "#N" is the object's N-th active child counting from 0 (pooled rows: hidden rows skipped).

@@ -58,6 +58,7 @@ UiSnapshot Base(Engine& engine) {
     const UiHooks& hooks = UiHooks::Of(engine);
     if (hooks.popupStack) snapshot.popups = hooks.popupStack();
     if (hooks.messageLog) snapshot.messages = hooks.messageLog();
+    if (hooks.adRequests) snapshot.adRequests = hooks.adRequests();
     for (std::size_t i = 0; i < SceneManager::sceneCount(); ++i) {
         for (GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects()) Spy(root->transform(), snapshot);
     }

@@ -131,8 +131,10 @@ std::vector<SDK::AdsType> AdsManager::BuildMediationInitOrder() {
 }
 
 host::Coroutine AdsManager::WaitBetweenInits() {
-    if (DelayBetweenAdInits > 0.0f) {
-        const host::WaitForSecondsRealtime wait{DelayBetweenAdInits};
+    // The controllers' first wait begins before the unit start-up zeroes the spacing.
+    const float delay = PrioritizeAppOpenAndThrottleLoads ? DelayBetweenAdInits : 0.0f;
+    if (delay > 0.0f) {
+        const host::WaitForSecondsRealtime wait{delay};
         co_await wait;
     } else {
         co_await host::NextFrame{};

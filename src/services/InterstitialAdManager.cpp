@@ -1,5 +1,6 @@
 #include "services/InterstitialAdManager.h"
 
+#include <charconv>
 #include <string>
 
 #include "services/AdsTracker.h"
@@ -12,12 +13,11 @@ namespace {
 
 AdsTracker* Tracker() { return AdsTracker::instance(); }
 
+// The shortest text that reads back as the same number, as the panels print it.
 std::string SecondsText(float seconds) {
-    std::string text = std::to_string(seconds);
-    // Trailing zeros of the fixed form say nothing.
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text;
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), seconds);
+    return std::string(buffer, result.ptr);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void InterstitialAdManager::Init() {
 void InterstitialAdManager::UpdateRemoteConfigValue() {
     MaxCappingAdsCooldown = RemoteValue::Period("ads_interval", 30.0);
     if (m_Cooldown) m_Cooldown->SetMaxCooldown(MaxCappingAdsCooldown);
-    LevelToShowInterstitial = RemoteValue::Integer("level_show_inter", 0);
+    LevelToShowInterstitial = RemoteValue::Integer("level_show_inter", 3);
     IsReady = true;
     StartAutoLoad();
     if (m_Cooldown) m_Cooldown->StartCooldown();

@@ -436,6 +436,29 @@ TEST_F(AdsManagerTest, WithoutPrioritisationAppOpenLeavesTheControllerOrderButLe
     EXPECT_EQ(*first, "Initialized APP_OPEN Ads with Mediation: ADMOB");
 }
 
+// A second network that only notes when it is started.
+class NotingController : public SDK::AdsMediationController {
+public:
+    void Init() override { startedAtFrame = host::Time::frameCount(); }
+    SDK::AdsMediationType GetAdsMediationType() const override { return SDK::AdsMediationType::IRONSOURCE; }
+    long long startedAtFrame = -1;
+};
+
+TEST_F(AdsManagerTest, WithoutPrioritisationControllersStartOneFrameApart) {
+    Build();
+    facade->PrioritizeAppOpenAndThrottleLoads = false;
+    NotingController& other = host::GameObject::Create("Other").AddComponent<NotingController>();
+    facade->AdsMediationControllers.emplace_back(other);
+    facade->SDKSetup.rewardedAdsMediationType = SDK::AdsMediationType::IRONSOURCE;
+    long long setUpAtFrame = -1;
+    ASSERT_TRUE(Until([&] {
+        if (setUpAtFrame < 0 && facade->RewardAdManager->SDKSetup != nullptr) setUpAtFrame = host::Time::frameCount();
+        return other.startedAtFrame >= 0;
+    }, 5.0));
+    // Banner, interstitial, then rewarded: two one-frame waits, no real-time spacing.
+    EXPECT_LE(other.startedAtFrame - setUpAtFrame, 4);
+}
+
 TEST_F(AdsManagerTest, FirstOpenAndASecondFacade) {
     Build();
     EXPECT_TRUE(facade->IsFirstOpen);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host/time/Time.h"
+#include "services/DebugAds.h"
 #include "services/InterstitialAdManager.h"
 #include "services/ServicesFixture.h"
 
@@ -77,6 +78,23 @@ TEST_F(UnitAdManagerTest, CooldownRunsInGameTimeAndEachStartAddsACountdown) {
     manager->ResetCooldown();
     Seconds(40);
     EXPECT_EQ(cooldown.State, SDK::CooldownSystem::CooldownState::CoolingDown);
+}
+
+TEST_F(UnitAdManagerTest, CooldownSkipTellsTheSecondsLeftInTheirShortestForm) {
+    DebugAdsCapture debug;
+    host::Time::SetTimeScale(0.0f);
+    manager->ResetCooldown();
+    manager->CooldownSystem()->CooldownTime = 19.53f;
+    int answers = 0;
+    manager->CallToShowAd("", [&] { ++answers; }, [&] { ++answers; }, nullptr, true, false);
+    EXPECT_EQ(answers, 2);
+    EXPECT_TRUE(debug.Contains("Ad skipped due to cooldown. Cooldown time: 19.53 seconds"));
+    host::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(UnitAdManagerTest, WithoutTheAnalyticsServiceTheRegisteredDefaultsStand) {
+    EXPECT_FLOAT_EQ(manager->MaxCappingAdsCooldown, 30.0f);
+    EXPECT_EQ(manager->LevelToShowInterstitial, 3);
 }
 
 }  // namespace

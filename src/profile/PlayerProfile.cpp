@@ -213,6 +213,16 @@ BigNumber ReadAmount(const std::string& text, const char* key) {
     return amount;
 }
 
+bool IsNegativeAmount(const std::string& text) {
+    if (text.empty()) return false;
+    try {
+        const BigNumber amount(text);
+        return std::isfinite(amount.v) && amount < BigNumber();
+    } catch (const std::exception&) {
+        return false;  // reported as unreadable by the amount check
+    }
+}
+
 void CheckDate(const std::string& text, const char* key) {
     if (!text.empty() && !DateText::Parse(text))
         throw CorruptSaveError(std::string("date \"") + key + "\" cannot be read: \"" + text + "\"");
@@ -362,9 +372,20 @@ void PlayerProfile::ReadSaveText(const std::string& text) {
     }
     // The values the game cannot run on; smaller slips are repaired at load instead.
     CheckAtLeast(wv, 1, "wv");
-    for (const auto& [value, key] : {std::pair{pw, "pw"}, {cc, "cc"}, {ls, "ls"}, {nb, "nb"}, {eb, "eb"},
-                                     {hb, "hb"}, {eib, "eib"}, {rst, "rst"}, {mu, "mu"}, {td, "td"}})
+    for (const auto& [value, key] : {std::pair{pw, "pw"}, {cc, "cc"}, {rst, "rst"}, {mu, "mu"}, {td, "td"}})
         CheckAtLeast(value, 0, key);
+    // Lucky stones, boxes and essence are spent without a check (the screens check first), so
+    // the game itself can write them below 0: such a slip is set to 0 rather than costing the
+    // player the whole save.
+    for (const auto& [value, key] : {std::pair{&ls, "ls"}, {&nb, "nb"}, {&eb, "eb"}, {&hb, "hb"}, {&eib, "eib"}}) {
+        if (*value >= 0) continue;
+        host::Log::Warning(std::string("PlayerProfile: \"") + key + "\" of " + std::to_string(*value) + " read as 0");
+        *value = 0;
+    }
+    if (IsNegativeAmount(es)) {
+        host::Log::Warning("PlayerProfile: essence \"" + es + "\" read as 0");
+        es = "0";
+    }
     CheckAtLeast(dg, 1, "dg");
     if (hip < 1 || hip > 4) throw CorruptSaveError("\"hip\" is out of range: " + std::to_string(hip));
     for (const auto& [value, key] : {std::pair{&igc, "igc"}, {&es, "es"}, {&ex, "ex"}, {&OG, "OG"}})

@@ -118,6 +118,10 @@ TEST_F(ProfileSaveTest, RepairsIndexesIntoRange) {
     text["qlv"] = -4;
     text["lu"] = json::parse(R"([{"sid":2,"cid":0,"clt":0},{"sid":1,"cid":1,"clt":1},{"sid":1,"cid":1,"clt":1},{"sid":9,"cid":3,"clt":2}])");
     text["scpd"].push_back(text["scpd"][0]);
+    // Counts the game spends without a check can be written below 0; they must not cost the save.
+    text["nb"] = -1;
+    text["ls"] = -2;
+    text["es"] = "-5";
     host::PlayerPrefs::SetString(PlayerProfile::kSaveKey, text.dump());
     host::Destroy(m_Manager->gameObject());
     m_Engine->RunFrame();
@@ -129,6 +133,11 @@ TEST_F(ProfileSaveTest, RepairsIndexesIntoRange) {
     EXPECT_EQ(p.lu[0].cid, 1);
     EXPECT_EQ(p.lu[2].cid, -1);
     EXPECT_EQ(p.heroes.scpd.size(), 1u);
+    EXPECT_EQ(p.nb, 0);
+    EXPECT_EQ(p.ls, 0);
+    EXPECT_EQ(p.es, "0");
+    EXPECT_EQ(p.v, 1);
+    EXPECT_EQ(m_Manager->corruptSaveKey(), "");
 }
 
 TEST_F(ProfileSaveTest, ACorruptSaveIsKeptAsideAndNeverOverwritten) {

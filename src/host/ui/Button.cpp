@@ -3,7 +3,9 @@
 namespace host {
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable()) onClick.Invoke();
+    if (!IsInteractable()) return;
+    onClick.Invoke();
+    InvokeAll(onClickBindings);
 }
 
 }  // namespace host

@@ -19,7 +19,10 @@ void Dropdown::Apply(int value, bool notify) {
     const bool changed = value != m_Value;
     m_Value = value;
     RefreshShownValue();
-    if (changed && notify) onValueChanged.Invoke(value);
+    if (changed && notify) {
+        onValueChanged.Invoke(value);
+        InvokeAll(onValueChangedBindings);
+    }
 }
 
 void Dropdown::RefreshShownValue() {

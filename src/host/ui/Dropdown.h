@@ -5,6 +5,7 @@
 
 #include "host/ui/PointerEventData.h"
 #include "host/ui/Selectable.h"
+#include "host/ui/EventBindings.h"
 #include "host/ui/UiEvent.h"
 
 namespace host {
@@ -19,6 +20,8 @@ class Dropdown : public Selectable, public PointerClickHandler {
 public:
     std::vector<std::string> options;
     UiEvent<int> onValueChanged;
+    // Set by a template; called after the listeners.
+    EventBindings onValueChangedBindings;
     Text* captionText = nullptr;
     std::string itemTemplate;        // a template whose tree carries a Text (and a Button)
     Transform* listContent = nullptr;  // where the items go; the list's root is its object

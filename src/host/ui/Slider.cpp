@@ -21,7 +21,10 @@ void Slider::Apply(float value, bool notify) {
     if (wholeNumbers) value = std::round(value);
     const bool changed = value != m_Value;
     m_Value = value;
-    if (changed && notify) onValueChanged.Invoke(value);
+    if (changed && notify) {
+        onValueChanged.Invoke(value);
+        InvokeAll(onValueChangedBindings);
+    }
 }
 
 void Slider::SetFromScreen(Vector2 screen) {

@@ -2,6 +2,7 @@
 
 #include "host/ui/PointerEventData.h"
 #include "host/ui/Selectable.h"
+#include "host/ui/EventBindings.h"
 #include "host/ui/UiEvent.h"
 
 namespace host {
@@ -13,6 +14,8 @@ public:
     float maxValue = 1.0f;
     bool wholeNumbers = false;
     UiEvent<float> onValueChanged;
+    // Set by a template; called after the listeners.
+    EventBindings onValueChangedBindings;
 
     float value() const { return m_Value; }
     void SetValue(float value);

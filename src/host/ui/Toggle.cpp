@@ -11,7 +11,10 @@ void Toggle::Apply(bool on, bool notify) {
     const bool changed = on != m_IsOn;
     m_IsOn = on;
     if (graphicOn != nullptr) graphicOn->SetActive(on);
-    if (changed && notify) onValueChanged.Invoke(on);
+    if (changed && notify) {
+        onValueChanged.Invoke(on);
+        InvokeAll(onValueChangedBindings);
+    }
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {

@@ -2,6 +2,7 @@
 
 #include "host/ui/PointerEventData.h"
 #include "host/ui/Selectable.h"
+#include "host/ui/EventBindings.h"
 #include "host/ui/UiEvent.h"
 
 namespace host {
@@ -12,6 +13,8 @@ class GameObject;
 class Toggle : public Selectable, public PointerClickHandler {
 public:
     UiEvent<bool> onValueChanged;
+    // Set by a template; called after the listeners.
+    EventBindings onValueChangedBindings;
     GameObject* graphicOn = nullptr;
 
     bool isOn() const { return m_IsOn; }

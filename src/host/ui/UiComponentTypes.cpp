@@ -55,19 +55,24 @@ void DeclareSelectables(ComponentTypes& types) {
     types.Component<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable)
         .Field("targetGraphic", &Selectable::targetGraphic);
-    types.Component<Button>("Button").Inherits<Selectable>();
-    types.Component<Toggle>("Toggle").Inherits<Selectable>().Field("graphicOn", &Toggle::graphicOn);
+    types.Component<Button>("Button").Inherits<Selectable>().Field("onClick", &Button::onClickBindings);
+    types.Component<Toggle>("Toggle")
+        .Inherits<Selectable>()
+        .Field("graphicOn", &Toggle::graphicOn)
+        .Field("onValueChanged", &Toggle::onValueChangedBindings);
     types.Component<Dropdown>("Dropdown")
         .Inherits<Selectable>()
         .Field("options", &Dropdown::options)
         .Field("captionText", &Dropdown::captionText)
         .Field("itemTemplate", &Dropdown::itemTemplate)
-        .Field("listContent", &Dropdown::listContent);
+        .Field("listContent", &Dropdown::listContent)
+        .Field("onValueChanged", &Dropdown::onValueChangedBindings);
     types.Component<Slider>("Slider")
         .Inherits<Selectable>()
         .Field("minValue", &Slider::minValue)
         .Field("maxValue", &Slider::maxValue)
-        .Field("wholeNumbers", &Slider::wholeNumbers);
+        .Field("wholeNumbers", &Slider::wholeNumbers)
+        .Field("onValueChanged", &Slider::onValueChangedBindings);
     types.Component<InputField>("InputField").Inherits<Selectable>().Field("characterLimit", &InputField::characterLimit);
 }
 
@@ -127,7 +132,11 @@ void DeclareUiTypes(ComponentTypes& types) {
     types.Component<Mask>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic);
     types.Component<GraphicRaycaster>("GraphicRaycaster");
     types.Component<EventSystem>("EventSystem");
-    types.Component<EventTrigger>("EventTrigger");
+    types.Component<EventTrigger>("EventTrigger")
+        .Field("pointerClick", &EventTrigger::pointerClickBindings)
+        .Field("beginDrag", &EventTrigger::beginDragBindings)
+        .Field("drag", &EventTrigger::dragBindings)
+        .Field("endDrag", &EventTrigger::endDragBindings);
     types.Record<ObjectField>("ObjectField").Field("name", &ObjectField::name).Field("object", &ObjectField::object);
     types.Component<ObjectFields>("ObjectFields").Field("fields", &ObjectFields::fields);
     DeclareGraphics(types);

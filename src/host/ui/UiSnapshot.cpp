@@ -65,6 +65,7 @@ UiSnapshot Base(Engine& engine) {
     for (const AudioPlay& play : AudioSource::playedAtPoint()) snapshot.sounds.push_back(play.clip.name());
     snapshot.urlsOpened = Application::openedUrls();
     snapshot.preferenceWrites = engine.preferences().writes();
+    snapshot.preferenceSaves = engine.preferences().saves();
     return snapshot;
 }
 

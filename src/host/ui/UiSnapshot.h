@@ -27,12 +27,13 @@ struct UiSnapshot {
     std::vector<SnapshotButton> buttons;
     // Spies: clips played (by every source and at points, oldest first per source), objects
     // whose particles are playing, URLs and store pages opened, the game's message log, preference
-    // writes, animator triggers and ad requests (from the game's hook).
+    // writes and saves (the keys each save committed), animator triggers and ad requests (from the game's hook).
     std::vector<std::string> sounds;
     std::vector<std::string> particlesPlaying;
     std::vector<std::string> urlsOpened;
     std::vector<std::string> messages;
     std::vector<std::string> preferenceWrites;
+    std::vector<std::string> preferenceSaves;  // "key,key", led by "all deleted" when cleared
     std::vector<std::string> animatorTriggers;  // "object: trigger"
     std::vector<std::string> adRequests;
 

@@ -200,10 +200,18 @@ TEST(WidgetsTest, TheScreenFactsAndSpiesAreThere) {
     GameObject& speaker = GameObject::Create("Speaker");
     speaker.AddComponent<AudioSource>().PlayOneShot(AudioClip("click"));
     PlayerPrefs::SetInt("sound", 0);
+    PlayerPrefs::SetInt("music", 1);
+    EXPECT_TRUE(UiSnapshot::TakeAll(ui.engine).preferenceSaves.empty()) << "written, not yet saved";
+    PlayerPrefs::Save();
+    PlayerPrefs::Save();  // nothing pending: no commit
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("sound", 0);
+    PlayerPrefs::Save();
     const UiSnapshot shot = UiSnapshot::TakeAll(ui.engine);
+    EXPECT_EQ(shot.preferenceSaves, (std::vector<std::string>{"music,sound", "all deleted,sound"}));
     EXPECT_EQ(shot.urlsOpened, std::vector<std::string>{"https://example.org/privacy"});
     EXPECT_EQ(shot.sounds, std::vector<std::string>{"click"});
-    EXPECT_EQ(shot.preferenceWrites, std::vector<std::string>{"sound=0"});
+    EXPECT_EQ(shot.preferenceWrites, (std::vector<std::string>{"sound=0", "music=1", "all deleted", "sound=0"}));
 }
 
 }  // namespace

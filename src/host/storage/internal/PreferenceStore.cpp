@@ -216,6 +216,9 @@ bool PreferenceStore::Save() {
             return false;
         }
     }
+    std::string committed = m_ClearAll ? "all deleted" : "";
+    for (const auto& [key, unused] : m_Changes) committed += (committed.empty() ? "" : ",") + key;
+    m_Saves.push_back(std::move(committed));
     m_Changes.clear();
     m_ClearAll = false;
     // The save is kept whatever happens to its copy; a stale backup is still a sound one.

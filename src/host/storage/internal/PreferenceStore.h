@@ -77,6 +77,9 @@ public:
     // Every write since the store was made, in call order, as "key=value", "key deleted" or
     // "all deleted" (tests and the snapshot read them).
     const std::vector<std::string>& writes() const { return m_Writes; }
+    // Every save that committed something, in order: its keys (sorted, comma-joined), led by
+    // "all deleted" when it cleared the store. A failed save or one with nothing to do adds none.
+    const std::vector<std::string>& saves() const { return m_Saves; }
 
 private:
     PreferenceStore(std::unique_ptr<PreferenceStoreDatabase> database, std::filesystem::path path);
@@ -88,6 +91,7 @@ private:
     // Changes since the last save: a value, or nullopt for a deleted key.
     std::map<std::string, std::optional<Value>, std::less<>> m_Changes;
     std::vector<std::string> m_Writes;  // "key=value", "key deleted", "all deleted"
+    std::vector<std::string> m_Saves;
     bool m_ClearAll = false;
     std::unique_ptr<PreferenceStoreDatabase> m_Database;
     std::filesystem::path m_Path;

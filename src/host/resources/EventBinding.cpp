@@ -5,10 +5,11 @@
 namespace host {
 
 int EventBinding::Invoke() const {
-    if (target == nullptr || target->IsDestroyed()) return 0;
+    GameObject* object = target.Get();
+    if (object == nullptr || object->IsDestroyed()) return 0;
     NamedMethods& methods = NamedMethods::Current();
     const int id = methodId >= 0 ? methodId : methods.FindId(method);
-    return id < 0 ? 0 : methods.Invoke(*target, id, argument);
+    return id < 0 ? 0 : methods.Invoke(*object, id, argument);
 }
 
 }  // namespace host

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "host/anim/NamedMethods.h"
+#include "host/object/Ref.h"
 
 namespace host {
 
-class GameObject;
-
 // A template's call of a named method on one of its objects, with its argument. The method's
-// id is resolved once, when the copy is built.
+// id is resolved once, when the copy is built. The target is held by a handle, so a binding
+// whose target was destroyed (and freed) calls nothing.
 struct EventBinding {
-    GameObject* target = nullptr;
+    Ref<GameObject> target;
     std::string method;
     int methodId = -1;
     MethodArgument argument;

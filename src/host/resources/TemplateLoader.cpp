@@ -27,13 +27,13 @@ struct TemplateReferences {
     std::set<std::string, std::less<>> names;
 };
 
-struct ComponentSpec {
+struct ComponentPlan {
     const ComponentType* type = nullptr;
     const json* fields = nullptr;
     std::vector<detail::ErasedApply> apply;
 };
 
-struct NodeSpec {
+struct NodePlan {
     std::string name;
     std::string path;  // from the root; "" is the root
     bool active = true;
@@ -42,35 +42,35 @@ struct NodeSpec {
     std::optional<Vector3> position;
     std::optional<Vector3> rotation;
     std::optional<Vector3> scale;
-    std::vector<ComponentSpec> components;
-    std::vector<NodeSpec> children;
+    std::vector<ComponentPlan> components;
+    std::vector<NodePlan> children;
 };
 
 class Shape : public TemplateShape {
 public:
-    void Add(const NodeSpec& node) {
+    void Add(const NodePlan& node) {
         m_Nodes.emplace(node.path, &node);
-        for (const NodeSpec& child : node.children) Add(child);
+        for (const NodePlan& child : node.children) Add(child);
     }
     bool HasObject(std::string_view path) const override { return Node(path) != nullptr; }
     bool HasMethod(std::string_view path, std::string_view method) const override {
-        const NodeSpec* node = Node(path);
+        const NodePlan* node = Node(path);
         if (node == nullptr) return false;
         const NamedMethods& methods = NamedMethods::Current();
         const int id = methods.FindId(method);
         if (id < 0) return false;
-        for (const ComponentSpec& component : node->components)
+        for (const ComponentPlan& component : node->components)
             if (methods.TypeAnswers(component.type->type, id)) return true;
         return false;
     }
 
 private:
-    const NodeSpec* Node(std::string_view path) const {
+    const NodePlan* Node(std::string_view path) const {
         if (path == ".") path = "";
         const auto found = m_Nodes.find(path);
         return found == m_Nodes.end() ? nullptr : found->second;
     }
-    std::map<std::string, const NodeSpec*, std::less<>> m_Nodes;
+    std::map<std::string, const NodePlan*, std::less<>> m_Nodes;
 };
 
 class Reader {
@@ -89,7 +89,7 @@ public:
     }
 
     // The tree and its attributes; component fields are kept for the second pass.
-    void ReadNode(const json& value, NodeSpec& node, bool isRoot) const {
+    void ReadNode(const json& value, NodePlan& node, bool isRoot) const {
         const std::string& at = node.path;
         if (!value.is_object()) Fail(at, "", "is not an object record");
         for (const auto& [key, part] : value.items()) {
@@ -123,7 +123,7 @@ public:
         }
     }
 
-    void ReadComponents(const json& list, NodeSpec& node) const {
+    void ReadComponents(const json& list, NodePlan& node) const {
         if (!list.is_array()) Fail(node.path, "components", "is not a list");
         const ComponentTypes& types = ComponentTypes::Of();
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -132,22 +132,22 @@ public:
             if (!entry.is_object()) Fail(node.path, where, "is not a component record {\"type\", \"fields\"}");
             const auto type = entry.find("type");
             if (type == entry.end() || !type->is_string()) Fail(node.path, where + ".type", "names no type");
-            ComponentSpec spec;
-            spec.type = types.Find(type->get<std::string>());
-            if (spec.type == nullptr)
+            ComponentPlan plan;
+            plan.type = types.Find(type->get<std::string>());
+            if (plan.type == nullptr)
                 Fail(node.path, where + ".type", "no component type \"" + type->get<std::string>() + "\" is declared");
-            if (!spec.type->add) Fail(node.path, where + ".type", "the type cannot be made from a template");
+            if (!plan.type->add) Fail(node.path, where + ".type", "the type cannot be made from a template");
             for (const auto& [key, unused] : entry.items())
                 if (key != "type" && key != "fields") Fail(node.path, where + "." + key, "is not a component part");
             if (const auto fields = entry.find("fields"); fields != entry.end()) {
                 if (!fields->is_object()) Fail(node.path, where + ".fields", "is not a record of fields");
-                spec.fields = &*fields;
+                plan.fields = &*fields;
             }
-            node.components.push_back(std::move(spec));
+            node.components.push_back(std::move(plan));
         }
     }
 
-    void ReadChildren(const json& list, NodeSpec& node) const {
+    void ReadChildren(const json& list, NodePlan& node) const {
         if (!list.is_array()) Fail(node.path, "children", "is not a list");
         std::set<std::string> names;
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -156,7 +156,7 @@ public:
             if (name == entry.end() || !name->is_string() || name->get<std::string>().empty() ||
                 name->get<std::string>().find('/') != std::string::npos)
                 Fail(node.path, "children[" + std::to_string(i) + "].name", "is not an object name (no \"/\")");
-            NodeSpec child;
+            NodePlan child;
             child.name = name->get<std::string>();
             if (!names.insert(child.name).second)
                 Fail(node.path, "children[" + std::to_string(i) + "].name",
@@ -167,20 +167,20 @@ public:
         }
     }
 
-    void ReadFields(NodeSpec& node, const Shape& shape, std::vector<std::string>& references) const {
+    void ReadFields(NodePlan& node, const Shape& shape, std::vector<std::string>& references) const {
         for (std::size_t i = 0; i < node.components.size(); ++i) {
-            ComponentSpec& spec = node.components[i];
-            if (spec.fields == nullptr) continue;
-            for (const auto& [key, value] : spec.fields->items()) {
-                FieldContext context{m_File, node.path, spec.type->name + "." + key, &ComponentTypes::Of(), &shape,
+            ComponentPlan& plan = node.components[i];
+            if (plan.fields == nullptr) continue;
+            for (const auto& [key, value] : plan.fields->items()) {
+                FieldContext context{m_File, node.path, plan.type->name + "." + key, &ComponentTypes::Of(), &shape,
                                      &references};
-                const auto field = spec.type->fields.find(key);
-                if (field == spec.type->fields.end()) context.Fail(spec.type->name + " has no such field");
-                spec.apply.push_back(field->second(value, context));
+                const auto field = plan.type->fields.find(key);
+                if (field == plan.type->fields.end()) context.Fail(plan.type->name + " has no such field");
+                plan.apply.push_back(field->second(value, context));
             }
-            spec.fields = nullptr;  // the JSON goes away after the load
+            plan.fields = nullptr;  // the JSON goes away after the load
         }
-        for (NodeSpec& child : node.children) ReadFields(child, shape, references);
+        for (NodePlan& child : node.children) ReadFields(child, shape, references);
     }
 
 private:
@@ -189,30 +189,30 @@ private:
 
 struct Made {
     Component* component;
-    const ComponentSpec* spec;
+    const ComponentPlan* plan;
 };
 
-void MakeNode(const NodeSpec& spec, GameObject& object, std::vector<Made>& made,
+void MakeNode(const NodePlan& plan, GameObject& object, std::vector<Made>& made,
               std::vector<GameObject*>& inactive) {
-    if (spec.tag) object.SetTag(*spec.tag);
-    if (spec.layer) object.layer = *spec.layer;
+    if (plan.tag) object.SetTag(*plan.tag);
+    if (plan.layer) object.layer = *plan.layer;
     Transform& transform = object.transform();
-    if (spec.position) transform.SetLocalPosition(*spec.position);
-    if (spec.rotation) transform.SetLocalEulerAngles(*spec.rotation);
-    if (spec.scale) transform.SetLocalScale(*spec.scale);
-    for (const ComponentSpec& component : spec.components) made.push_back({&component.type->add(object), &component});
-    for (const NodeSpec& child : spec.children) MakeNode(child, GameObject::Create(child.name, &transform), made, inactive);
-    if (!spec.active) inactive.push_back(&object);
+    if (plan.position) transform.SetLocalPosition(*plan.position);
+    if (plan.rotation) transform.SetLocalEulerAngles(*plan.rotation);
+    if (plan.scale) transform.SetLocalScale(*plan.scale);
+    for (const ComponentPlan& component : plan.components) made.push_back({&component.type->add(object), &component});
+    for (const NodePlan& child : plan.children) MakeNode(child, GameObject::Create(child.name, &transform), made, inactive);
+    if (!plan.active) inactive.push_back(&object);
 }
 
-void Build(const NodeSpec& root, GameObject& object) {
+void Build(const NodePlan& root, GameObject& object) {
     std::vector<Made> made;
     std::vector<GameObject*> inactive;
     MakeNode(root, object, made, inactive);
     // Every object exists before any value is set, so references by path reach forward too.
     const BuildContext build{object};
     for (const Made& entry : made)
-        for (const auto& apply : entry.spec->apply) apply(entry.component, build);
+        for (const auto& apply : entry.plan->apply) apply(entry.component, build);
     for (GameObject* hidden : inactive) hidden->SetActive(false);
 }
 
@@ -226,7 +226,7 @@ std::vector<std::string> TemplateLoader::Load(std::string_view file, std::string
     const auto list = document.is_object() ? document.find("templates") : document.end();
     if (list == document.end() || !list->is_array()) reader.Fail("", "templates", "is not a list of templates");
 
-    std::vector<std::pair<std::string, std::shared_ptr<NodeSpec>>> read;
+    std::vector<std::pair<std::string, std::shared_ptr<NodePlan>>> read;
     std::vector<std::string> references;
     std::set<std::string> names;
     for (std::size_t i = 0; i < list->size(); ++i) {
@@ -239,7 +239,7 @@ std::vector<std::string> TemplateLoader::Load(std::string_view file, std::string
         if (!names.insert(templateName).second) reader.Fail(templateName, "name", "is a template name used twice");
         for (const auto& [key, unused] : entry.items())
             if (key != "name" && key != "root") reader.Fail(templateName, key, "is not a template part (name, root)");
-        auto root = std::make_shared<NodeSpec>();
+        auto root = std::make_shared<NodePlan>();
         if (const auto node = entry.find("root"); node != entry.end()) {
             try {
                 reader.ReadNode(*node, *root, true);
@@ -258,8 +258,8 @@ std::vector<std::string> TemplateLoader::Load(std::string_view file, std::string
 
     std::vector<std::string> registered;
     for (auto& [name, root] : read) {
-        std::shared_ptr<const NodeSpec> spec = root;
-        Templates::Register(name, [spec](GameObject& object) { Build(*spec, object); });
+        std::shared_ptr<const NodePlan> plan = root;
+        Templates::Register(name, [plan](GameObject& object) { Build(*plan, object); });
         registered.push_back(name);
     }
     auto& known = Engine::Current().Local<TemplateReferences>().names;

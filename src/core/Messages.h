@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+namespace quintet {
+
+// Every name the message bus carries, once. Listeners and senders name a message through this table,
+// never by a bare text, so a name cannot drift between the two sides.
+namespace Messages {
+inline constexpr std::string_view CheckQuestOrAchievementClaim = "CheckQuestOrAchievementClaim";
+inline constexpr std::string_view CheckTutorial = "CheckTutorial";
+inline constexpr std::string_view CollectGold = "CollectGold";
+inline constexpr std::string_view LevelUp = "LevelUp";
+inline constexpr std::string_view MusicChange = "MusicChange";
+inline constexpr std::string_view NewDay = "key_new_day";
+inline constexpr std::string_view PopupClose = "PopupClose";
+inline constexpr std::string_view PopupOpen = "PopupOpen";
+inline constexpr std::string_view QuestLevelUp = "QuestLevelUp";
+inline constexpr std::string_view SoundChange = "SoundChange";
+inline constexpr std::string_view UAds = "UAds";
+inline constexpr std::string_view UpdateGem = "UpdateGem";
+inline constexpr std::string_view UpdateGold = "UpdateGold";
+inline constexpr std::string_view UpdateHero = "UpdateHero";
+inline constexpr std::string_view UpdateInventory = "UpdateInventory";
+inline constexpr std::string_view UpdateQuest = "UpdateQuest";
+inline constexpr std::string_view UpdateQuestReward = "UpdateQuestReward";
+inline constexpr std::string_view UpdateQuestStreak = "UpdateQuestStreak";
+inline constexpr std::string_view UpdateRemoteConfigs = "UpdateRemoteConfigs";
+inline constexpr std::string_view UpdateShopInfo = "UpdateShopInfo";
+inline constexpr std::string_view UpdateSkillInfor = "UpdateSkillInfor";
+inline constexpr std::string_view UpdateStoneInventory = "UpdateStoneInventory";
+inline constexpr std::string_view UpdateText = "UpdateText";
+}  // namespace Messages
+
+}  // namespace quintet

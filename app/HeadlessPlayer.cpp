@@ -4,8 +4,8 @@
 
 #include "core/DateText.h"
 #include "host/time/Clock.h"
-#include "profile/PlayerProfile.h"
-#include "profile/ProfileManager.h"
+#include "profile/record/PlayerProfile.h"
+#include "profile/record/ProfileManager.h"
 
 namespace quintet {
 

@@ -10,7 +10,7 @@
 #include "host/object/Ref.h"
 #include "host/object/Singleton.h"
 #include "host/math/Vector.h"
-#include "profile/MissionScreens.h"
+#include "profile/faces/MissionScreens.h"
 #include "ui/PanelIngame.h"
 #include "ui/UICanvas.h"
 

@@ -1,7 +1,7 @@
 #include "ui/PopupTutorial.h"
 
 #include "host/log/Log.h"
-#include "profile/TutorialManager.h"
+#include "profile/tutorial/TutorialManager.h"
 
 namespace quintet {
 

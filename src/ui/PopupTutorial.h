@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profile/TutorialPoint.h"
-#include "profile/TutorialStep.h"
+#include "profile/tutorial/TutorialPoint.h"
+#include "profile/faces/TutorialStep.h"
 #include "ui/UICanvas.h"
 
 namespace quintet {

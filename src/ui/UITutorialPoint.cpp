@@ -1,7 +1,7 @@
 #include "ui/UITutorialPoint.h"
 
 #include "host/object/GameObject.h"
-#include "profile/TutorialManager.h"
+#include "profile/tutorial/TutorialManager.h"
 
 namespace quintet {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "host/object/Component.h"
-#include "profile/TutorialPoint.h"
+#include "profile/tutorial/TutorialPoint.h"
 
 namespace quintet {
 

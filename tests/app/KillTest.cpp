@@ -19,8 +19,8 @@
 #include "host/log/Log.h"
 #include "host/object/GameObject.h"
 #include "host/storage/internal/PreferenceStore.h"
-#include "profile/PlayerProfile.h"
-#include "profile/ProfileManager.h"
+#include "profile/record/PlayerProfile.h"
+#include "profile/record/ProfileManager.h"
 
 namespace quintet::test {
 namespace {

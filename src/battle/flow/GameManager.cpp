@@ -8,9 +8,9 @@
 #include "host/object/GameObject.h"
 #include "host/storage/PlayerPrefs.h"
 #include "host/time/Time.h"
-#include "profile/PlayerProfile.h"
-#include "profile/ProfileManager.h"
-#include "services/PushNotificationManager.h"
+#include "profile/record/PlayerProfile.h"
+#include "profile/record/ProfileManager.h"
+#include "services/notifications/PushNotificationManager.h"
 
 namespace quintet {
 

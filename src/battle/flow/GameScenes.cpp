@@ -9,7 +9,7 @@
 #include "core/SoundManager.h"
 #include "core/SpriteManager.h"
 #include "data/GameData.h"
-#include "profile/ProfileManager.h"
+#include "profile/record/ProfileManager.h"
 #include "host/media/Camera.h"
 #include "host/object/GameObject.h"
 #include "host/scene/SceneManager.h"

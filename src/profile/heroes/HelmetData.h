@@ -1,0 +1,10 @@
+#pragma once
+
+#include "profile/heroes/EquipItemData.h"
+
+namespace quintet {
+
+// An owned item of this kind; the saved `et` tells which kind a record is.
+class HelmetData final : public EquipItemData {};
+
+}  // namespace quintet

@@ -1,0 +1,202 @@
+#include "profile/missions/Quest.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "core/EventManager.h"
+#include "data/TextFormat.h"
+#include "host/log/Log.h"
+#include "profile/missions/MissionData.h"
+#include "profile/faces/MissionScreens.h"
+#include "profile/missions/MissionTargetName.h"
+
+namespace quintet {
+
+Quest::Quest(int kind, int level, MissionTargetID target) : tgID(target), id(kind), lv(level) {}
+
+void Quest::onNotify(MissionTargetID eventId, const std::string& info) {
+    if (eventId != tgID) return;
+    const std::optional<BigNumber> amount = ReadAmount(info);
+    if (!amount) return;
+    OnCollect(*amount);
+    EventManager::TriggerEvent("UpdateQuest");
+}
+
+std::optional<BigNumber> Quest::ReadAmount(const std::string& info) const {
+    try {
+        return BigNumber(info);
+    } catch (const std::exception& error) {
+        host::Log::Error("Quest " + std::to_string(id) + ": unreadable amount \"" + info + "\": " + error.what());
+        return std::nullopt;
+    }
+}
+
+BigNumber Quest::ReadSavedText(const std::string& text, BigNumber fallback, const char* what) {
+    try {
+        return BigNumber(text);
+    } catch (const std::exception& error) {
+        host::Log::Error(std::string("Quest: unreadable ") + what + " \"" + text + "\": " + error.what());
+        return fallback;
+    }
+}
+
+void Quest::Reload() {
+    qif.reset();
+    if (m_Links.data != nullptr) {
+        if (const QuestInfo* info = m_Links.data->GetQuestInfo(id)) qif = *info;
+    }
+    collected = ReadSavedText(clds, BigNumber(0), "count");
+    targetAmount = ReadSavedText(tgs, BigNumber(0), "target");
+    finishTime = static_cast<float>(ft);
+    if (rw) {
+        rw->reload();
+        if (rw->item == Item::HERO_PIECE && rw->i2 == 0) {
+            rw->i2 = 1;
+            rw->i3 = 1;
+        }
+    }
+}
+
+void Quest::CheckReached(const BigNumber& before) const {
+    if (before < targetAmount && collected >= targetAmount) EventManager::TriggerEvent("CheckQuestOrAchievementClaim");
+}
+
+void Quest::OnCollect(BigNumber amount) {
+    const BigNumber before = collected;
+    BigNumber next = collected + amount;
+    if (next > targetAmount) next = targetAmount;
+    SetCollected(next);
+    CheckReached(before);
+}
+
+void Quest::Accept(ItemPackage reward) {
+    rw = std::move(reward);
+    ft = 0;
+}
+
+void Quest::Claim() {
+    host::Log::Info("Claim " + MissionTargetName(tgID));
+    iclm = 1;
+}
+
+void Quest::Go() {
+    OnMissionScreens([](MissionScreens& screens) { screens.CloseCurrentPopup(); });
+}
+
+std::string Quest::DescriptionFormat() const {
+    if (!qif) return "";
+    if (qif->m_Texts != nullptr) return qif->GetDesFormat();
+    const GameTextSource* texts = m_Links.data != nullptr ? m_Links.data->GetTexts() : nullptr;
+    return texts != nullptr ? texts->GameText(qif->dID) : "";
+}
+
+std::string Quest::GetDescription() const {
+    if (!qif) return "Default Description";
+    return FormatText(DescriptionFormat(), {targetAmount.ToString3()});
+}
+
+BigNumber Quest::GetRewardAmount() const { return rw ? rw->GetAmount() : BigNumber(0); }
+
+std::string Quest::GetProgressString() const { return collected.ToString3() + "/" + targetAmount.ToString3(); }
+
+float Quest::GetProgress() const {
+    if (targetAmount <= BigNumber(0)) return 1.0f;
+    return (collected / targetAmount).ToFloat();
+}
+
+bool Quest::IsCompleted() const { return collected >= targetAmount; }
+
+void Quest::PrepareSave() {
+    clds = collected.ToString();
+    tgs = targetAmount.ToString();
+    ft = static_cast<int>(finishTime);
+}
+
+void Quest::SetTarget(BigNumber target) {
+    targetAmount = target;
+    tgs = target.ToString();
+}
+
+void Quest::SetCollected(BigNumber count) {
+    collected = count;
+    clds = count.ToString();
+}
+
+void Quest::CopySavedFrom(const Quest& other) {
+    tgID = other.tgID;
+    id = other.id;
+    iid = other.iid;
+    qif = other.qif;
+    rk = other.rk;
+    clds = other.clds;
+    tgs = other.tgs;
+    iclm = other.iclm;
+    rw = other.rw;
+    sid = other.sid;
+    subPs = other.subPs;
+    lv = other.lv;
+    ft = other.ft;
+}
+
+void Quest::WriteSave(nlohmann::json& out) const {
+    out = nlohmann::json::object();
+    out["tgID"] = static_cast<int>(tgID);
+    out["id"] = id;
+    out["iid"] = iid;
+    out["qif"] = qif ? nlohmann::json{{"id", qif->id}, {"dID", qif->dID}} : nlohmann::json(nullptr);
+    out["rk"] = rk;
+    out["clds"] = clds;
+    out["tgs"] = tgs;
+    out["iclm"] = iclm;
+    out["rw"] = rw ? nlohmann::json(*rw) : nlohmann::json(nullptr);
+    out["sid"] = sid;
+    out["subPs"] = subPs;
+    out["lv"] = lv;
+    out["ft"] = ft;
+}
+
+void Quest::ReadSave(const nlohmann::json& in) {
+    auto read = [&in](const char* key, auto& field) {
+        if (auto it = in.find(key); it != in.end() && !it->is_null()) it->get_to(field);
+    };
+    int target = static_cast<int>(tgID);
+    read("tgID", target);
+    tgID = static_cast<MissionTargetID>(target);
+    read("id", id);
+    read("iid", iid);
+    if (auto it = in.find("qif"); it != in.end()) {
+        if (it->is_null()) {
+            qif.reset();
+        } else {
+            QuestInfo info;
+            if (auto f = it->find("id"); f != it->end()) f->get_to(info.id);
+            if (auto f = it->find("dID"); f != it->end()) f->get_to(info.dID);
+            qif = info;
+        }
+    }
+    read("rk", rk);
+    read("clds", clds);
+    read("tgs", tgs);
+    read("iclm", iclm);
+    if (auto it = in.find("rw"); it != in.end()) {
+        if (it->is_null()) rw.reset();
+        else rw = it->get<ItemPackage>();
+    }
+    read("sid", sid);
+    read("subPs", subPs);
+    read("lv", lv);
+    read("ft", ft);
+}
+
+void to_json(nlohmann::json& out, const Quest& quest) { quest.WriteSave(out); }
+
+void from_json(const nlohmann::json& in, Quest& quest) {
+    // Read aside and copied in whole, so a type error half-way leaves the quest as it was.
+    Quest read(quest);
+    read.ReadSave(in);
+    quest.CopySavedFrom(read);
+}
+
+}  // namespace quintet

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/ItemPackage.h"
+#include "profile/offers/Currency.h"
+
+namespace quintet {
+
+// One step of an ad-offer ladder.
+class AdsSalePackage {
+public:
+    ItemPackage ip;
+    int p = 0;
+    Currency cy = Currency::ADS;
+
+    void Init(ItemPackage reward, int price, Currency currency) {
+        ip = std::move(reward);
+        p = price;
+        cy = currency;
+    }
+};
+
+}  // namespace quintet

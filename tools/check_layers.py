@@ -7,8 +7,13 @@
    app and its tests stand above every layer.
 2. Only the host itself includes the host's engine side (host/<module>/internal/...); the few
    files that must construct or feed the engine are named in ALLOWED_INTERNAL, with why.
-3. No header of the game includes a header that pulls in every table (HEAVY): a header that
-   needs tables takes the one table group it needs, or forward-declares (test fixtures may).
+3. No header of the game (src/, app/, bench/) includes a header that pulls in a whole layer's worth of
+   declarations (HEAVY: every table group, every profile record); .cpp files may, and so may test
+   fixture headers. A header takes the narrow header it needs (a table group, a face), or forward-declares.
+4. The module folders of a game layer (every folder under the layer's own, "." for the files at its
+   root) include each other in no loop: each loop is one fault naming its folders and an include of each
+   step. The host is exempt: its module folders sort one engine's faces from its engine side, and the
+   engine and its facilities reach each other.
 
 Usage: check_layers.py [--root DIR]   (exit 1 and one line per fault when a rule is broken)
        check_layers.py --self-test     (the checker on its fixture tree finds exactly the faults listed)
@@ -38,7 +43,11 @@ ALLOWED_INTERNAL = {
     ("bench/PreferenceStoreBench.cpp", "host/storage/internal/PreferenceStore.h"),
 }
 
-HEAVY = {"data/GameData.h"}
+# header: why a header must not include it
+HEAVY = {
+    "data/GameData.h": "take the table group it needs",
+    "profile/record/PlayerProfile.h": "take the face it needs (profile/faces/) or forward-declare",
+}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCES = (".h", ".hpp", ".cpp", ".cc", ".inl")
@@ -108,10 +117,81 @@ def check(root):
                                   f"layer {LAYERS[theirs]} ({header})")
                 # Test fixtures may stand on every table; the rule keeps the game's headers light.
                 if header in HEAVY and path.suffix in (".h", ".hpp", ".inl") and not relative.startswith("tests/"):
-                    faults.append(f"{relative}:{number}: a header includes {header}; take the table group it needs")
+                    faults.append(f"{relative}:{number}: a header includes {header}; {HEAVY[header]}")
                 if is_host_internal(header) and not inside_host(relative) and (relative, header) not in ALLOWED_INTERNAL:
                     faults.append(f"{relative}:{number}: includes the host's engine side ({header})")
+    return faults + module_loops(root)
+
+
+def module_of(header):
+    """(layer, module folder) of a path under src/, or None for the host's files and paths of no layer."""
+    rank = layer_of_header(header)
+    if rank is None or LAYERS[rank] == "host":
+        return None
+    folders = header[len(LAYERS[rank]) + 1:].split("/")[:-1]
+    return LAYERS[rank], "/".join(folders) or "."
+
+
+def module_loops(root):
+    """One fault per loop of module folders within a layer, with the first include of each step."""
+    steps = {}  # (layer, from, to) -> "file:line"
+    base = root / "src"
+    if base.is_dir():
+        for path in sorted(base.rglob("*")):
+            if path.suffix not in SOURCES or not path.is_file():
+                continue
+            own = module_of(path.relative_to(base).as_posix())
+            if own is None:
+                continue
+            for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+                match = INCLUDE.match(line)
+                theirs = module_of(match.group(1)) if match else None
+                if theirs and theirs[0] == own[0] and theirs[1] != own[1]:
+                    steps.setdefault((own[0], own[1], theirs[1]), f"{path.relative_to(root).as_posix()}:{number}")
+    graph = {}
+    for layer, source, target in steps:
+        graph.setdefault((layer, source), set()).add((layer, target))
+    faults = []
+    for loop in strongly_connected(graph):
+        layer = loop[0][0]
+        folders = sorted(folder for _, folder in loop)
+        members = set(folders)
+        where = [f"{folder} -> {target} at {steps[(layer, folder, target)]}"
+                 for (lay, folder, target) in sorted(steps) if lay == layer and folder in members and target in members]
+        faults.append(f"src/{layer}: module folders include each other in a loop ({', '.join(folders)}): "
+                      + "; ".join(where))
     return faults
+
+
+def strongly_connected(graph):
+    """The groups of more than one node that reach each other (Tarjan), each sorted, in a stable order."""
+    index, low, stack, on_stack, groups = {}, {}, [], set(), []
+
+    def visit(node):
+        index[node] = low[node] = len(index)
+        stack.append(node)
+        on_stack.add(node)
+        for target in sorted(graph.get(node, ())):
+            if target not in index:
+                visit(target)
+                low[node] = min(low[node], low[target])
+            elif target in on_stack:
+                low[node] = min(low[node], index[target])
+        if low[node] == index[node]:
+            group = []
+            while True:
+                member = stack.pop()
+                on_stack.discard(member)
+                group.append(member)
+                if member == node:
+                    break
+            if len(group) > 1:
+                groups.append(sorted(group))
+
+    for node in sorted(graph):
+        if node not in index:
+            visit(node)
+    return sorted(groups)
 
 
 def main():
@@ -134,7 +214,8 @@ def main():
     if faults:
         print(f"{len(faults)} include(s) break the layer rules", file=sys.stderr)
         return 1
-    print("layer rules hold")
+    print("layer rules hold: no upward include, no reach into the engine side, no heavy header in a header, "
+          "no loop of module folders")
     return 0
 
 

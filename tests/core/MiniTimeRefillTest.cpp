@@ -7,20 +7,17 @@
 #include "host/engine/Engine.h"
 #include "host/object/GameObject.h"
 #include "host/storage/PlayerPrefs.h"
+#include "RefillFixture.h"
 
 using namespace quintet;
 
 namespace {
 
-class Listener : public host::Component {};
-
-class MiniTimeRefillTest : public ::testing::Test {
+class MiniTimeRefillTest : public quintet::testing::RefillFixture {
 protected:
     void SetUp() override {
-        host::GameObject::Create("bus").AddComponent<EventManager>();
-        auto& listener = host::GameObject::Create("listener").AddComponent<Listener>();
-        EventManager::StartListening("UAds", listener, [this] { ++raised; });
-        host::Clock::Set(kNow);
+        RefillFixture::SetUp();
+        Count("UAds");
     }
 
     MiniTimeRefill Cooldown() {
@@ -28,10 +25,6 @@ protected:
         unit.triggerName = "UAds";
         return unit;
     }
-
-    static inline const host::DateTime kNow = host::MakeDateTime(2026, 12, 18, 14, 0, 0);
-    host::Engine engine;
-    int raised = 0;
 };
 
 TEST_F(MiniTimeRefillTest, ConstructorSetsTheKeys) {
@@ -70,13 +63,13 @@ TEST_F(MiniTimeRefillTest, ConsumeStartsTheCooldownAndUpdateEndsIt) {
     unit.Update();
     EXPECT_EQ(unit.tta, 180);
     EXPECT_EQ(unit.GetTimeToNextAdd(5, "ready"), "00:03:00");
-    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(raised["UAds"], 0);
 
     host::Clock::Advance(180);
     unit.Update();
     EXPECT_EQ(unit.cv, 1);
     EXPECT_EQ(unit.tta, 0);
-    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(raised["UAds"], 1);
     EXPECT_EQ(unit.ltc, host::AddSeconds(kNow, 300));
     EXPECT_EQ(host::PlayerPrefs::GetInt("a7"), 1);
     EXPECT_EQ(unit.GetTimeToNextAdd(5, "ready"), "ready");
@@ -97,7 +90,7 @@ TEST_F(MiniTimeRefillTest, PreloadCatchesUpSilently) {
     done.PreloadData();
     EXPECT_EQ(done.cv, 1);
     EXPECT_EQ(done.tta, 77);  // set only while the counter stays empty
-    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(raised["UAds"], 0);
     EXPECT_EQ(host::PlayerPrefs::GetString("LTAa7"), DateText::FormatFixed(host::AddSeconds(kNow, -700)));
 }
 

@@ -12,22 +12,17 @@
 #include "host/log/LogCapture.h"
 #include "host/object/GameObject.h"
 #include "host/storage/PlayerPrefs.h"
+#include "RefillFixture.h"
 
 using namespace quintet;
 
 namespace {
 
-// Counts the messages a counter raises.
-class MessageCounter : public host::Component {};
-
-class TimeRefillUnitTest : public ::testing::Test {
+class TimeRefillUnitTest : public quintet::testing::RefillFixture {
 protected:
     void SetUp() override {
-        host::GameObject::Create("bus").AddComponent<EventManager>();
-        counter = &host::GameObject::Create("counter").AddComponent<MessageCounter>();
-        for (const char* name : {"UpdateTicket", "TicketFull"})
-            EventManager::StartListening(name, *counter, [this, name] { ++raised[name]; });
-        host::Clock::Set(kNow);
+        RefillFixture::SetUp();
+        for (const char* name : {"UpdateTicket", "TicketFull"}) Count(name);
     }
 
     // A stored counter of tr 900, mv 5 whose last step lay `agoSeconds` back.
@@ -37,11 +32,6 @@ protected:
     }
 
     static TimeRefillUnit Tickets() { return TimeRefillUnit(900, 5, 5, "MTK", "UpdateTicket", "TicketFull"); }
-
-    static inline const host::DateTime kNow = host::MakeDateTime(2026, 12, 18, 14, 0, 0);
-    host::Engine engine;
-    MessageCounter* counter = nullptr;
-    std::map<std::string, int> raised;
 };
 
 TEST_F(TimeRefillUnitTest, ConstructorAndSetupParameterise) {

@@ -17,20 +17,7 @@ namespace {
 using ::testing::ElementsAre;
 using testing::StepLog;
 using testing::StepRecorder;
-
-// Records its coroutine's resumes in the log, to place step 6 and step 9 in the frame.
-class WaitingRecorder : public StepRecorder {
-public:
-    using StepRecorder::StepRecorder;
-    Coroutine NextFrames() {
-        co_await NextFrame{};
-        log().Add(id() + ".coroutine");
-    }
-    Coroutine EndOfFrames() {
-        co_await WaitForEndOfFrame{};
-        log().Add(id() + ".endOfFrame");
-    }
-};
+using testing::WaitingRecorder;
 
 TEST(EngineTest, OneFrameRunsItsStepsInOrder) {
     StepLog log;  // outlives the engine, whose teardown still logs steps
@@ -46,17 +33,6 @@ TEST(EngineTest, OneFrameRunsItsStepsInOrder) {
     engine.RunFrame();
     // Destroyed in its Update: its coroutines end at once, its last steps come at the frame's end.
     EXPECT_THAT(log.Take(), ElementsAre("drain", "dispatched", "a.Start", "a.Update@1", "a.OnDisable", "a.OnDestroy"));
-}
-
-TEST(EngineTest, CoroutinesResumeAfterUpdateAndBeforeLateUpdate) {
-    StepLog log;  // outlives the engine, whose teardown still logs steps
-    Engine engine;
-    auto& a = GameObject::Create("a").AddComponent<WaitingRecorder>(log, "a");
-    a.StartCoroutine(a.NextFrames());
-    a.StartCoroutine(a.EndOfFrames());
-    log.Take();
-    engine.RunFrame();
-    EXPECT_THAT(log.Take(), ElementsAre("a.Start", "a.Update@1", "a.coroutine", "a.LateUpdate", "a.endOfFrame"));
 }
 
 TEST(EngineTest, ComponentMadeDuringUpdateStartsNextFrame) {

@@ -21,19 +21,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using testing::StepLog;
 using testing::StepRecorder;
-
-class WaitingRecorder : public StepRecorder {
-public:
-    using StepRecorder::StepRecorder;
-    Coroutine NextFrames() {
-        co_await NextFrame{};
-        log().Add(id() + ".coroutine");
-    }
-    Coroutine EndOfFrames() {
-        co_await WaitForEndOfFrame{};
-        log().Add(id() + ".endOfFrame");
-    }
-};
+using testing::WaitingRecorder;
 
 TEST(FrameStepTest, EachSlotRunsAtItsPlaceInTheFrame) {
     StepLog log;

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "host/coroutine/Coroutine.h"
+#include "host/engine/Engine.h"
 #include "host/object/Component.h"
 #include "host/time/Time.h"
 
@@ -47,6 +51,27 @@ private:
 
     StepLog* m_Log;
     std::string m_Id;
+};
+
+// Also logs its coroutines' resumes, to place steps 6 and 9 of the frame.
+class WaitingRecorder : public StepRecorder {
+public:
+    using StepRecorder::StepRecorder;
+    Coroutine NextFrames() {
+        co_await NextFrame{};
+        log().Add(id() + ".coroutine");
+    }
+    Coroutine EndOfFrames() {
+        co_await WaitForEndOfFrame{};
+        log().Add(id() + ".endOfFrame");
+    }
+};
+
+// An engine and the log its recorders write to.
+class RecorderTest : public ::testing::Test {
+protected:
+    StepLog log;  // outlives the engine, whose teardown still logs steps
+    Engine engine;
 };
 
 }  // namespace host::testing

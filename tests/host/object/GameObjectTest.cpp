@@ -18,11 +18,7 @@ using ::testing::IsEmpty;
 using testing::StepLog;
 using testing::StepRecorder;
 
-class GameObjectTest : public ::testing::Test {
-protected:
-    StepLog log;  // outlives the engine, whose teardown still logs steps
-    Engine engine;
-};
+using GameObjectTest = testing::RecorderTest;
 
 TEST_F(GameObjectTest, DeactivatingAndReactivatingRunsOnlyDisableAndEnable) {
     auto& object = GameObject::Create("a");

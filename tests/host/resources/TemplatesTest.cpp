@@ -21,11 +21,7 @@ using ::testing::IsEmpty;
 using testing::StepLog;
 using testing::StepRecorder;
 
-class TemplatesTest : public ::testing::Test {
-protected:
-    StepLog log;
-    Engine engine;
-};
+using TemplatesTest = testing::RecorderTest;
 
 TEST_F(TemplatesTest, CreationStepsRunBeforeInstantiateReturnsWithBuilderValues) {
     int valueSeenInAwake = -1;

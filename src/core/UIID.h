@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace quintet {
+
 // The ids of screens and popups. The values are fixed: templates carry them and the
 // screen manager's template-name table is indexed by them (16 and 34 are unused).
 enum class UIID : std::int32_t {
@@ -49,3 +51,5 @@ enum class UIID : std::int32_t {
     POPUP_RATE_GAME = 43,
     POPUP_BOOSTER = 44,
 };
+
+}  // namespace quintet

@@ -8,8 +8,8 @@
 namespace quintet {
 
 // The base of every screen and popup: it registers with the screen manager under its id and
-// holds the open and close steps screens override. Fades and slides come with the widgets;
-// until then a screen shows and hides at once.
+// holds the open and close steps screens override. A screen shows and hides at once: no fade or
+// slide is built yet (`IsUsingFading` is read by none).
 class UICanvas : public host::Component {
 public:
     explicit UICanvas(UIID id = UIID::PANEL_INGAME) : m_ID(id) {}

@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "data/GameData.h"
+#include "data/Keys.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
 #include "host/object/GameObject.h"
@@ -31,7 +32,7 @@ void ProfileManager::AwakeSingleton() {
     host::DontDestroyOnLoad(gameObject());
     CreateOrLoad();
     EventManager::StartListening("UpdateRemoteConfigs", *this, [this] { UpdateRemoteConfigs(); });
-    EventManager::StartListening("key_new_day", *this, [this] { ResetDailyFeature(); });
+    EventManager::StartListening(Keys::key_new_day_active, *this, [this] { ResetDailyFeature(); });
 }
 
 void ProfileManager::CreateOrLoad() {
@@ -111,7 +112,7 @@ void ProfileManager::ResetDailyFeature() {
 
 void ProfileManager::UpdateRemoteConfigs() {
     if (m_RemoteValues == nullptr) return;
-    const auto value = m_RemoteValues->GetConfigValue("fb_auto");
+    const auto value = m_RemoteValues->GetConfigValue(Keys::key_remote_auto_popup_win);
     IsAutoSkipWinLose = value && *value == 1.0;
 }
 

@@ -4,7 +4,8 @@
 
 namespace quintet {
 
-// A developer panel's button: the host has no interface widgets, so a click is a call.
+// A developer panel's button, a plain call: the panels are made in code by a developer scene,
+// not from a screen template, so they need no widget.
 struct PanelButton {
     std::function<void()> onClick;
     void Click() const {

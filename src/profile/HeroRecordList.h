@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "data/OwnedHeroes.h"
+#include "data/faces/OwnedHeroes.h"
 #include "profile/HeroProfileData.h"
 #include "profile/HeroRecordSource.h"
 

@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "CommandLine.h"
-#include "HeadlessPlayer.h"
-#include "battle/flow/GameScenes.h"
+#include "game/Game.h"
+#include "game/HeadlessPlayer.h"
 #include "host/app/Application.h"
 #include "host/engine/Engine.h"
 #include "host/scene/Scene.h"
 #include "host/scene/SceneManager.h"
 #include "host/storage/DataFolder.h"
-#include "host/storage/PlayerPrefs.h"
 #include "host/storage/internal/PreferenceStore.h"
 #include "host/time/Time.h"
 
@@ -27,7 +26,8 @@ volatile std::sig_atomic_t g_StopRequested = 0;
 
 void RequestStop(int) { g_StopRequested = 1; }
 
-// SIGINT and SIGTERM end the run the way a quit does, so the quit save runs.
+// SIGINT and SIGTERM end the run the way a quit does: the loop stops and the run ends through
+// Game::Quit, the one save.
 void InstallStopHandlers() {
     struct sigaction action {};
     action.sa_handler = RequestStop;
@@ -73,13 +73,11 @@ int Run(const CommandLine& command) {
     }
     host::Engine engine(options);
 
-    GameScenes::Register();
-    host::SceneManager::LoadScene(GameScenes::kStartScene);
+    Game::Start();
 
     if (command.hours) {
         PlayHours(engine, *command.hours);
-        if (!host::Application::isQuitRequested()) host::Application::Quit();
-        return host::PlayerPrefs::Save() ? 0 : 1;
+        return Game::Quit() ? 0 : 1;
     }
 
     const long long framesPerMinute = static_cast<long long>(60.0 / kStep + 0.5);
@@ -94,8 +92,7 @@ int Run(const CommandLine& command) {
             std::fflush(stdout);
         }
     }
-    if (!host::Application::isQuitRequested()) host::Application::Quit();
-    return host::PlayerPrefs::Save() ? 0 : 1;
+    return Game::Quit() ? 0 : 1;
 }
 
 }  // namespace

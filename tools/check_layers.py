@@ -2,9 +2,9 @@
 """Checks the include lines of the source tree against the layer rules.
 
 1. A file of a layer includes only headers of its own layer or of lower ones:
-   host < platform < core < data < profile < services < battle/units < battle/flow < ui < ui/tabs.
-   Tests count as the layer they test (tests/core as core); tests/content as battle/flow; the
-   app and its tests stand above every layer.
+   host < platform < core < data < profile < services < battle/units < battle/flow < ui < ui/tabs
+   < game (the composition root). Tests count as the layer they test (tests/core as core);
+   tests/content as game; the app and its tests stand above every layer.
 2. Only the host itself includes the host's engine side (host/<module>/internal/...); the few
    files that must construct or feed the engine are named in ALLOWED_INTERNAL, with why.
 3. No header of the game (src/, app/, bench/) includes a header that pulls in a whole layer's worth of
@@ -14,6 +14,8 @@
    root) include each other in no loop: each loop is one fault naming its folders and an include of each
    step. The host is exempt: its module folders sort one engine's faces from its engine side, and the
    engine and its facilities reach each other.
+5. The app (app/, not its tests) reaches the game only through the composition root: besides
+   its own headers it includes game/ and host/ headers only.
 
 Usage: check_layers.py [--root DIR]   (exit 1 and one line per fault when a rule is broken)
        check_layers.py --self-test     (the checker on its fixture tree finds exactly the faults listed)
@@ -23,7 +25,8 @@ import pathlib
 import re
 import sys
 
-LAYERS = ["host", "platform", "core", "data", "profile", "services", "battle/units", "battle/flow", "ui", "ui/tabs"]
+LAYERS = ["host", "platform", "core", "data", "profile", "services", "battle/units", "battle/flow", "ui", "ui/tabs",
+          "game"]
 TOP = len(LAYERS)  # app: above every layer
 
 # (file, header): the engine-side headers a file outside the host may include.
@@ -71,7 +74,7 @@ def layer_of_file(relative):
         if len(parts) > 1 and parts[1] == "app":
             return TOP
         if len(parts) > 1 and parts[1] == "content":
-            return LAYERS.index("battle/flow")
+            return LAYERS.index("game")
         if len(parts) > 1 and parts[1] == "layer_rules":
             return None  # the checker's own fixtures
         return layer_of_header("/".join(parts[1:]))
@@ -118,6 +121,9 @@ def check(root):
                 # Test fixtures may stand on every table; the rule keeps the game's headers light.
                 if header in HEAVY and path.suffix in (".h", ".hpp", ".inl") and not relative.startswith("tests/"):
                     faults.append(f"{relative}:{number}: a header includes {header}; {HEAVY[header]}")
+                if relative.startswith("app/") and "/" in header and not header.startswith(("game/", "host/")):
+                    faults.append(f"{relative}:{number}: the app includes {header}; it reaches the game only "
+                                  f"through game/")
                 if is_host_internal(header) and not inside_host(relative) and (relative, header) not in ALLOWED_INTERNAL:
                     faults.append(f"{relative}:{number}: includes the host's engine side ({header})")
     return faults + module_loops(root)

@@ -2,8 +2,9 @@
 
 #include <utility>
 
-#include "core/EngineScoped.h"
+#include "core/faces/SoundShell.h"
 #include "core/EventManager.h"
+#include "host/engine/Seam.h"
 #include "host/object/GameObject.h"
 #include "host/random/Random.h"
 
@@ -14,29 +15,18 @@ namespace {
 constexpr float kAttackVolume = 0.5f;
 constexpr float kEffectVolume = 0.35f;
 
-EngineScoped<SoundManager::ShellHooks>& Hooks() {
-    static EngineScoped<SoundManager::ShellHooks> hooks;
-    return hooks;
-}
-
-const SoundManager::ShellHooks* CurrentHooks() { return Hooks().Find(); }
+const SoundShell* Shell() { return host::Seam<SoundShell>::Current(); }
 
 }  // namespace
 
-void SoundManager::SetShellHooks(ShellHooks hooks) { Hooks().Get() = std::move(hooks); }
-
-void SoundManager::ClearShellHooks() {
-    if (ShellHooks* hooks = Hooks().Find()) *hooks = {};
-}
-
 bool SoundManager::IsSoundOn() const {
-    const ShellHooks* hooks = CurrentHooks();
-    return hooks && hooks->soundState && hooks->soundState() == 1;
+    const SoundShell* shell = Shell();
+    return shell != nullptr && shell->SoundState() == 1;
 }
 
 bool SoundManager::IsMusicOn() const {
-    const ShellHooks* hooks = CurrentHooks();
-    return hooks && hooks->musicState && hooks->musicState() == 1;
+    const SoundShell* shell = Shell();
+    return shell != nullptr && shell->MusicState() == 1;
 }
 
 void SoundManager::AwakeSingleton() {
@@ -111,9 +101,9 @@ void SoundManager::PlayWaveStartFx() {
 
 void SoundManager::PlayButtonClick() {
     if (!IsSoundOn() || m_ButtonClick.IsNone()) return;
-    const ShellHooks* hooks = CurrentHooks();
-    if (!hooks || !hooks->mainCameraPosition) return;
-    if (std::optional<host::Vector3> at = hooks->mainCameraPosition()) {
+    const SoundShell* shell = Shell();
+    if (shell == nullptr) return;
+    if (std::optional<host::Vector3> at = shell->MainCameraPosition()) {
         host::AudioSource::PlayClipAtPoint(m_ButtonClick, *at, kEffectVolume);
     }
 }

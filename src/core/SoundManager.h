@@ -14,21 +14,11 @@ namespace quintet {
 
 // Plays the two background tracks and the short effects, following the player's
 // sound and music switches. The switches and the main camera belong to the game
-// shell, a higher layer, which hands them over as ShellHooks when it is created
-// (GameManager does so in its Awake; tests install their own). Without hooks no
-// effect plays and the tracks stay silent. The instance is the one created last.
+// shell, a higher layer, reached through the seam of SoundShell (GameManager
+// registers in its Awake; tests register their own). Without a shell no effect
+// plays and the tracks stay silent. The instance is the one created last.
 class SoundManager : public host::Singleton<SoundManager, host::SingletonRule::KeepLatest> {
 public:
-    struct ShellHooks {
-        std::function<int()> soundState;  // 1: effects on
-        std::function<int()> musicState;  // 1: music on
-        std::function<std::optional<host::Vector3>()> mainCameraPosition;  // nullopt: no camera
-    };
-
-    // For the live Engine; replaced by a later call, gone with the Engine.
-    static void SetShellHooks(ShellHooks hooks);
-    static void ClearShellHooks();
-
     bool IsSoundOn() const;
     bool IsMusicOn() const;
 

@@ -1,5 +1,7 @@
 #include "data/HeroTables.h"
 
+#include "host/engine/Seam.h"
+
 #include "core/ChanceTable.h"
 #include "data/TableLoader.h"
 #include "host/random/Random.h"
@@ -210,7 +212,8 @@ HeroTables::HeroList HeroTables::GetHeroPool() const {
 
 const OwnedHeroes& HeroTables::ownedHeroes() const {
     static const NoOwnedHeroes kNone;
-    return m_OwnedHeroes != nullptr ? *m_OwnedHeroes : kNone;
+    const OwnedHeroes* owned = host::Seam<OwnedHeroes>::Current();
+    return owned != nullptr ? *owned : kNone;
 }
 
 const HeroDataConfig* HeroTables::PickUniform(const HeroList& heroes) {

@@ -9,7 +9,7 @@
 #include "data/LevelRequirement.h"
 #include "data/LevelSkillPoint.h"
 #include "data/MissingKeyLog.h"
-#include "data/OwnedHeroes.h"
+#include "data/faces/OwnedHeroes.h"
 #include "data/SkillTables.h"
 #include "data/WeaponTables.h"
 
@@ -65,7 +65,6 @@ public:
     // The profile registers its hero records here for the picks without an argument;
     // nullptr (the default) reads as a player without heroes. The source must outlive
     // its registration.
-    void SetOwnedHeroes(const OwnedHeroes* owned) { m_OwnedHeroes = owned; }
 
     static int GetHeroRaceChance(Race race);
     static float GetHeroBonusHPPer(int level);
@@ -113,7 +112,6 @@ private:
     static const HeroDataConfig* PickWeighted(const HeroList& heroes);
     static const HeroDataConfig* PickUniform(const HeroList& heroes);
 
-    const OwnedHeroes* m_OwnedHeroes = nullptr;
     MissingKeyLog m_MissingRankPiece{"HeroRankRequiredPiece"};
     MissingKeyLog m_MissingLevelSkillPoint{"LevelSP"};
     MissingKeyLog m_MissingHeroPrice{"HeroPrice"};

@@ -39,12 +39,12 @@ void GUIManager::AwakeSingleton() {
     host::DontDestroyOnLoad(gameObject());
     m_MainCanvas = host::GameObject::Find("MainCanvas");
     centerPos = {0.0f, offsetTop, 0.0f};
-    MissionScreens::Register(this);
+    m_MissionScreens = host::Seam<MissionScreens>::Register(*this);
 }
 
-GUIManager::~GUIManager() { MissionScreens::Unregister(this); }
+GUIManager::~GUIManager() = default;
 
-void GUIManager::OnDestroy() { MissionScreens::Unregister(this); }
+void GUIManager::OnDestroy() { m_MissionScreens.Reset(); }
 
 UICanvas* GUIManager::GetRegistered(UIID id) const {
     const auto it = GuiMap.find(static_cast<int>(id));

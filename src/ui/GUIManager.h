@@ -76,6 +76,7 @@ private:
     host::Ref<PanelIngame> m_PanelIngame;
     float offsetTop = 0.0f;
     host::Vector3 centerPos{};
+    host::Seam<MissionScreens>::Registration m_MissionScreens;
 };
 
 }  // namespace quintet

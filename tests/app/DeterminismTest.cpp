@@ -15,7 +15,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "battle/flow/GameScenes.h"
+#include "game/GameScenes.h"
 #include "host/engine/Engine.h"
 #include "host/log/LogCapture.h"
 #include "host/object/Component.h"

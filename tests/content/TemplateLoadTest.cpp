@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/flow/GameTemplates.h"
+#include "game/GameTemplates.h"
 #include "battle/units/Enemy.h"
 #include "content/CodeTemplateNames.h"
 #include "content/ContentFiles.h"

@@ -5,13 +5,38 @@
 #include <optional>
 
 #include "core/EventManager.h"
+#include "core/faces/SoundShell.h"
 #include "host/engine/Engine.h"
+#include "host/engine/Seam.h"
 #include "host/media/AudioSource.h"
 #include "host/object/GameObject.h"
 
 using namespace quintet;
 
 namespace {
+
+// A shell whose answers the test sets.
+struct TestShell final : SoundShell {
+    TestShell(int sound, int music, std::optional<host::Vector3> camera) : sound(sound), music(music), camera(camera) {}
+    int SoundState() const override { return sound; }
+    int MusicState() const override { return music; }
+    std::optional<host::Vector3> MainCameraPosition() const override { return camera; }
+    int sound;
+    int music;
+    std::optional<host::Vector3> camera;
+};
+
+// A shell reading switches the test flips.
+struct SwitchShell final : SoundShell {
+    SwitchShell(const int& sound, const int& music, const std::optional<host::Vector3>& camera)
+        : sound(sound), music(music), camera(camera) {}
+    int SoundState() const override { return sound; }
+    int MusicState() const override { return music; }
+    std::optional<host::Vector3> MainCameraPosition() const override { return camera; }
+    const int& sound;
+    const int& music;
+    const std::optional<host::Vector3>& camera;
+};
 
 // A sound manager wired as the scene wires it, with switches the test flips.
 class SoundManagerTest : public ::testing::Test {
@@ -34,8 +59,7 @@ protected:
         sound->m_WinSoundFx = host::AudioClip("win");
         sound->m_WaveStartFxes = {host::AudioClip("wave_1"), host::AudioClip("wave_2")};
         sound->m_ButtonClick = host::AudioClip("click");
-        SoundManager::SetShellHooks({[this] { return soundState; }, [this] { return musicState; },
-                                     [this] { return cameraAt; }});
+        shellRegistration = host::Seam<SoundShell>::Register(shell);
     }
 
     void SetMusic(int state) {
@@ -60,6 +84,8 @@ protected:
     int soundState = 1;
     int musicState = 1;
     std::optional<host::Vector3> cameraAt = host::Vector3{0, 1, -10};
+    SwitchShell shell{soundState, musicState, cameraAt};
+    host::Seam<SoundShell>::Registration shellRegistration;
 };
 
 TEST_F(SoundManagerTest, MusicOffThenOnBringsTheCampaignTrackUpWithoutRestarting) {
@@ -156,8 +182,8 @@ TEST_F(SoundManagerTest, EmptyListsAndNoCameraPlayNothing) {
     EXPECT_TRUE(host::AudioSource::playedAtPoint().empty());
 }
 
-TEST_F(SoundManagerTest, WithoutShellHooksNothingIsHeard) {
-    SoundManager::ClearShellHooks();
+TEST_F(SoundManagerTest, WithoutAShellNothingIsHeard) {
+    shellRegistration.Reset();
     sound->PlayIngameBG();
     PlayEveryEffect();
     EXPECT_FLOAT_EQ(campaign->volume, 0.0f);
@@ -174,10 +200,11 @@ TEST(SoundManagerLifeTest, LatestInstanceWins) {
     EXPECT_FALSE(second.IsDestroyed());
 }
 
-TEST(SoundManagerLifeTest, HooksGoWithTheEngine) {
+TEST(SoundManagerLifeTest, TheShellGoesWithTheEngine) {
     {
         host::Engine engine;
-        SoundManager::SetShellHooks({[] { return 1; }, [] { return 1; }, nullptr});
+        TestShell shell(1, 1, std::nullopt);
+        auto registration = host::Seam<SoundShell>::Register(shell);
         EXPECT_TRUE(host::GameObject::Create("s").AddComponent<SoundManager>().IsSoundOn());
     }
     host::Engine next;

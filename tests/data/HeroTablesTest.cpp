@@ -2,6 +2,7 @@
 
 #include "data/TableFixtures.h"
 #include "host/engine/Engine.h"
+#include "host/engine/Seam.h"
 #include "host/log/LogCapture.h"
 #include "host/random/Random.h"
 
@@ -170,11 +171,10 @@ TEST_F(HeroTablesTest, RegisteredOwnedHeroes) {
     for (const HeroDataConfig* hero : tables.GetHeroPool()) {
         if (hero != tables.GetHeroDataConfig(2, Class::MAGE)) owned.keys.push_back({hero->id, hero->classType});
     }
-    tables.SetOwnedHeroes(&owned);
+    auto registration = host::Seam<OwnedHeroes>::Register(owned);
     for (int i = 0; i < 50; ++i) {
         EXPECT_EQ(tables.GetRandomNewHero(), tables.GetHeroDataConfig(2, Class::MAGE));
     }
-    tables.SetOwnedHeroes(nullptr);
 }
 
 TEST_F(HeroTablesTest, StatsFromTheMainWeapon) {

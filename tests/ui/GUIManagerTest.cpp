@@ -127,7 +127,7 @@ TEST_F(GUIManagerTest, PopupStackFollowsItsRules) {
 }
 
 TEST_F(GUIManagerTest, MissionGoActionsReachTheirScreens) {
-    ASSERT_EQ(MissionScreens::Current(), manager);
+    ASSERT_EQ(host::Seam<MissionScreens>::Current(), manager);
     test::FakeProfile profile;
     test::FakeMissionData data;
     AchievementManager achievements(profile, profile, data);
@@ -235,7 +235,7 @@ TEST_F(GUIManagerTest, TheBossTitleShowsOnTheHud) {
     PanelIngame* hud = manager->GetPanelIngame();
     ASSERT_NE(hud, nullptr);
     EXPECT_FALSE(hud->IsBossTitleVisible());
-    MissionScreens::Current()->ShowBossTitle("Boss escaped");
+    host::Seam<MissionScreens>::Current()->ShowBossTitle("Boss escaped");
     EXPECT_TRUE(hud->IsBossTitleVisible());
     EXPECT_EQ(hud->BossTitle(), "Boss escaped");
 }
@@ -244,16 +244,16 @@ TEST(GUIManagerLifeTest, ScreensUnregisterWithTheManager) {
     host::Engine engine;
     auto& object = host::GameObject::Create("GUIManager");
     auto& first = object.AddComponent<GUIManager>();
-    EXPECT_EQ(MissionScreens::Current(), &first);
+    EXPECT_EQ(host::Seam<MissionScreens>::Current(), &first);
     auto& later = host::GameObject::Create("GUIManager2").AddComponent<GUIManager>();
     EXPECT_EQ(GUIManager::Instance(), &later);
-    EXPECT_EQ(MissionScreens::Current(), &later);
+    EXPECT_EQ(host::Seam<MissionScreens>::Current(), &later);
     host::Destroy(object);
     engine.RunFrame();
-    EXPECT_EQ(MissionScreens::Current(), &later);  // a later manager stays registered
+    EXPECT_EQ(host::Seam<MissionScreens>::Current(), &later);  // a later manager stays registered
     host::Destroy(later.gameObject());
     engine.RunFrame();
-    EXPECT_EQ(MissionScreens::Current(), nullptr);
+    EXPECT_EQ(host::Seam<MissionScreens>::Current(), nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/SoundManager.h"
 #include "data/Keys.h"
 #include "host/object/Transform.h"
 #include "host/object/GameObject.h"
@@ -10,6 +9,7 @@
 #include "host/time/Time.h"
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
+#include "profile/record/GameSave.h"
 #include "services/notifications/PushNotificationManager.h"
 
 namespace quintet {
@@ -18,18 +18,12 @@ int GameManager::GetSoundState() { return host::PlayerPrefs::GetInt(Keys::key_so
 
 int GameManager::GetMusicState() { return host::PlayerPrefs::GetInt(Keys::key_music, 1); }
 
-void GameManager::AwakeSingleton() {
-    // The hooks look the shell up when they run, so they never outlive what they read.
-    SoundManager::SetShellHooks({
-        &GameManager::GetSoundState,
-        &GameManager::GetMusicState,
-        []() -> std::optional<host::Vector3> {
-            GameManager* shell = Instance();
-            host::Camera* camera = shell ? shell->m_MainCamera.Get() : nullptr;
-            if (camera == nullptr) return std::nullopt;
-            return camera->transform().position();
-        },
-    });
+void GameManager::AwakeSingleton() { m_SoundShell = host::Seam<SoundShell>::Register(*this); }
+
+std::optional<host::Vector3> GameManager::MainCameraPosition() const {
+    const host::Camera* camera = m_MainCamera.Get();
+    if (camera == nullptr) return std::nullopt;
+    return camera->transform().position();
 }
 
 namespace {
@@ -52,14 +46,14 @@ void GameManager::OnApplicationPause(bool paused) {
     PlayerProfile* profile = ProfileManager::MyProfile();
     if (profile == nullptr) return;
     if (paused) {
-        profile->SaveDataToLocal(false);
+        GameSave::Now();
     } else {
         profile->LoadMine();
     }
 }
 
 void GameManager::OnApplicationQuit() {
-    if (PlayerProfile* profile = ProfileManager::MyProfile()) profile->SaveDataToLocal(false);
+    if (ProfileManager::MyProfile() != nullptr) GameSave::Now();
     Notifications(gameObject()).ScheduleDailyPush();
 }
 

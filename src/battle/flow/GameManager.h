@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/faces/SoundShell.h"
+#include "host/engine/Seam.h"
 #include "host/media/Camera.h"
 #include "host/object/Ref.h"
 #include "host/object/Singleton.h"
@@ -7,9 +9,9 @@
 namespace quintet {
 
 // The game shell's single instance. It keeps the player's sound and music
-// switches (preference integers) and the main camera, and hands them to the
-// sound manager when it is created.
-class GameManager : public host::Singleton<GameManager, host::SingletonRule::KeepLatest> {
+// switches (preference integers) and the main camera, and is the sound manager's
+// shell from its creation.
+class GameManager : public host::Singleton<GameManager, host::SingletonRule::KeepLatest>, public SoundShell {
 public:
     // The preference integer "sound" (default 1); 1 means effects on. No side effect.
     static int GetSoundState();
@@ -24,8 +26,15 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    int SoundState() const override { return GetSoundState(); }
+    int MusicState() const override { return GetMusicState(); }
+    std::optional<host::Vector3> MainCameraPosition() const override;
+
 protected:
     void AwakeSingleton() override;
+
+private:
+    host::Seam<SoundShell>::Registration m_SoundShell;
 };
 
 }  // namespace quintet

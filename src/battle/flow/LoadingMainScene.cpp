@@ -1,13 +1,13 @@
 #include "battle/flow/LoadingMainScene.h"
 
-#include "battle/flow/GameScenes.h"
+#include "battle/flow/SceneNames.h"
 
 namespace quintet {
 
 void LoadingMainScene::Start() { StartCoroutine(LoadMainScene()); }
 
 host::Coroutine LoadingMainScene::LoadMainScene() {
-    asyncLoad = host::SceneManager::LoadSceneAsync(GameScenes::kMainScene, host::LoadSceneMode::Single);
+    asyncLoad = host::SceneManager::LoadSceneAsync(SceneNames::kMainScene, host::LoadSceneMode::Single);
     asyncLoad.SetAllowSceneActivation(false);
     co_await host::NextFrame{};
     while (asyncLoad.progress() < 0.9f) {

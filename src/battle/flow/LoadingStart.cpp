@@ -1,6 +1,6 @@
 #include "battle/flow/LoadingStart.h"
 
-#include "battle/flow/GameScenes.h"
+#include "battle/flow/SceneNames.h"
 #include "host/object/GameObject.h"
 #include "host/time/Time.h"
 
@@ -14,7 +14,7 @@ void LoadingStart::Start() {
 void LoadingStart::OnDisappearAnimationDone() { host::Destroy(gameObject()); }
 
 host::Coroutine LoadingStart::LoadAsynchronously() {
-    asyncLoad = host::SceneManager::LoadSceneAsync(GameScenes::kLoadingScene, host::LoadSceneMode::Additive);
+    asyncLoad = host::SceneManager::LoadSceneAsync(SceneNames::kLoadingScene, host::LoadSceneMode::Additive);
     asyncLoad.SetAllowSceneActivation(false);
     co_await host::NextFrame{};
     while (m_LoadingWidth < kFullWidth) {

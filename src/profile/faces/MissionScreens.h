@@ -1,15 +1,17 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/UIID.h"
 #include "core/UIState.h"
+#include "host/engine/Seam.h"
 #include "profile/faces/TutorialStep.h"
 
 namespace quintet {
 
 // What the missions, the tutorial and the boss fight open on screen. The screen manager implements it and
-// registers itself for the running engine; with nothing registered every call is a no-op.
+// registers itself (host::Seam<MissionScreens>); with nothing registered every call is a no-op.
 class MissionScreens {
 public:
     virtual ~MissionScreens() = default;
@@ -27,18 +29,12 @@ public:
     virtual bool ShowTutorial(TutorialStep step) = 0;
     // The battle HUD's boss-fight title, made visible with the text; nothing without a HUD.
     virtual void ShowBossTitle(const std::string& /*text*/) {}
-
-    // The registered screens of the running engine, or nullptr.
-    static MissionScreens* Current();
-    static void Register(MissionScreens* screens);
-    // Only the registered screens unregister; a later registration stays.
-    static void Unregister(const MissionScreens* screens);
 };
 
 // Runs `action` on the registered screens; nothing when there are none.
 template <class F>
 void OnMissionScreens(F&& action) {
-    if (MissionScreens* screens = MissionScreens::Current()) action(*screens);
+    host::Seam<MissionScreens>::Call(std::forward<F>(action));
 }
 
 }  // namespace quintet

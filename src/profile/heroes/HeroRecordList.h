@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "data/OwnedHeroes.h"
+#include "data/faces/OwnedHeroes.h"
 #include "profile/heroes/HeroProfileData.h"
 #include "profile/faces/HeroRecordSource.h"
 

@@ -8,7 +8,7 @@
 #include "data/AchievementInfo.h"
 #include "data/GameTextSource.h"
 #include "data/LevelSkillPoint.h"
-#include "data/OwnedHeroes.h"
+#include "data/faces/OwnedHeroes.h"
 #include "data/QuestInfo.h"
 
 namespace quintet {

@@ -6,11 +6,14 @@
 #include "core/DateText.h"
 #include "core/EventManager.h"
 #include "data/GameData.h"
+#include "host/engine/Seam.h"
 #include "host/log/Log.h"
 #include "profile/missions/daily/DailyQuestManager.h"
 #include "profile/missions/MissionData.h"
 #include "profile/faces/MissionNotifier.h"
+#include "profile/record/ProfileManager.h"
 #include "profile/tables/ProfileTables.h"
+#include "profile/record/GameSave.h"
 #include "profile/save/RefillSave.h"
 #include "profile/faces/RewardGranter.h"
 #include "profile/save/SaveFields.h"
@@ -19,7 +22,7 @@ namespace quintet {
 
 using ojson = nlohmann::ordered_json;
 
-PlayerProfile::PlayerProfile(ProfileOutlets outlets)
+PlayerProfile::PlayerProfile()
     : mtk(900, 5, 5, "MTK", "MTK", ""),
       gad(1800, 1, 1, "GAD", "GAD", ""),
       trb(1800, 1, 1, "BF", "UpdateBF", ""),
@@ -28,18 +31,15 @@ PlayerProfile::PlayerProfile(ProfileOutlets outlets)
       trfs(7200, 1, 1, "SpinTime", "UpdateSpin", ""),
       ars(600, 1, 1, kAdsSpinKey, "UpdateSpin", ""),
       stp(345600, 1, 1, "ST", "", ""),
-      nbr(3600, 1, 1, "NB", "", ""),
-      m_Outlets(std::move(outlets)) {
+      nbr(3600, 1, 1, "NB", "", "") {
     const GameData& data = ProfileTables();
     m_MissionData = std::make_unique<GameDataMissionData>(data);
     m_DailyQuestManager = std::make_unique<DailyQuestManager>(*this, *this, *m_MissionData);
-    GameData::m_Instance->SetOwnedHeroes(&heroes);
+    m_OwnedHeroes = host::Seam<OwnedHeroes>::Register(heroes);
     LinkRecords();
 }
 
-PlayerProfile::~PlayerProfile() {
-    if (GameData::m_Instance != nullptr) GameData::m_Instance->SetOwnedHeroes(nullptr);
-}
+PlayerProfile::~PlayerProfile() = default;
 
 void PlayerProfile::LinkRecords() {
     md.SetHeroRecords(&heroes);
@@ -47,15 +47,12 @@ void PlayerProfile::LinkRecords() {
 }
 
 void PlayerProfile::Notify(int mID, const std::string& info) {
-    if (m_Outlets.notifier != nullptr) {
-        m_Outlets.notifier->NotifyMission(mID, info);
-    } else {
-        NotifyDailyQuest(mID, info);
-    }
+    const bool told = host::Seam<MissionNotifier>::Call([&](MissionNotifier& notifier) { notifier.NotifyMission(mID, info); });
+    if (!told) NotifyDailyQuest(mID, info);
 }
 
 ItemPackage PlayerProfile::Grant(const ItemPackage& package) {
-    if (m_Outlets.granter != nullptr) return m_Outlets.granter->ProcessItemPackage(package);
+    if (RewardGranter* granter = host::Seam<RewardGranter>::Current()) return granter->ProcessItemPackage(package);
     host::Log::Error("PlayerProfile: no reward entry; reward of kind " +
                      std::to_string(static_cast<int>(package.item)) + " not granted");
     return package;
@@ -68,9 +65,13 @@ void PlayerProfile::Trigger(const char* message) const { EventManager::TriggerEv
 void PlayerProfile::SaveDataToLocal(bool checkCooldown) {
     if (checkCooldown && m_SaveCooldownTime > 0.0f) return;
     m_SaveCooldownTime = 5.0f;
+    // Only the live profile is the player's save; a profile of its own (a test's) stores nothing.
+    if (ProfileManager::MyProfile() == this) GameSave::Now();
+}
+
+std::string PlayerProfile::SaveText() {
     PrepareDataToSave();
-    const std::string text = ToJsonString();
-    if (m_Outlets.saveText) m_Outlets.saveText(text);
+    return ToJsonString();
 }
 
 void PlayerProfile::PrepareDataToSave() {

@@ -15,6 +15,7 @@
 #include "data/BoosterType.h"
 #include "data/BoxType.h"
 #include "data/ItemPackage.h"
+#include "host/engine/Seam.h"
 #include "host/time/Clock.h"
 #include "profile/missions/achievements/AchievementRecord.h"
 #include "profile/offers/AdsPackage.h"
@@ -47,14 +48,6 @@ class MissionNotifier;
 class RewardGranter;
 class HeroDataConfig;
 class IAPPackage;
-
-// What the live profile reaches above itself: the one mission entry, the one reward entry and
-// the store of the save text. The profile manager hands its own; tests hand fakes.
-struct ProfileOutlets {
-    MissionNotifier* notifier = nullptr;
-    RewardGranter* granter = nullptr;
-    std::function<void(const std::string&)> saveText;
-};
 
 // A save text that cannot be loaded: it does not parse, or holds a value of the wrong type or
 // out of range. The message names the reason.
@@ -105,7 +98,9 @@ public:
 
     bool IsShowAdsPackageNotify = true;
 
-    explicit PlayerProfile(ProfileOutlets outlets = {});
+    // The mission entry and the reward entry above it are the seams of MissionNotifier and
+    // RewardGranter (the profile manager registers both; tests register fakes).
+    PlayerProfile();
     ~PlayerProfile() override;
     PlayerProfile(const PlayerProfile&) = delete;
     PlayerProfile& operator=(const PlayerProfile&) = delete;
@@ -113,6 +108,8 @@ public:
     // --- the save
     void SaveDataToLocal(bool checkCooldown) override;
     void PrepareDataToSave();
+    // The text of a save made now (the time of the last save set first).
+    std::string SaveText();
     std::string ToJsonString() const;
     nlohmann::ordered_json ToJson() const;
     // Fills a freshly constructed record from a save text. Throws CorruptSaveError.
@@ -465,8 +462,6 @@ public:
     void IncreaseQuestLevel() override { ++qlv; }
     int GetQuestLevel() const override { return qlv; }
 
-    const ProfileOutlets& outlets() const { return m_Outlets; }
-    void SetOutlets(ProfileOutlets outlets) { m_Outlets = std::move(outlets); }
 
 private:
     void Notify(int mID, const std::string& info);
@@ -482,7 +477,7 @@ private:
     void SetSkillPoints(BigNumber amount);
     void SetEssence(BigNumber amount);
 
-    ProfileOutlets m_Outlets;
+    host::Seam<OwnedHeroes>::Registration m_OwnedHeroes;
     std::unique_ptr<GameDataMissionData> m_MissionData;
     std::unique_ptr<DailyQuestManager> m_DailyQuestManager;
     host::DateTime m_LastDailyGiftTime{};

@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "data/GameData.h"
 #include "data/Keys.h"
+#include "host/engine/Seam.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
 #include "host/object/GameObject.h"
@@ -30,6 +31,8 @@ PlayerProfile* ProfileManager::MyProfile() {
 
 void ProfileManager::AwakeSingleton() {
     host::DontDestroyOnLoad(gameObject());
+    m_Notifier = host::Seam<MissionNotifier>::Register(*this);
+    m_Granter = host::Seam<RewardGranter>::Register(*this);
     CreateOrLoad();
     EventManager::StartListening("UpdateRemoteConfigs", *this, [this] { UpdateRemoteConfigs(); });
     EventManager::StartListening(Keys::key_new_day_active, *this, [this] { ResetDailyFeature(); });
@@ -43,9 +46,8 @@ void ProfileManager::CreateOrLoad() {
         StartNewPlayer();
         return;
     }
-    ProfileOutlets outlets{this, this, [this](const std::string& data) { SaveDataText(data); }};
     try {
-        auto profile = std::make_unique<PlayerProfile>(outlets);
+        auto profile = std::make_unique<PlayerProfile>();
         profile->ReadSaveText(text);
         m_LocalProfile = std::move(profile);
         m_AchievementManager = std::make_unique<AchievementManager>(*m_LocalProfile, *m_LocalProfile,
@@ -65,8 +67,7 @@ void ProfileManager::CreateOrLoad() {
 }
 
 void ProfileManager::StartNewPlayer() {
-    ProfileOutlets outlets{this, this, [this](const std::string& data) { SaveDataText(data); }};
-    m_LocalProfile = std::make_unique<PlayerProfile>(outlets);
+    m_LocalProfile = std::make_unique<PlayerProfile>();
     m_AchievementManager =
         std::make_unique<AchievementManager>(*m_LocalProfile, *m_LocalProfile, m_LocalProfile->GetMissionData());
     m_QuestManager = std::make_unique<QuestManager>(*m_LocalProfile, *m_LocalProfile, m_LocalProfile->GetMissionData());
@@ -111,16 +112,10 @@ void ProfileManager::ResetDailyFeature() {
 }
 
 void ProfileManager::UpdateRemoteConfigs() {
-    if (m_RemoteValues == nullptr) return;
-    const auto value = m_RemoteValues->GetConfigValue(Keys::key_remote_auto_popup_win);
+    const RemoteValues* remote = host::Seam<RemoteValues>::Current();
+    if (remote == nullptr) return;
+    const auto value = remote->GetConfigValue(Keys::key_remote_auto_popup_win);
     IsAutoSkipWinLose = value && *value == 1.0;
-}
-
-void ProfileManager::SaveDataText(const std::string& data) {
-    if (data.empty()) return;
-    host::PlayerPrefs::SetString(PlayerProfile::kSaveKey, data);
-    // One commit with the refill counters' keys set since the last one.
-    host::PlayerPrefs::Save();
 }
 
 void ProfileManager::NotifyMission(int mID, const std::string& info) {

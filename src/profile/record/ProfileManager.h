@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "host/engine/Seam.h"
 #include "host/object/Singleton.h"
 #include "profile/faces/MissionNotifier.h"
 #include "profile/faces/RewardGranter.h"
@@ -13,7 +14,6 @@ class AchievementManager;
 class PlayerProfile;
 class Quest;
 class QuestManager;
-class RemoteValues;
 
 // Owns the live profile and the achievement and main-quest managers: loads the save or makes a
 // new player at creation, runs the profile every frame, and is the one entry for mission events
@@ -32,12 +32,10 @@ public:
     void NotifyMission(int mID, const std::string& info) override;
     ItemPackage ProcessItemPackage(const ItemPackage& ip) override;
     void ClaimQuestReward(const Quest& quest);
-    void SaveDataText(const std::string& data);
     void ResetDailyFeature();
     void UpdateRemoteConfigs();
 
-    // The remote configuration reader; none leaves the remote values unread.
-    void SetRemoteValues(const RemoteValues* values) { m_RemoteValues = values; }
+    // "fb_auto" of the remote configuration (host::Seam<RemoteValues>); with no reader it stays.
     bool IsAutoSkipWinLose = false;
 
     // The preference key under which the last corrupt save found in this run was kept; empty
@@ -59,7 +57,8 @@ private:
     std::unique_ptr<PlayerProfile> m_LocalProfile;
     std::unique_ptr<AchievementManager> m_AchievementManager;
     std::unique_ptr<QuestManager> m_QuestManager;
-    const RemoteValues* m_RemoteValues = nullptr;
+    host::Seam<MissionNotifier>::Registration m_Notifier;
+    host::Seam<RewardGranter>::Registration m_Granter;
     std::string m_CorruptSaveKey;
 };
 

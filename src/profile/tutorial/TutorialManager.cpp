@@ -22,7 +22,7 @@ bool TutorialManager::IsGoodToShowTutorial(TutorialStep step) const {
     if (m_TutorialState != TutorialState::NONE) return false;
     auto done = [this](TutorialStep s) { return IsCompletedTutorialStep(s); };
     auto popupOpen = [](UIID id) {
-        const MissionScreens* screens = MissionScreens::Current();
+        const MissionScreens* screens = host::Seam<MissionScreens>::Current();
         return screens != nullptr && screens->HasCurrentPopup(id);
     };
     switch (step) {
@@ -49,7 +49,7 @@ void TutorialManager::ActiveTutorialStep(TutorialStep step, bool closeCurrentPop
 
 void TutorialManager::ShowTutorial(TutorialStep step, bool closeCurrentPopup, std::function<void()> callback) {
     m_TutorialClickCallback = std::move(callback);
-    MissionScreens* screens = MissionScreens::Current();
+    MissionScreens* screens = host::Seam<MissionScreens>::Current();
     if (screens != nullptr && closeCurrentPopup) screens->CloseCurrentPopup();
     host::Log::Info("Show Tutorial " + TutorialStepName(step));
     // Waiting for a tap that cannot come would block every later step for the whole run.

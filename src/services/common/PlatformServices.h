@@ -26,6 +26,8 @@ public:
     // The SDK and its consent service are often one object.
     void SetAds(std::shared_ptr<platform::AdsSdk> ads, std::shared_ptr<platform::ConsentService> consent);
     void SetHttp(std::shared_ptr<platform::HttpHead> http) { m_Http = std::move(http); }
+    // Whether an SDK was set (or made) already.
+    bool HasAds() const { return m_Ads != nullptr; }
 
     // Where the local remote-configuration server file is: $QUINTET_REMOTE_CONFIG, else
     // "remote/remote_config.json" under the assets. Events go to $QUINTET_ANALYTICS_EVENTS, else to

@@ -1,6 +1,7 @@
 #include "profile/heroes/HeroRecordList.h"
 
 #include "profile/faces/ProfileFixture.h"
+#include "host/engine/Seam.h"
 #include "host/log/LogCapture.h"
 #include "profile/heroes/EquipmentDataManager.h"
 
@@ -24,10 +25,9 @@ TEST_F(HeroRecordListTest, RecordsKeepTheirIdentityWhileTheListGrows) {
     EXPECT_EQ(owned.OwnedCount(), 41);
     EXPECT_TRUE(owned.IsOwned(7, Class::MAGE));
     EXPECT_FALSE(owned.IsOwned(7, Class::PRIEST));
-    data->SetOwnedHeroes(&heroes);
+    auto registration = host::Seam<OwnedHeroes>::Register(heroes);
     EXPECT_EQ(data->GetRandomNewHero(), data->GetHeroDataConfig(2, Class::WARRIOR))
         << "the table's random picks see the records";
-    data->SetOwnedHeroes(nullptr);
 }
 
 TEST_F(HeroRecordListTest, LoadLinksFilesAndDropsASecondRecordOfOneHero) {

@@ -149,8 +149,7 @@ public:
 // Records every screen operation the missions and the tutorial ask for.
 class RecordingScreens final : public MissionScreens {
 public:
-    RecordingScreens() { Register(this); }
-    ~RecordingScreens() override { Unregister(this); }
+    RecordingScreens() : m_Registration(host::Seam<MissionScreens>::Register(*this)) {}
     std::vector<std::string> calls;
     std::vector<UIID> openPopups;
     bool tutorialPopup = true;
@@ -169,6 +168,9 @@ public:
         return tutorialPopup;
     }
     void ShowBossTitle(const std::string& text) override { calls.push_back("bossTitle " + text); }
+
+private:
+    host::Seam<MissionScreens>::Registration m_Registration;
 };
 
 // An engine with a message bus, and a counter of the messages the missions raise.

@@ -2,6 +2,7 @@
 
 #include "PlayerProfileFixture.h"
 #include "data/GameData.h"
+#include "host/engine/Seam.h"
 #include "profile/faces/MissionNotifier.h"
 #include "profile/missions/MissionTargetID.h"
 #include "profile/tables/ProfileTables.h"
@@ -24,13 +25,11 @@ protected:
     }
     // The profile's events go to the log instead of the missions.
     PlayerProfile& Watched() {
-        PlayerProfile& p = Profile();
-        ProfileOutlets outlets = p.outlets();
-        outlets.notifier = &m_Events;
-        p.SetOutlets(outlets);
-        return p;
+        m_EventsSeam = host::Seam<MissionNotifier>::Register(m_Events);
+        return Profile();
     }
     EventLog m_Events;
+    host::Seam<MissionNotifier>::Registration m_EventsSeam;
 };
 
 int Id(MissionTargetID id) { return static_cast<int>(id); }

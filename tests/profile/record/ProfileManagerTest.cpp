@@ -1,4 +1,5 @@
 #include "PlayerProfileFixture.h"
+#include "host/engine/Seam.h"
 #include "host/input/Input.h"
 #include "host/time/Time.h"
 #include "profile/missions/achievements/AchievementManager.h"
@@ -41,7 +42,7 @@ TEST_F(ProfileManagerTest, AutoSkipFollowsTheRemoteValueOnceItArrives) {
     FixedRemote remote;
     remote.value = 1.0;
     EXPECT_FALSE(manager.IsAutoSkipWinLose);
-    manager.SetRemoteValues(&remote);
+    auto reader = host::Seam<RemoteValues>::Register(remote);
     EventManager::TriggerEvent("UpdateRemoteConfigs");
     EXPECT_TRUE(manager.IsAutoSkipWinLose);
     remote.value = 2.0;

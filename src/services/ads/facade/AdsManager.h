@@ -124,6 +124,18 @@ public:
     void UpdateRemoteConfigs();
     std::vector<SDK::AdsType> BuildMediationInitOrder();
 
+    // The derivation step: the scene data the facade starts from (the six configs, the main
+    // network, the AdMob controller's unit-id lists and banner settings, the managers' switches),
+    // derived from a setup record. Running it again gives the same state.
+    void UpdateAdsMediationConfig(const quintet::SDKSetup& setup);
+    // The same from the facade's own record.
+    void UpdateAdsMediationConfig();
+    // The AdMob controller's part of the step; nothing when the ADMOB controller is not one.
+    void UpdateAdmobMediation();
+    // The other networks' controllers serve nothing, so their part of the step is empty.
+    void UpdateMaxMediation() {}
+    void UpdateIronSourceMediation() {}
+
     bool IsActiveAdImpressionTracking() const { return SDKSetup.IsActiveAdImpressionTracking; }
     bool IsActiveCustomAdImpressionEvent() const {
         return SDKSetup.IsActiveCustomAdImpressionTracking && !SDKSetup.CustomAdImpressionEventName.empty();

@@ -2,7 +2,6 @@
 
 #include "services/ads/DebugAds.h"
 #include "services/ads/formats/RemoteValue.h"
-#include "services/ads/Yields.h"
 
 namespace quintet::SDK {
 
@@ -59,32 +58,9 @@ void BannerAdManager::UpdateRemoteConfigValue() {
     if (IsAutoRefreshBanner) StartRefresh();
 }
 
-void BannerAdManager::StartRefresh() {
-    StopRefresh();
-    m_AutoResetCancelled = std::make_shared<bool>(false);
-    m_Refresh = StartCoroutine(AutoRefresh(m_AutoResetCancelled));
-}
+void BannerAdManager::StartRefresh() { m_Refresh.Start(*this, BannerAutoResetTime); }
 
-void BannerAdManager::StopRefresh() {
-    if (m_AutoResetCancelled) *m_AutoResetCancelled = true;
-    m_AutoResetCancelled.reset();
-    if (m_Refresh.IsRunning()) StopCoroutine(m_Refresh);
-    m_Refresh = {};
-}
-
-host::Coroutine BannerAdManager::AutoRefresh(std::shared_ptr<bool> cancelled) {
-    const bool* stop = cancelled.get();
-    while (!*stop && !RemoveAdsOn() && !CheatAdsOn() && IsShowingAd()) {
-        const host::WaitForSecondsRealtime period{static_cast<float>(static_cast<int>(BannerAutoResetTime * 1000.0f)) /
-                                                  1000.0f};
-        co_await period;
-        if (*stop) co_return;
-        if (IsShowingAd()) {
-            DestroyAd();
-            RequestAd();
-        }
-    }
-}
+void BannerAdManager::StopRefresh() { m_Refresh.Stop(*this); }
 
 bool BannerAdManager::IsLoaded() {
     AdsMediationController* controller = Controller();

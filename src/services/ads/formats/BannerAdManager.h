@@ -4,6 +4,7 @@
 
 #include "host/coroutine/Coroutine.h"
 #include "services/ads/formats/IBannerAdUnit.h"
+#include "services/ads/formats/BannerRefresh.h"
 #include "services/ads/formats/UnitAdManager.h"
 
 namespace quintet::SDK {
@@ -36,12 +37,9 @@ public:
 private:
     void StartRefresh();
     void StopRefresh();
-    host::Coroutine AutoRefresh(std::shared_ptr<bool> cancelled);
 
     bool m_IsShowingAd = false;
-    // The cancellation source of the running refresh loop.
-    std::shared_ptr<bool> m_AutoResetCancelled;
-    host::CoroutineHandle m_Refresh;
+    BannerRefresh m_Refresh;
 };
 
 }  // namespace quintet::SDK

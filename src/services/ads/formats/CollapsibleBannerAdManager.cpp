@@ -58,32 +58,9 @@ void CollapsibleBannerAdManager::OnAdLoadSuccess() {
     if (IsAutoRefresh) StartRefresh();
 }
 
-void CollapsibleBannerAdManager::StartRefresh() {
-    StopRefresh();
-    m_AutoRefreshCancelled = std::make_shared<bool>(false);
-    m_Refresh = StartCoroutine(AutoRefresh(m_AutoRefreshCancelled));
-}
+void CollapsibleBannerAdManager::StartRefresh() { m_Refresh.Start(*this, AutoRefreshTime); }
 
-void CollapsibleBannerAdManager::StopRefresh() {
-    if (m_AutoRefreshCancelled) *m_AutoRefreshCancelled = true;
-    m_AutoRefreshCancelled.reset();
-    if (m_Refresh.IsRunning()) StopCoroutine(m_Refresh);
-    m_Refresh = {};
-}
-
-host::Coroutine CollapsibleBannerAdManager::AutoRefresh(std::shared_ptr<bool> cancelled) {
-    const bool* stop = cancelled.get();
-    while (!*stop && !RemoveAdsOn() && !CheatAdsOn() && IsShowingAd()) {
-        const host::WaitForSecondsRealtime period{static_cast<float>(static_cast<int>(AutoRefreshTime * 1000.0f)) /
-                                                  1000.0f};
-        co_await period;
-        if (*stop) co_return;
-        if (IsShowingAd()) {
-            DestroyAd();
-            RequestAd();
-        }
-    }
-}
+void CollapsibleBannerAdManager::StopRefresh() { m_Refresh.Stop(*this); }
 
 bool CollapsibleBannerAdManager::IsLoaded() {
     AdsMediationController* controller = Controller();

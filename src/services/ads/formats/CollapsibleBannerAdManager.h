@@ -4,6 +4,7 @@
 
 #include "host/coroutine/Coroutine.h"
 #include "services/ads/formats/IBannerAdUnit.h"
+#include "services/ads/formats/BannerRefresh.h"
 #include "services/ads/formats/UnitAdManager.h"
 
 namespace quintet::SDK {
@@ -36,11 +37,9 @@ public:
 private:
     void StartRefresh();
     void StopRefresh();
-    host::Coroutine AutoRefresh(std::shared_ptr<bool> cancelled);
     host::Coroutine OpenOnStart();
 
-    std::shared_ptr<bool> m_AutoRefreshCancelled;
-    host::CoroutineHandle m_Refresh;
+    BannerRefresh m_Refresh;
 };
 
 }  // namespace quintet::SDK

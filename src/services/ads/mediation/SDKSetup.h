@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/AdsSdk.h"
@@ -39,6 +40,14 @@ struct SDKSetup {
     MaxAdSetup maxAdsSetup;
     AdmobAdSetup admobAdsSetup;
     IronSourceAdSetup ironSourceAdSetup;
+
+    // Reads the record from the ad-units asset text: the AdMob lists and ids (AdmobAdSetup), and
+    // under "setup" any of the fields above by name (networks as "ADMOB", positions as "Bottom").
+    // nullopt (and the reason in error) when it is not valid; fields not given keep their defaults.
+    static std::optional<SDKSetup> FromJson(const std::string& text, std::string* error = nullptr);
+    // The asset "ads/ad_units" of the live Engine; the defaults (every format off), logged, when
+    // absent or bad.
+    static SDKSetup LoadAsset();
 
     // The per-format network; NONE for RESUME_ADS and any other value.
     SDK::AdsMediationType GetAdsMediationType(SDK::AdsType type) const;

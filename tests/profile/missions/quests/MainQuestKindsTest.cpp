@@ -76,7 +76,7 @@ TEST_F(MainQuestKindsTest, GoReachesEachKindsScreenAfterClosingThePopup) {
 }
 
 TEST_F(MainQuestKindsTest, GoWithoutScreensDoesNothing) {
-    ASSERT_EQ(MissionScreens::Current(), nullptr);
+    ASSERT_EQ(host::Seam<MissionScreens>::Current(), nullptr);
     manager.MakeQuest(14, 1)->Go();
     MissionGo(MissionGoTarget::BOSS_CHALLENGE);
 }

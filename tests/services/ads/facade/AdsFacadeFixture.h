@@ -39,16 +39,6 @@ protected:
         host::GameObject& root = host::GameObject::Create("Ads");
         SDK::AdsManager& made = root.AddComponent<SDK::AdsManager>();
         made.AdsMediationControllers.emplace_back(*controller);
-        for (SDK::AdsType type : {SDK::AdsType::BANNER, SDK::AdsType::INTERSTITIAL, SDK::AdsType::REWARDED,
-                                  SDK::AdsType::MREC, SDK::AdsType::APP_OPEN, SDK::AdsType::COLLAPSIBLE_BANNER}) {
-            SDK::AdsConfig config;
-            config.adsType = type;
-            made.AdsConfigs.push_back(config);
-        }
-        SDKSetup& setup = made.SDKSetup;
-        setup.appOpenAdsMediationType = setup.bannerAdsMediationType = setup.collapsibleBannerAdsMediationType =
-            setup.interstitialAdsMediationType = setup.mrecAdsMediationType = setup.rewardedAdsMediationType =
-                SDK::AdsMediationType::ADMOB;
         made.InterstitialAdManager = root.AddComponent<SDK::InterstitialAdManager>();
         made.RewardAdManager = root.AddComponent<SDK::RewardAdManager>();
         made.BannerAdManager = root.AddComponent<SDK::BannerAdManager>();
@@ -58,6 +48,13 @@ protected:
         appOpen.showOnColdStart = showOnColdStart;
         made.AppOpenAdManager = appOpen;
         made.ResumeAdManager = root.AddComponent<SDK::ResumeAdManager>();
+        // The scene data as the main scene makes it: derived from a setup record, every format on AdMob.
+        SDKSetup setup;
+        setup.appOpenAdsMediationType = setup.bannerAdsMediationType = setup.collapsibleBannerAdsMediationType =
+            setup.interstitialAdsMediationType = setup.mrecAdsMediationType = setup.rewardedAdsMediationType =
+                SDK::AdsMediationType::ADMOB;
+        setup.admobAdsSetup = UnitSetup();
+        made.UpdateAdsMediationConfig(setup);
         facade = &made;
         return made;
     }

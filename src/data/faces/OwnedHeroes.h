@@ -16,7 +16,8 @@ struct HeroKey {
 };
 
 // The player's hero records, locked ones included, as the random hero picks need them.
-// The profile implements it; the tables never reach the profile in any other way.
+// The profile registers its records (host::Seam<OwnedHeroes>); the tables never reach the
+// profile in any other way.
 class OwnedHeroes {
 public:
     virtual ~OwnedHeroes() = default;

@@ -1,4 +1,4 @@
-#include "battle/flow/GameTemplates.h"
+#include "game/GameTemplates.h"
 
 #include "battle/units/UnitTypes.h"
 #include "core/PrefabManager.h"
@@ -10,8 +10,10 @@
 
 namespace quintet {
 
+void GameTemplates::DeclareTypes() { DeclareUnitTypes(host::ComponentTypes::Of()); }
+
 void GameTemplates::Load(PrefabManager& prefabs) {
-    DeclareUnitTypes(host::ComponentTypes::Of());
+    DeclareTypes();
     host::TemplateLoader::LoadIndex();
     WorldTemplates::Register(WorldLayouts());
     TemplateLists::Fill(prefabs);

@@ -1,4 +1,4 @@
-#include "HeadlessPlayer.h"
+#include "game/HeadlessPlayer.h"
 
 #include <cstdio>
 

@@ -1,7 +1,6 @@
-#include "battle/flow/GameScenes.h"
+#include "game/GameScenes.h"
 
 #include "battle/flow/GameManager.h"
-#include "battle/flow/GameTemplates.h"
 #include "battle/flow/LoadingMainScene.h"
 #include "battle/flow/LoadingStart.h"
 #include "core/EventManager.h"
@@ -9,10 +8,14 @@
 #include "core/SoundManager.h"
 #include "core/SpriteManager.h"
 #include "data/GameData.h"
-#include "profile/record/ProfileManager.h"
+#include "game/GameAds.h"
+#include "game/GameFaces.h"
+#include "game/GameServices.h"
+#include "game/GameTemplates.h"
 #include "host/media/Camera.h"
 #include "host/object/GameObject.h"
 #include "host/scene/SceneManager.h"
+#include "profile/record/ProfileManager.h"
 
 namespace quintet {
 
@@ -20,11 +23,15 @@ namespace GameScenes {
 
 namespace {
 
+void BuildStartScene() { host::GameObject::Create("LoadingStart").AddComponent<LoadingStart>(); }
+
 // The long-lived managers come with the loading scene and survive the load of the main scene.
-// The bus comes first: the others may listen at creation; the tables are read before anything
-// that reads them exists.
+// The bus comes first: the others may listen at creation; the outside services and the faces
+// before anything calls them; the tables are read before anything that reads them exists.
 void BuildLoadingScene() {
     host::GameObject::Create("EventManager").AddComponent<EventManager>();
+    host::GameObject::Create("GameServices").AddComponent<GameServices>();
+    host::GameObject::Create("GameFaces").AddComponent<GameFaces>();
     host::GameObject::Create("GameData").AddComponent<GameData>();
     host::GameObject::Create("ProfileManager").AddComponent<ProfileManager>();
     host::GameObject::Create("SoundManager").AddComponent<SoundManager>();
@@ -37,14 +44,13 @@ void BuildMainScene() {
     auto& camera = host::GameObject::Create("Main Camera").AddComponent<host::Camera>();
     auto& shell = host::GameObject::Create("GameManager").AddComponent<GameManager>();
     shell.m_MainCamera = host::Ref<host::Camera>(camera);
+    GameAds::Place();
 }
 
 }  // namespace
 
 void Register() {
-    host::SceneManager::Register(kStartScene, [] {
-        host::GameObject::Create("LoadingStart").AddComponent<LoadingStart>();
-    });
+    host::SceneManager::Register(kStartScene, BuildStartScene);
     host::SceneManager::Register(kLoadingScene, BuildLoadingScene);
     host::SceneManager::Register(kMainScene, BuildMainScene);
 }

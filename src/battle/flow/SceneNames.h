@@ -2,16 +2,14 @@
 
 namespace quintet {
 
-// The game's scenes: "StartScene" (the loading bar), "LoadingScene" and "MainScene".
-namespace GameScenes {
+// The game's scenes: "StartScene" (the loading bar), "LoadingScene" and "MainScene". The scene
+// components load each other by these names; the game's composition root builds them.
+namespace SceneNames {
 
 inline constexpr const char* kStartScene = "StartScene";
 inline constexpr const char* kLoadingScene = "LoadingScene";
 inline constexpr const char* kMainScene = "MainScene";
 
-// Registers the three scene builders with the live Engine.
-void Register();
-
-}  // namespace GameScenes
+}  // namespace SceneNames
 
 }  // namespace quintet

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/GameManager.h"
-#include "battle/flow/GameScenes.h"
+#include "game/GameScenes.h"
 #include "battle/flow/LoadingStart.h"
 #include "core/EventManager.h"
 #include "data/GameData.h"

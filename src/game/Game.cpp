@@ -1,0 +1,20 @@
+#include "game/Game.h"
+
+#include "game/GameScenes.h"
+#include "host/app/Application.h"
+#include "host/scene/SceneManager.h"
+#include "profile/record/GameSave.h"
+
+namespace quintet {
+
+void Game::Start() {
+    GameScenes::Register();
+    host::SceneManager::LoadScene(GameScenes::kStartScene);
+}
+
+bool Game::Quit() {
+    if (!host::Application::isQuitRequested()) host::Application::Quit();
+    return GameSave::Now();
+}
+
+}  // namespace quintet

@@ -76,9 +76,13 @@ TEST_F(MainQuestKindsTest, GoReachesEachKindsScreenAfterClosingThePopup) {
 }
 
 TEST_F(MainQuestKindsTest, GoWithoutScreensDoesNothing) {
-    ASSERT_EQ(MissionScreens::Current(), nullptr);
+    // Screens that have gone (unregistered) are reached by nothing.
+    RecordingScreens gone;
+    MissionScreens::Unregister(&gone);
+    EXPECT_EQ(MissionScreens::Current(), nullptr);
     manager.MakeQuest(14, 1)->Go();
     MissionGo(MissionGoTarget::BOSS_CHALLENGE);
+    EXPECT_TRUE(gone.calls.empty());
 }
 
 TEST_F(MainQuestKindsTest, CountingStopsAtTheTargetButKeepsRaisingUpdates) {

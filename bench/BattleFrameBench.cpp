@@ -1,7 +1,8 @@
 // One battle frame of the host: 30 animated units (the real Animator, its controller read from
 // data as templates name it) with bodies and colliders on a platform and 100 moving trigger
-// bullets, beside the idle frame of as many bare components. Both frames must allocate nothing
-// in steady state: a counting allocator checks it.
+// bullets, beside the idle frame of as many bare components. A counting allocator reports the
+// heap allocations each frame makes, as the counter "allocs_per_frame" (0 in steady state); it
+// only reports them and fails nothing.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCount.h"

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -43,10 +45,11 @@ struct RunResult {
     int status = 0;
 };
 
-// Starts the game on `folder`, lets it play for `runFor` (or, with none, until it reports its
-// first hour), then sends `signal`.
+// Starts the game on `folder`, lets it play for `runFor` (or, with none, until it has reported
+// `hours` hours, noting when each line came in `hourTimes`), then sends `signal`.
 RunResult RunAndSignal(const std::filesystem::path& folder, std::optional<std::chrono::microseconds> runFor,
-                       int signal) {
+                       int signal, int hours = 1, std::vector<std::chrono::microseconds>* hourTimes = nullptr) {
+    const auto started = std::chrono::steady_clock::now();
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
     const std::string binary = std::string(QUINTET_BUILD_DIR) + "/quintet";
@@ -67,8 +70,19 @@ RunResult RunAndSignal(const std::filesystem::path& folder, std::optional<std::c
     if (runFor) {
         std::this_thread::sleep_for(*runFor);
     } else {
-        while (result.output.find("hour ") == std::string::npos && (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+        int reported = 0;
+        std::size_t line = 0;  // the first line not yet read
+        while (reported < hours && (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
             result.output.append(buffer, static_cast<std::size_t>(n));
+            for (std::size_t end; (end = result.output.find('\n', line)) != std::string::npos; line = end + 1) {
+                if (result.output.compare(line, 5, "hour ") != 0) continue;
+                ++reported;
+                if (hourTimes != nullptr) {
+                    hourTimes->push_back(
+                        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started));
+                }
+            }
+        }
     }
     kill(pid, signal);
     while ((n = read(pipeEnds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, static_cast<std::size_t>(n));
@@ -121,20 +135,39 @@ TEST_F(KillTest, AKilledGameAlwaysFindsItsLastCommittedSaveWhole) {
     TempFolder folder;
     // The kill points spread over the time this build takes to reach its first hour, measured
     // on a folder of its own, so that a slow (sanitizer, loaded) build is killed as often
-    // between saves as a fast one.
+    // between saves as a fast one. A second run on that folder, which then holds a player as the
+    // trials' folder does, gives the time a returning player takes to its first hour and the
+    // time of each hour after: what the trials should reach at this build's speed.
+    constexpr int kCalibrationHours = 10;
     TempFolder calibration;
-    const auto calibrationStart = std::chrono::steady_clock::now();
-    RunAndSignal(calibration.path, std::nullopt, SIGKILL);
-    const auto firstHour = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                                                 calibrationStart);
+    std::vector<std::chrono::microseconds> newPlayer, returning;
+    RunAndSignal(calibration.path, std::nullopt, SIGKILL, 1, &newPlayer);
+    RunAndSignal(calibration.path, std::nullopt, SIGKILL, kCalibrationHours, &returning);
+    ASSERT_FALSE(newPlayer.empty());
+    ASSERT_GE(returning.size(), static_cast<std::size_t>(kCalibrationHours));
+    const auto firstHour = newPlayer.front();
+    const auto returningFirstHour = returning.front();
+    const double hourMicros = std::max(
+        1.0, double((returning[kCalibrationHours - 1] - returningFirstHour).count()) / double(kCalibrationHours - 1));
     std::mt19937 random(20261227);
     std::uniform_int_distribution<long long> runMicros(firstHour.count() / 4, firstHour.count() * 2);
     int committed = -1, trialsWithSave = 0, hoursReported = 0;
+    // At this build's speed: the trials killed after their first hour, and the hours all trials play.
+    int trialsPastAnHour = 0;
+    long long hoursExpected = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int trial = 0; trial < 200; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
-        const RunResult run = RunAndSignal(folder.path, std::chrono::microseconds(runMicros(random)), SIGKILL);
-        ASSERT_TRUE(WIFSIGNALED(run.status) || WIFEXITED(run.status));
+        const long long killAt = runMicros(random);
+        if (killAt >= returningFirstHour.count()) {
+            ++trialsPastAnHour;
+            hoursExpected += 1 + static_cast<long long>(double(killAt - returningFirstHour.count()) / hourMicros);
+        }
+        const RunResult run = RunAndSignal(folder.path, std::chrono::microseconds(killAt), SIGKILL);
+        ASSERT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL)
+            << "the game ended before the kill: "
+            << (WIFSIGNALED(run.status) ? "signal " + std::to_string(WTERMSIG(run.status))
+                                        : "exit " + std::to_string(WEXITSTATUS(run.status)));
         const int reported = LastReportedLevel(run.output);
         if (reported >= 0) ++hoursReported;
         bool hasSave = false;
@@ -151,11 +184,15 @@ TEST_F(KillTest, AKilledGameAlwaysFindsItsLastCommittedSaveWhole) {
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("kill test: 200 kills in %.1f s (first hour after %.1f ms); %d found a save, %d reported an hour, "
-                "best level %d\n",
-                seconds, firstHour.count() / 1000.0, trialsWithSave, hoursReported, committed);
-    EXPECT_GT(hoursReported, 20);
-    EXPECT_GT(committed, 20);
+    std::printf("kill test: 200 kills in %.1f s (first hour after %.1f ms, %.1f ms for a returning player, then one "
+                "every %.1f ms); %d found a save, %d reported an hour (%d expected), best level %d (%lld hours "
+                "expected)\n",
+                seconds, firstHour.count() / 1000.0, returningFirstHour.count() / 1000.0, hourMicros / 1000.0,
+                trialsWithSave, hoursReported, trialsPastAnHour, committed, hoursExpected);
+    // Each hour played wins a level. Half of what this build's speed gives leaves room for a
+    // machine busier during the trials than during the calibration.
+    EXPECT_GE(hoursReported, trialsPastAnHour / 2);
+    EXPECT_GE(committed, hoursExpected / 2);
 }
 
 TEST_F(KillTest, SigtermAndSigintSaveBeforeTheyEnd) {

@@ -89,6 +89,15 @@ TEST_F(ChecksTest, EachFaultIsNamedByFileAndRow) {
                  if (rows[i]["ID"] == "3101") rows.erase(i);
              }
          }, "language FR has no text for id 3101"},
+        {"tables/HeroPrice.json", [](nlohmann::json& rows) { rows[9]["Price"] = "lots"; },
+         "needs a \"Price\" amount"},
+        {"tables/ItemArmor.json", [](nlohmann::json& rows) { rows[0]["Rarity"] = "7"; },
+         "ItemArmor row 1 (id 1) has rarity 7; rarities are 1 to 5"},
+        {"tables/StoneConfig.json", [](nlohmann::json& rows) { rows[1]["Level"] = "1"; },
+         "StoneConfig row 2 (id 2) repeats kind 1 level 1"},
+        {"tables/Quest.json", [](nlohmann::json& rows) { rows.erase(6); }, "Quest has no row for quest kind 7"},
+        {"tables/Stats.json", [](nlohmann::json& rows) { rows[1]["ID"] = "ATTACK"; },
+         "names \"ATTACK\", which is no stat name"},
     };
     for (const Fault& fault : faults) {
         Restore();

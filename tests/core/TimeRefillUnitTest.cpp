@@ -118,12 +118,16 @@ TEST_F(TimeRefillUnitTest, AddHasNoCapAndSurvivesARestart) {
     EXPECT_EQ(reopened.cv, 8);
 }
 
-TEST_F(TimeRefillUnitTest, AddBelowTheMaximumRaisesOnlyTheChange) {
+TEST_F(TimeRefillUnitTest, AddBelowTheMaximumRaisesOnlyTheChangeAndReachingItRaisesFull) {
     TimeRefillUnit unit = Tickets();
     unit.cv = 1;
     unit.Add(1);
     EXPECT_EQ(raised["TicketFull"], 0);
     EXPECT_EQ(raised["UpdateTicket"], 1);
+    unit.Add(3);  // exactly the maximum: full
+    EXPECT_EQ(unit.cv, 5);
+    EXPECT_EQ(raised["TicketFull"], 1);
+    EXPECT_EQ(raised["UpdateTicket"], 2);
 }
 
 TEST_F(TimeRefillUnitTest, ConsumeStartsTheWaitOnlyWhenLeavingFull) {

@@ -46,10 +46,12 @@ TEST_F(DropTablesTest, TiersOutsideTheRowsUseTheNearestRow) {
     host::Resources::AddText("tables/BossDropRate", R"([{"Level":"2","Epic":"1"},{"Level":"5","Legendary":"1"}])");
     tables.LoadBossDropRate(data);
     host::LogCapture log;
-    EXPECT_EQ(tables.GetBossDropRate(9), tables.GetBossDropRate(5));
-    EXPECT_EQ(tables.GetBossDropRate(1), tables.GetBossDropRate(2));
-    EXPECT_EQ(tables.GetBossDropRate(3), tables.GetBossDropRate(2));
-    EXPECT_EQ(tables.GetBossDropRate(9), tables.GetBossDropRate(9));
+    const ItemDropRate* second = &tables.m_BossDropRates.at(2);
+    const ItemDropRate* fifth = &tables.m_BossDropRates.at(5);
+    EXPECT_EQ(tables.GetBossDropRate(9), fifth);
+    EXPECT_EQ(tables.GetBossDropRate(1), second);
+    EXPECT_EQ(tables.GetBossDropRate(3), second);
+    EXPECT_EQ(tables.GetBossDropRate(9), fifth) << "asked again: the same row, not logged again";
     EXPECT_EQ(log.Count("no row 9"), 1u);
     EXPECT_EQ(tables.GetCampaignDropRate(1), nullptr);  // never loaded: empty
 }

@@ -142,6 +142,14 @@ TEST_F(HeroTablesTest, RandomHeroPieceChanceFollowsTheRecordCount) {
     }
     EXPECT_NEAR(fresh / double(draws), 0.20, 0.03);
 
+    // Ten records (three more outside the pool): chance 5 %.
+    owned.keys.insert(owned.keys.end(), {{5, Class::RANGER}, {6, Class::RANGER}, {7, Class::RANGER}});
+    fresh = 0;
+    for (int i = 0; i < draws; ++i) {
+        fresh += tables.GetRandomHeroPiece(owned) == unmet;
+    }
+    EXPECT_NEAR(fresh / double(draws), 0.05, 0.015);
+
     owned.keys.resize(2); // two records: chance 50 %
     fresh = 0;
     for (int i = 0; i < draws; ++i) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/engine/Engine.h"
+#include "host/time/Clock.h"
 #include "host/log/LogCapture.h"
 
 namespace quintet::platform {
@@ -86,6 +87,27 @@ TEST_F(LocalAnalyticsBackendTest, DefaultsThenFetchThenActivationReplaceValues) 
     EXPECT_EQ(backend.GetValue("level_show_inter").DoubleValue(), 3.0);
     EXPECT_EQ(backend.GetValue("fb_auto").DoubleValue(), 0.0) << "no default, no server value";
     EXPECT_EQ(backend.GetValue("fb_auto").source, ValueSource::StaticValue);
+
+    // A cache age above 0: a fetch younger than it keeps the cached values, an older one asks the server.
+    WriteServer(R"({"ads_interval": 60})");
+    const auto fetchAndActivate = [&](std::chrono::seconds cacheAge) {
+        fetched.reset();
+        activated.reset();
+        backend.FetchAsync(cacheAge, Into(fetched));
+        engine.RunFrame();
+        ASSERT_TRUE(fetched && fetched->IsCompletedSuccessfully());
+        backend.ActivateAsync(Into(activated));
+        engine.RunFrame();
+        ASSERT_TRUE(activated);
+    };
+    host::Clock::Advance(3599);
+    fetchAndActivate(std::chrono::seconds(3600));
+    EXPECT_FALSE(activated->value) << "nothing new fetched";
+    EXPECT_EQ(backend.GetValue("ads_interval").DoubleValue(), 45.0);
+    host::Clock::Advance(1);
+    fetchAndActivate(std::chrono::seconds(3600));
+    EXPECT_TRUE(activated->value);
+    EXPECT_EQ(backend.GetValue("ads_interval").DoubleValue(), 60.0);
 }
 
 TEST_F(LocalAnalyticsBackendTest, MissingOrBrokenServerFileIsAFailedFetchAndLogged) {

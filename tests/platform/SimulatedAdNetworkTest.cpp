@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -55,23 +56,28 @@ TEST(SimulatedAdNetworkTest, LoadsAnswerAfterTheirLatencyPerUnitAndFormat) {
 }
 
 TEST(SimulatedAdNetworkTest, FillRateDrawsAreSeeded) {
-    auto run = [](std::uint64_t seed) {
+    auto run = [](std::uint64_t seed, double fillRate, int loads) {
         SimulatedNetworkSettings settings = Manual();
         settings.seed = seed;
-        SimulatedUnit half;
-        half.fillRate = 0.5;
-        settings.formats[AdFormat::Rewarded] = half;
+        SimulatedUnit unit;
+        unit.fillRate = fillRate;
+        settings.formats[AdFormat::Rewarded] = unit;
         SimulatedAdNetwork network(settings);
-        std::vector<Loaded> slots(40);
+        std::vector<Loaded> slots(static_cast<std::size_t>(loads));
         for (auto& slot : slots) network.LoadRewarded("r", {}, Into(slot));
         network.RunPending();
         std::string pattern;
         for (const auto& slot : slots) pattern += slot.ad ? '1' : '0';
         return pattern;
     };
-    EXPECT_EQ(run(7), run(7));
-    EXPECT_NE(run(7).find('1'), std::string::npos);
-    EXPECT_NE(run(7).find('0'), std::string::npos);
+    EXPECT_EQ(run(7, 0.5, 40), run(7, 0.5, 40));
+    EXPECT_NE(run(7, 0.5, 40), run(8, 0.5, 40));
+    // Over 4,000 draws the share filled is the rate within 0.03 (about four standard deviations).
+    for (const double rate : {0.1, 0.5, 0.85}) {
+        const std::string pattern = run(7, rate, 4000);
+        const double filled = static_cast<double>(std::count(pattern.begin(), pattern.end(), '1')) / 4000.0;
+        EXPECT_NEAR(filled, rate, 0.03) << "fill rate " << rate;
+    }
 }
 
 TEST(SimulatedAdNetworkTest, ARewardedShowOpensPaysEarnsAndClosesOnce) {

@@ -52,22 +52,30 @@ TEST(MainThreadDispatcherTest, PostingWhileEnginesComeAndGoIsSafe) {
     Log::SetConsoleEnabled(false);  // the dropped posts warn
     std::atomic<bool> stop{false};
     std::atomic<int> posted{0};
+    int ran = 0;  // on the game thread only
+    const auto gameThread = std::this_thread::get_id();
+    bool allOnGameThread = true;
     std::thread service([&] {
         while (!stop) {
-            MainThreadDispatcher::Post([] {});
+            MainThreadDispatcher::Post([&] {
+                ++ran;
+                allOnGameThread = allOnGameThread && std::this_thread::get_id() == gameThread;
+            });
             ++posted;
         }
     });
-    while (posted == 0) std::this_thread::yield();
-    // Until many posts have met engines being made, living and going.
-    for (int engines = 0; engines < 20000 && posted < 200000; ++engines) {
+    // Until many posts have met engines being made, living and going, and some of them were
+    // taken by a live engine and run in its frame while the service thread went on posting.
+    int engines = 0;
+    for (; engines < 20000 && (posted < 200000 || ran < 100); ++engines) {
         Engine engine;
         engine.RunFrame();
     }
     stop = true;
     service.join();
     Log::SetConsoleEnabled(console);
-    EXPECT_GT(posted.load(), 1);
+    EXPECT_GE(ran, 100) << "of " << posted.load() << " posts over " << engines << " engines";
+    EXPECT_TRUE(allOnGameThread);
 }
 
 TEST(MainThreadDispatcherTest, PostWithoutAnEngineIsDroppedWithAWarning) {

@@ -29,6 +29,7 @@ TEST(UpperCaseTest, EveryCasedLanguageUpperCasesAndTheOthersStay) {
         {"Japanese", "報酬を受け取る", "報酬を受け取る"},
         {"Korean", "보상 받기", "보상 받기"},
         {"Thai", "รับรางวัล", "รับรางวัล"},
+        {"Samaritan (U+0800, the first three-byte letter)", "\u0800a\u07ff", "\u0800A\u07ff"},
     };
     for (const auto& c : cases) EXPECT_EQ(ToUpperInvariant(c.text), c.upper) << c.language;
     EXPECT_EQ(ToUpperInvariant("lv. 5 <b>x</b>"), "LV. 5 <B>X</B>");

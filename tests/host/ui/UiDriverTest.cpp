@@ -101,6 +101,7 @@ TEST(UiDriverTest, TheTextViewShowsTheTopPopupAndRunsCommands) {
     EXPECT_NE(out.find("10:00:01"), std::string::npos) << out;
     EXPECT_NE(out.find("! no tab \"Shop\""), std::string::npos);
     EXPECT_NE(out.find("-- HUD --"), std::string::npos);
+    EXPECT_EQ(out.rfind("> 1\n", 0), 0u) << "a comment line is no command:\n" << out;
     EXPECT_NE(view.Render().find("[1] Open"), std::string::npos);
     EXPECT_EQ(view.Run("9"), "! no button 9\n");
     EXPECT_EQ(view.Run("fly"), "! unknown command \"fly\"\n");

@@ -166,10 +166,14 @@ TEST_F(EquipmentDataManagerTest, AutoEquipWearsTheBestOfEachKindAndFreesThePrevi
     EXPECT_FALSE(weak.IsUsing());
     EXPECT_EQ(strong.GetOwner(), &hero);
     EXPECT_GT(hero.GetBonusValueFromEquipItem(StatType::ATK_PERCENT), 0.0f);
+    using Items = std::vector<EquipItemData*>;
+    EXPECT_EQ(inventory.GetUnUsingItems(), Items{&weak}) << "the worn weapon and helmet are not free";
+    EXPECT_EQ(inventory.GetUnUsingItems(Class::WARRIOR), Items{&weak});
 
     inventory.UnEquipItem(EquipmentType::WEAPON, hero);
     EXPECT_EQ(hero.iw, 0);
     EXPECT_FALSE(strong.IsUsing());
+    EXPECT_EQ(inventory.GetUnUsingItems(), (Items{&weak, &strong}));
     EXPECT_EQ(hero.GetBonusValueFromEquipItem(StatType::ATK_PERCENT), 0.0f);
 }
 

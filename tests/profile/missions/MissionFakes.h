@@ -168,6 +168,8 @@ public:
         return tutorialPopup;
     }
     void ShowBossTitle(const std::string& text) override { calls.push_back("bossTitle " + text); }
+    // The screens going away: the seam no longer reaches them.
+    void Leave() { m_Registration.Reset(); }
 
 private:
     host::Seam<MissionScreens>::Registration m_Registration;

@@ -159,21 +159,40 @@ TEST_F(ProfileRulesTest, BoxesSpinsAndTheDailyGift) {
     EXPECT_EQ(p.GetRemainingSpinTime(), 3);
     EXPECT_EQ(p.GetAllMisc().size(), 1u);  // the spin tickets only
 
-    // Day 1 is ready at once; the next gift 24 hours after the claim.
+    // Day 1 is ready at once and gives its own reward (10,000 gold), nothing else; the next
+    // gift 24 hours after the claim.
+    struct Wallet {
+        BigNumber gold;
+        int gems, boxes, spins;
+    };
+    const auto wallet = [&p] { return Wallet{p.GetGold(), p.GetGem(), p.GetNormalBox(), p.GetRemainingSpinTime()}; };
     EXPECT_TRUE(p.IsGoodToGetDailyGift());
-    const int gemsBefore = p.GetGem();
+    Wallet before = wallet();
     p.ClaimDailyGift();
     EXPECT_EQ(p.dg, 2);
     EXPECT_EQ(p.dgt, "05/10/2025 10:00:00");
-    EXPECT_GE(p.GetGem() + p.GetNormalBox() + p.GetRemainingSpinTime(), gemsBefore);
+    Wallet after = wallet();
+    EXPECT_EQ(after.gold.ToString(), (before.gold + BigNumber(10000)).ToString());
+    EXPECT_EQ(after.gems, before.gems);
+    EXPECT_EQ(after.boxes, before.boxes);
+    EXPECT_EQ(after.spins, before.spins);
     Advance(23 * 3600);
     EXPECT_FALSE(p.IsGoodToGetDailyGift());
     Advance(3600);
     EXPECT_TRUE(p.IsGoodToGetDailyGift());
-    // Past the table the days wrap around it and the counter keeps counting.
-    p.dg = static_cast<int>(ProfileTables().m_DailyGiftConfig.size()) + 1;
+    // Past the table the days wrap around it and the counter keeps counting: day 9 of a
+    // seven-day table gives day 2's 50 gems.
+    const int days = static_cast<int>(ProfileTables().m_DailyGiftConfig.size());
+    ASSERT_EQ(days, 7);
+    p.dg = days + 2;
+    before = wallet();
     p.ClaimDailyGift();
-    EXPECT_EQ(p.dg, static_cast<int>(ProfileTables().m_DailyGiftConfig.size()) + 2);
+    EXPECT_EQ(p.dg, days + 3);
+    after = wallet();
+    EXPECT_EQ(after.gems, before.gems + 50);
+    EXPECT_EQ(after.gold.ToString(), before.gold.ToString());
+    EXPECT_EQ(after.boxes, before.boxes);
+    EXPECT_EQ(after.spins, before.spins);
 }
 
 TEST_F(ProfileRulesTest, DayChangeAtMidnightAtTheYearsEndAndWithTheClockSetBack) {
@@ -299,6 +318,12 @@ TEST_F(ProfileRulesTest, AdOfferLaddersAndAdQuests) {
     Advance(100);
     EXPECT_TRUE(epic.IsWaiting());
     EXPECT_FALSE(epic.GetRemainingTime().empty());
+    EXPECT_TRUE(p.IsReadyToWatchAdsQuest()) << "the box quest is limited, the epic one waits, the gem one is ready";
+    AdsQuest& gem = *p.GetAdsQuestGem();
+    gem.Collect();
+    gem.Consume();
+    EXPECT_TRUE(gem.IsWaiting());
+    EXPECT_FALSE(p.IsReadyToWatchAdsQuest());
     Advance(86400);  // the next day
     EXPECT_FALSE(p.GetAdsQuestNormalBox()->IsLimited());
     EXPECT_TRUE(p.GetAdsQuestNormalBox()->IsReadyToWatch());

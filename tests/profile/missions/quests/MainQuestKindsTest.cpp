@@ -76,9 +76,13 @@ TEST_F(MainQuestKindsTest, GoReachesEachKindsScreenAfterClosingThePopup) {
 }
 
 TEST_F(MainQuestKindsTest, GoWithoutScreensDoesNothing) {
+    // Screens that have gone (their registration dropped) are reached by nothing.
+    RecordingScreens gone;
+    gone.Leave();
     ASSERT_EQ(host::Seam<MissionScreens>::Current(), nullptr);
     manager.MakeQuest(14, 1)->Go();
     MissionGo(MissionGoTarget::BOSS_CHALLENGE);
+    EXPECT_TRUE(gone.calls.empty());
 }
 
 TEST_F(MainQuestKindsTest, CountingStopsAtTheTargetButKeepsRaisingUpdates) {

@@ -455,8 +455,9 @@ TEST_F(AdsManagerTest, WithoutPrioritisationControllersStartOneFrameApart) {
         if (setUpAtFrame < 0 && facade->RewardAdManager->SDKSetup != nullptr) setUpAtFrame = host::Time::frameCount();
         return other.startedAtFrame >= 0;
     }, 5.0));
-    // Banner, interstitial, then rewarded: two one-frame waits, no real-time spacing.
-    EXPECT_LE(other.startedAtFrame - setUpAtFrame, 4);
+    // Banner in the set-up frame, interstitial in the next, rewarded in the one after: two
+    // one-frame waits, no real-time spacing.
+    EXPECT_EQ(other.startedAtFrame - setUpAtFrame, 2);
 }
 
 TEST_F(AdsManagerTest, FirstOpenAndASecondFacade) {

@@ -191,9 +191,10 @@ TEST(KitUtilitiesTest, DebugAdsWritesNothingButACaptureSeesIt) {
     DebugAds::LogException("oops: ", std::runtime_error("boom"));
     DebugAds::LogFormat("On RewardAdManager Closed {0}", true);
     DebugAds::LogFormat("{1} of {0}, {{kept}} {2}", 3, "two");
+    DebugAds::LogFormat("an empty {} is no hole", 1);
     EXPECT_FALSE(DebugAds::IsDebugMode());
     EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"load", "failed", "oops: boom", "On RewardAdManager Closed True",
-                                                         "two of 3, {kept} {2}"}));
+                                                         "two of 3, {kept} {2}", "an empty {} is no hole"}));
     EXPECT_TRUE(log.Entries().empty()) << "nothing reaches the game's log";
 }
 

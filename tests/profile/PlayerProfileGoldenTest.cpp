@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "PlayerProfileFixture.h"
+#include "data/GameData.h"
+
+namespace quintet::test {
+namespace {
+
+// A fixed player on a fixed clock and the exact text its save writes: any change to a key, its
+// order or a value's form shows here.
+class ProfileGoldenTest : public PlayerProfileTest {};
+
+constexpr const char* kGoldenSave =
+    R"({"prm":0,"pw":6,"wv":7,"cc":77,"ls":0,"es":"40","igc":"12.345678M","ex":"0","OG":"0",)"
+    R"("LOT":"05/10/2025 10:00:00","dgt":"05/10/2025 10:00:00","pd":"05/10/2025 10:00:00","atk":0,"akb":0,)"
+    R"("abfk":0,"alh":0,"nb":0,"eb":0,"hb":0,"eib":0,"ws":0,"rst":0,"ra":0,"dd":0,"vp":0,"td":0,"bh":0,"ton":0,)"
+    R"("toe":0,"ts":0,"dg":1,"st1":0,"st2":0,"st3":0,"st4":0,"qlv":0,"btl":1,"mu":0,"hwr":0,"har":0,"hhr":0,)"
+    R"("hbr":0,"tu":0,"v":1,"asp":0,"hip":4,"pbf":1,)"
+    R"("isp":{"pid":"starterpack","dt":"05/10/2025 10:00:00","t":86400},)"
+    R"("spq":{"clds":"6","ft":0,"iclm":0,"id":1,"iid":0,"lv":1,"qif":{"dID":3801,"id":1},"rk":0,"rw":{"am":"3",)"
+    R"("i2":0,"i3":0,"item":13,"k":1},"sid":0,"subPs":[],"tgID":0,"tgs":"30"},)"
+    R"("edm":{"eq":[{"et":3,"id":1,"iv":1,"l":0,"p":0,"r":1,"rc":3}],"nid":1},)"
+    R"("bf":{"c":1,"dt":"05/10/2025 10:00:00","f":1,"h":"23.6858718818663K","i":1,"l":6,"m":"23.6858718818663K")"
+    R"(,"r":4,"rw":[{"am":"5","i2":3,"i3":3,"item":12,"k":1},{"am":"1","i2":3,"i3":2,"item":18,"k":1},{"am":"50)"
+    R"(K","i2":0,"i3":0,"item":0,"k":1}],"s":2,"t":"3599.9834","tt":0},)"
+    R"("mtk":{"tr":900,"mv":5,"cv":5,"dv":5,"ltc":"05/10/2025 10:00:00","tna":0,"kv":"MTK","kt":"LastTimeAddMTK)"
+    R"(","etn":"MTK","fft":""},)"
+    R"("gad":{"tr":900,"mv":1,"cv":1,"dv":1,"ltc":"05/10/2025 10:00:00","tna":0,"kv":"GAD","kt":"LastTimeAddGAD)"
+    R"(","etn":"GAD","fft":""},)"
+    R"("trb":{"tr":1800,"mv":1,"cv":1,"dv":1,"ltc":"05/10/2025 10:00:00","tna":0,"kv":"BossFight","kt":"LastTim)"
+    R"(eAddBossFight","etn":"UpdateBF","fft":""},)"
+    R"("bte":{"tr":600,"mv":5,"cv":5,"dv":5,"ltc":"05/10/2025 10:00:00","tna":0,"kv":"BT","kt":"LastTimeAddBT",)"
+    R"("etn":"UpdateBT","fft":""},)"
+    R"("trfb":{"tr":14400,"mv":1,"cv":1,"dv":1,"ltc":"05/10/2025 10:00:00","tna":0,"kv":"BoxTime","kt":"LastTim)"
+    R"(eAddBoxTime","etn":"UpdateBox","fft":""},)"
+    R"("trfs":{"tr":7200,"mv":1,"cv":1,"dv":1,"ltc":"05/10/2025 10:00:00","tna":0,"kv":"SpinTime","kt":"LastTim)"
+    R"(eAddSpinTime","etn":"UpdateSpin","fft":""},)"
+    R"("ars":{"tr":300,"mv":1,"cv":1,"dv":1,"ltc":"05/10/2025 10:00:00","tna":0,"kv":"AdsSpinTime","kt":"LastTi)"
+    R"(meAddAdsSpinTime","etn":"UpdateSpin","fft":""},)"
+    R"("stp":{"tr":345600,"mv":1,"cv":1,"dv":1,"ltc":"05/10/2025 10:00:00","tna":0,"kv":"ST","kt":"LastTimeAddS)"
+    R"(T","etn":"","fft":""},)"
+    R"("nbr":{"tr":7200,"mv":1,"cv":1,"dv":1,"ltc":"05/10/2025 10:00:00","tna":0,"kv":"NB","kt":"LastTimeAddNB")"
+    R"(,"etn":"","fft":""},"cp":[{"cl":1,"sk":[]},{"cl":2,"sk":[]},{"cl":3,"sk":[]},{"cl":4,"sk":[]}],)"
+    R"("acs":[0,0,0,0,0,0,0,0,0,0],"cacs":[0,0,0,0,0,0,0,0,0,0],)"
+    R"("ql":[{"clds":"1","ft":0,"iclm":0,"id":1,"iid":0,"lv":1,"qif":{"dID":3801,"id":1},"rk":0,"rw":{"am":"5",)"
+    R"("i2":1,"i3":2,"item":12,"k":1},"sid":0,"subPs":[],"tgID":0,"tgs":"1"}],)"
+    R"("scpd":[{"cid":1,"clt":1,"ia":0,"ib":0,"ih":0,"iw":0,"lv":1,"p":1,"rk":1,"sd":[0],"sk":[0,0,0,0,0],"ul":)"
+    R"(1},{"cid":2,"clt":3,"ia":0,"ib":0,"ih":0,"iw":0,"lv":1,"p":2,"rk":1,"sd":[0],"sk":[0,0,0,0,0],"ul":1}],)"
+    R"("lu":[{"sid":1,"cid":1,"clt":1},{"sid":2,"cid":2,"clt":3},{"sid":3,"cid":0,"clt":0},{"sid":4,"cid":-1,"c)"
+    R"(lt":0},{"sid":5,"cid":-1,"clt":0}],"sd":[{"a":4,"i":3}],)"
+    R"("dlq":[{"clds":"0","ft":0,"iclm":0,"id":2,"iid":0,"iud":0,"lv":1,"qif":{"dID":206,"id":2},"r":3,"rk":0,")"
+    R"(rw":{"am":"50","i2":0,"i3":0,"item":1,"k":1},"sid":0,"subPs":[],"tgID":13,"tgs":"1"},{"clds":"0","ft":0,)"
+    R"("iclm":0,"id":5,"iid":0,"iud":1,"lv":1,"qif":{"dID":171,"id":5},"r":1,"rk":0,"rw":{"am":"1","i2":0,"i3":)"
+    R"(0,"item":3,"k":1},"sid":1,"subPs":[],"tgID":10,"tgs":"1"},{"clds":"0","ft":0,"iclm":0,"id":7,"iid":0,"iu)"
+    R"(d":2,"lv":1,"qif":{"dID":168,"id":7},"r":1,"rk":0,"rw":{"am":"1","i2":0,"i3":0,"item":3,"k":1},"sid":2,")"
+    R"(subPs":[],"tgID":3,"tgs":"5"},{"clds":"0","ft":0,"iclm":0,"id":1,"iid":0,"iud":3,"lv":1,"qif":{"dID":166)"
+    R"(,"id":1},"r":1,"rk":0,"rw":{"am":"20","i2":0,"i3":0,"item":1,"k":1},"sid":3,"subPs":[],"tgID":1,"tgs":"1)"
+    R"(50"},{"clds":"0","ft":0,"iclm":0,"id":3,"iid":0,"iud":4,"lv":1,"qif":{"dID":175,"id":3},"r":2,"rk":0,"rw)"
+    R"(":{"am":"2","i2":1,"i3":1,"item":12,"k":1},"sid":4,"subPs":[],"tgID":6,"tgs":"3"},{"clds":"0","ft":0,"ic)"
+    R"(lm":0,"id":4,"iid":0,"iud":5,"lv":1,"qif":{"dID":170,"id":4},"r":2,"rk":0,"rw":{"am":"2","i2":1,"i3":1,")"
+    R"(item":12,"k":1},"sid":5,"subPs":[],"tgID":5,"tgs":"3"},{"clds":"0","ft":0,"iclm":0,"id":9,"iid":0,"iud":)"
+    R"(6,"lv":1,"qif":{"dID":167,"id":9},"r":3,"rk":0,"rw":{"am":"1","i2":0,"i3":0,"item":5,"k":1},"sid":6,"sub)"
+    R"(Ps":[],"tgID":2,"tgs":"50"},{"clds":"0","ft":0,"iclm":0,"id":6,"iid":0,"iud":7,"lv":1,"qif":{"dID":208,")"
+    R"(id":6},"r":3,"rk":0,"rw":{"am":"2","i2":0,"i3":0,"item":3,"k":1},"sid":7,"subPs":[],"tgID":14,"tgs":"3"})"
+    R"(],)"
+    R"("sps":[{"p":{"am":"10","i2":2,"i3":1,"item":12,"k":1},"cr":1,"c":500,"b":0},{"p":{"am":"5","i2":1,"i3":1)"
+    R"(,"item":12,"k":1},"cr":0,"c":200000,"b":0},{"p":{"am":"1","i2":304,"i3":1,"item":18,"k":1},"cr":1,"c":10)"
+    R"(00,"b":0},{"p":{"am":"1","i2":3,"i3":2,"item":17,"k":1},"cr":0,"c":200000,"b":0}],"md":{"mds":[]},)"
+    R"("ga":{"sps":[{"ip":{"am":"30K","i2":0,"i3":0,"item":0,"k":1},"p":0,"cy":2},{"ip":{"am":"60K","i2":0,"i3")"
+    R"(:0,"item":0,"k":1},"p":0,"cy":2},{"ip":{"am":"100K","i2":0,"i3":0,"item":0,"k":1},"p":0,"cy":2}],"ci":0,)"
+    R"("r":{"tr":480,"mv":1,"cv":1,"dv":1,"ltc":"05/10/2025 10:00:00","tna":0,"kv":"GA","kt":"LastTimeAddGA","e)"
+    R"(tn":"","fft":""}},)"
+    R"("ea":{"sps":[{"ip":{"am":"1K","i2":0,"i3":0,"item":21,"k":1},"p":0,"cy":2},{"ip":{"am":"1K","i2":0,"i3":)"
+    R"(0,"item":21,"k":1},"p":0,"cy":2},{"ip":{"am":"1K","i2":0,"i3":0,"item":21,"k":1},"p":0,"cy":2}],"ci":0,")"
+    R"(r":{"tr":480,"mv":1,"cv":1,"dv":1,"ltc":"05/10/2025 10:00:00","tna":0,"kv":"EA","kt":"LastTimeAddEA","et)"
+    R"(n":"","fft":""}},)"
+    R"("ia":{"sps":[{"ip":{"am":"1","i2":302,"i3":3,"item":19,"k":1},"p":0,"cy":2},{"ip":{"am":"1","i2":102,"i3)"
+    R"(":2,"item":19,"k":1},"p":0,"cy":2},{"ip":{"am":"1","i2":302,"i3":1,"item":19,"k":1},"p":0,"cy":2}],"ci":)"
+    R"(0,"r":{"tr":480,"mv":1,"cv":1,"dv":1,"ltc":"05/10/2025 10:00:00","tna":0,"kv":"IA","kt":"LastTimeAddIA",)"
+    R"("etn":"","fft":""}},)"
+    R"("sa":{"sps":[{"ip":{"am":"1","i2":0,"i3":0,"item":10,"k":1},"p":0,"cy":2},{"ip":{"am":"1","i2":0,"i3":0,)"
+    R"("item":10,"k":1},"p":0,"cy":2},{"ip":{"am":"1","i2":0,"i3":0,"item":10,"k":1},"p":0,"cy":2}],"ci":0,"r":)"
+    R"({"tr":480,"mv":1,"cv":1,"dv":1,"ltc":"05/10/2025 10:00:00","tna":0,"kv":"SA","kt":"LastTimeAddSA","etn":)"
+    R"("","fft":""}},)"
+    R"("aqe":{"i":1,"c":0,"g":5,"m":0,"l":1,"t":{"ta":180,"cv":1,"ltc":"05/10/2025 10:00:00","tta":0,"kt":"LTAa)"
+    R"(1","kv":"a1"}},)"
+    R"("aqn":{"i":2,"c":0,"g":1,"m":0,"l":5,"t":{"ta":600,"cv":1,"ltc":"05/10/2025 10:00:00","tta":0,"kt":"LTAa)"
+    R"(2","kv":"a2"}},)"
+    R"("aqg":{"i":3,"c":0,"g":1,"m":0,"l":1,"t":{"ta":43200,"cv":1,"ltc":"05/10/2025 10:00:00","tta":0,"kt":"LT)"
+    R"(Aa3","kv":"a3"}},"abt":null,"gbt":{"dt":"05/10/2025 10:00:00","t":"600.000"},"arbt":null,"atbt":null})";
+
+TEST_F(ProfileGoldenTest, AFixedPlayerSavesThisExactText) {
+    StartGame();
+    PlayerProfile& p = Profile();
+    p.AddGold(BigNumber(12345678), false);
+    p.AddGem(77);
+    p.AddEssence(BigNumber(40), false);
+    p.AddHeroPiece(2, Class::MAGE, 7);
+    p.UnlockHero(2, Class::MAGE, false, true);
+    p.SetLineup(2, 2, Class::MAGE);
+    p.AddStoneToInventory(3, 4);
+    p.AcceptGoldBooster(600);
+    p.AddNewItem(1, Item::WEAPON_ITEM, Race::ELF);
+    for (int k = 0; k < 6; ++k) p.LevelUp();
+    p.AcceptBossFight(*GameData::m_Instance->GetHeroDataConfig(1, Class::WARRIOR));
+    p.SaveDataToLocal(false);
+    EXPECT_EQ(SavedText(), kGoldenSave);
+}
+
+}  // namespace
+}  // namespace quintet::test

@@ -4,6 +4,7 @@
 
 #include "core/EngineScoped.h"
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "host/object/GameObject.h"
 #include "host/random/Random.h"
 
@@ -41,8 +42,8 @@ bool SoundManager::IsMusicOn() const {
 
 void SoundManager::AwakeSingleton() {
     host::DontDestroyOnLoad(gameObject());
-    EventManager::StartListening("MusicChange", *this, [this] { OnMusicChange(); });
-    EventManager::StartListening("SoundChange", *this, [this] { OnSoundChange(); });
+    EventManager::StartListening(Messages::MusicChange, *this, [this] { OnMusicChange(); });
+    EventManager::StartListening(Messages::SoundChange, *this, [this] { OnSoundChange(); });
 }
 
 void SoundManager::PlayIngameBG() {

@@ -36,7 +36,7 @@ void to_json(nlohmann::ordered_json& out, const AdsPackage& package) {
     nlohmann::ordered_json steps = nlohmann::ordered_json::array();
     for (const AdsSalePackage& step : package.sps) {
         nlohmann::ordered_json entry = nlohmann::ordered_json::object();
-        entry["ip"] = nlohmann::ordered_json(nlohmann::json(step.ip));
+        entry["ip"] = nlohmann::ordered_json(step.ip);
         entry["p"] = step.p;
         entry["cy"] = static_cast<int>(step.cy);
         steps.push_back(std::move(entry));

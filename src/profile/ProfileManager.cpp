@@ -1,6 +1,7 @@
 #include "profile/ProfileManager.h"
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "data/GameData.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
@@ -30,8 +31,8 @@ PlayerProfile* ProfileManager::MyProfile() {
 void ProfileManager::AwakeSingleton() {
     host::DontDestroyOnLoad(gameObject());
     CreateOrLoad();
-    EventManager::StartListening("UpdateRemoteConfigs", *this, [this] { UpdateRemoteConfigs(); });
-    EventManager::StartListening("key_new_day", *this, [this] { ResetDailyFeature(); });
+    EventManager::StartListening(Messages::UpdateRemoteConfigs, *this, [this] { UpdateRemoteConfigs(); });
+    EventManager::StartListening(Messages::NewDay, *this, [this] { ResetDailyFeature(); });
 }
 
 void ProfileManager::CreateOrLoad() {
@@ -203,7 +204,7 @@ ItemPackage ProfileManager::ProcessItemPackage(const ItemPackage& ip) {
 void ProfileManager::ClaimQuestReward(const Quest& quest) {
     if (quest.GetReward()) ProcessItemPackage(*quest.GetReward());
     if (m_QuestManager) m_QuestManager->AcceptNewQuest();
-    EventManager::TriggerEvent("QuestLevelUp");
+    EventManager::TriggerEvent(Messages::QuestLevelUp);
 }
 
 }  // namespace quintet

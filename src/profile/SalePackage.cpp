@@ -11,7 +11,7 @@ namespace quintet {
 
 void to_json(nlohmann::ordered_json& out, const SalePackage& sale) {
     out = nlohmann::ordered_json::object();
-    out["p"] = nlohmann::ordered_json(nlohmann::json(sale.p));
+    out["p"] = nlohmann::ordered_json(sale.p);
     out["cr"] = static_cast<int>(sale.cr);
     out["c"] = sale.c;
     out["b"] = sale.b;

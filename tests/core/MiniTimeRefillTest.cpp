@@ -4,6 +4,7 @@
 
 #include "core/DateText.h"
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "host/engine/Engine.h"
 #include "host/object/GameObject.h"
 #include "host/storage/PlayerPrefs.h"
@@ -19,13 +20,13 @@ protected:
     void SetUp() override {
         host::GameObject::Create("bus").AddComponent<EventManager>();
         auto& listener = host::GameObject::Create("listener").AddComponent<Listener>();
-        EventManager::StartListening("UAds", listener, [this] { ++raised; });
+        EventManager::StartListening(Messages::UAds, listener, [this] { ++raised; });
         host::Clock::Set(kNow);
     }
 
     MiniTimeRefill Cooldown() {
         MiniTimeRefill unit(300, 1, "a7");
-        unit.triggerName = "UAds";
+        unit.triggerName = Messages::UAds;
         return unit;
     }
 
@@ -117,7 +118,7 @@ TEST_F(MiniTimeRefillTest, ReturningChargeIsAnnouncedBeforeTheTimeMovesAndTheSav
     host::DateTime ltcSeen{};
     bool savedSeen = true;
     auto& probe = host::GameObject::Create("probe").AddComponent<Listener>();
-    EventManager::StartListening("UAds", probe, [&] {
+    EventManager::StartListening(Messages::UAds, probe, [&] {
         cvSeen = unit.cv;
         ltcSeen = unit.ltc;
         savedSeen = host::PlayerPrefs::HasKey("a7");

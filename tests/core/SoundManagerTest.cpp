@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "host/engine/Engine.h"
 #include "host/media/AudioSource.h"
 #include "host/object/GameObject.h"
@@ -40,7 +41,7 @@ protected:
 
     void SetMusic(int state) {
         musicState = state;
-        EventManager::TriggerEvent("MusicChange");
+        EventManager::TriggerEvent(Messages::MusicChange);
     }
 
     void PlayEveryEffect() {
@@ -130,7 +131,7 @@ TEST_F(SoundManagerTest, EffectsPlayAtTheirVolumesWhileSoundIsOn) {
 TEST_F(SoundManagerTest, SoundOffSilencesEffectsAndLeavesTracksAlone) {
     sound->PlayIngameBG();
     soundState = 0;
-    EventManager::TriggerEvent("SoundChange");
+    EventManager::TriggerEvent(Messages::SoundChange);
     PlayEveryEffect();
     EXPECT_TRUE(fx->played().empty());
     EXPECT_TRUE(host::AudioSource::playedAtPoint().empty());

@@ -8,6 +8,7 @@
 
 #include "core/DateText.h"
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "host/engine/Engine.h"
 #include "host/log/LogCapture.h"
 #include "host/object/GameObject.h"
@@ -19,6 +20,9 @@ namespace {
 
 // Counts the messages a counter raises.
 class MessageCounter : public host::Component {};
+
+// The counter's preference key, which shares its text with a message of the profile's.
+constexpr const char* kKey = "MTK";  // message-name: allowed
 
 class TimeRefillUnitTest : public ::testing::Test {
 protected:
@@ -32,11 +36,11 @@ protected:
 
     // A stored counter of tr 900, mv 5 whose last step lay `agoSeconds` back.
     void Store(int count, double agoSeconds) {
-        host::PlayerPrefs::SetInt("MTK", count);
+        host::PlayerPrefs::SetInt(kKey, count);
         host::PlayerPrefs::SetString("LastTimeAddMTK", DateText::FormatFixed(host::AddSeconds(kNow, -agoSeconds)));
     }
 
-    static TimeRefillUnit Tickets() { return TimeRefillUnit(900, 5, 5, "MTK", "UpdateTicket", "TicketFull"); }
+    static TimeRefillUnit Tickets() { return TimeRefillUnit(900, 5, 5, kKey, "UpdateTicket", "TicketFull"); }
 
     static inline const host::DateTime kNow = host::MakeDateTime(2026, 12, 18, 14, 0, 0);
     host::Engine engine;
@@ -52,10 +56,10 @@ TEST_F(TimeRefillUnitTest, ConstructorAndSetupParameterise) {
 
     TimeRefillUnit fromSave;
     EXPECT_EQ(fromSave.kv, "LifeTime");
-    EXPECT_EQ(fromSave.etn, "UpdateLife");
+    EXPECT_EQ(fromSave.etn, Messages::UpdateLife);
     fromSave.cv = 3;
     fromSave.ltc = host::AddSeconds(kNow, -10);
-    fromSave.Setup(600, 2, 1, "BT", "UpdateBT", "");
+    fromSave.Setup(600, 2, 1, "BT", Messages::UpdateBT, "");
     EXPECT_EQ(fromSave.tr, 600);
     EXPECT_EQ(fromSave.dv, 1);
     EXPECT_EQ(fromSave.kt, "LastTimeAddBT");
@@ -71,7 +75,7 @@ TEST_F(TimeRefillUnitTest, LoadCatchesUpWholePeriodsWithoutMessages) {
     EXPECT_EQ(unit.ltc, host::AddSeconds(kNow, -200));
     EXPECT_EQ(unit.tna, 700);
     EXPECT_TRUE(raised.empty());
-    EXPECT_EQ(host::PlayerPrefs::GetInt("MTK"), 4);
+    EXPECT_EQ(host::PlayerPrefs::GetInt(kKey), 4);
     EXPECT_EQ(host::PlayerPrefs::GetString("LastTimeAddMTK"), DateText::FormatFixed(unit.ltc));
 
     Store(2, 86400);
@@ -90,7 +94,7 @@ TEST_F(TimeRefillUnitTest, MissingKeysReadAsDefaultAndNow) {
 }
 
 TEST_F(TimeRefillUnitTest, UnreadableDateCountsAsNowAndIsRewritten) {
-    host::PlayerPrefs::SetInt("MTK", 1);
+    host::PlayerPrefs::SetInt(kKey, 1);
     host::PlayerPrefs::SetString("LastTimeAddMTK", "18.12.2026 garbage");
     host::LogCapture log;
     TimeRefillUnit unit = Tickets();
@@ -103,7 +107,7 @@ TEST_F(TimeRefillUnitTest, UnreadableDateCountsAsNowAndIsRewritten) {
 }
 
 TEST_F(TimeRefillUnitTest, LoadAcceptsTheGeneralUsForm) {
-    host::PlayerPrefs::SetInt("MTK", 1);
+    host::PlayerPrefs::SetInt(kKey, 1);
     host::PlayerPrefs::SetString("LastTimeAddMTK", "12/18/2026 1:50:00 PM");
     TimeRefillUnit unit = Tickets();
     unit.Load();
@@ -152,7 +156,7 @@ TEST_F(TimeRefillUnitTest, ConsumeStartsTheWaitOnlyWhenLeavingFull) {
         unit.Consume(c.amount);
         EXPECT_EQ(unit.cv, c.after) << c.before << " - " << c.amount;
         EXPECT_EQ(unit.ltc, c.restarts ? kNow : old) << c.before << " - " << c.amount;
-        EXPECT_EQ(host::PlayerPrefs::GetInt("MTK"), c.after);
+        EXPECT_EQ(host::PlayerPrefs::GetInt(kKey), c.after);
     }
     EXPECT_EQ(raised["UpdateTicket"], 7);
 }
@@ -173,7 +177,7 @@ TEST_F(TimeRefillUnitTest, UpdateRefillsOneChargePerPeriodWithMessages) {
     EXPECT_EQ(raised["UpdateTicket"], 2);
     EXPECT_EQ(unit.tna, 450);
     EXPECT_EQ(unit.ltc, host::AddSeconds(kNow, 1800));
-    EXPECT_EQ(host::PlayerPrefs::GetInt("MTK"), 4);
+    EXPECT_EQ(host::PlayerPrefs::GetInt(kKey), 4);
 
     host::Clock::Advance(10000);
     unit.Update();
@@ -229,7 +233,7 @@ TEST_F(TimeRefillUnitTest, CountdownTexts) {
 }
 
 TEST_F(TimeRefillUnitTest, NegativeStoredCountReadsAsZero) {
-    host::PlayerPrefs::SetInt("MTK", -4);
+    host::PlayerPrefs::SetInt(kKey, -4);
     host::PlayerPrefs::SetString("LastTimeAddMTK", DateText::FormatFixed(kNow));
     TimeRefillUnit unit = Tickets();
     unit.Load();
@@ -246,7 +250,7 @@ TEST(TimeRefillUnitStoreTest, PersistsAcrossAReopenedStoreFile) {
     {
         host::Engine engine(options);
         host::Clock::Set(start);
-        TimeRefillUnit unit(900, 5, 5, "MTK", "", "");
+        TimeRefillUnit unit(900, 5, 5, kKey, "", "");
         unit.Consume(2);
         consumedAt = unit.ltc;
         ASSERT_TRUE(host::PlayerPrefs::Save());
@@ -254,7 +258,7 @@ TEST(TimeRefillUnitStoreTest, PersistsAcrossAReopenedStoreFile) {
     {
         host::Engine engine(options);
         host::Clock::Set(host::AddSeconds(start, 1000));
-        TimeRefillUnit unit(900, 5, 5, "MTK", "", "");
+        TimeRefillUnit unit(900, 5, 5, kKey, "", "");
         unit.Load();
         EXPECT_EQ(unit.cv, 4);
         EXPECT_EQ(unit.ltc, host::AddSeconds(consumedAt, 900));

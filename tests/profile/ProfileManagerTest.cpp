@@ -1,4 +1,5 @@
 #include "PlayerProfileFixture.h"
+#include "core/Messages.h"
 #include "host/input/Input.h"
 #include "host/time/Time.h"
 #include "profile/AchievementManager.h"
@@ -42,10 +43,10 @@ TEST_F(ProfileManagerTest, AutoSkipFollowsTheRemoteValueOnceItArrives) {
     remote.value = 1.0;
     EXPECT_FALSE(manager.IsAutoSkipWinLose);
     manager.SetRemoteValues(&remote);
-    EventManager::TriggerEvent("UpdateRemoteConfigs");
+    EventManager::TriggerEvent(Messages::UpdateRemoteConfigs);
     EXPECT_TRUE(manager.IsAutoSkipWinLose);
     remote.value = 2.0;
-    EventManager::TriggerEvent("UpdateRemoteConfigs");
+    EventManager::TriggerEvent(Messages::UpdateRemoteConfigs);
     EXPECT_FALSE(manager.IsAutoSkipWinLose);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,17 +12,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/DateText.h"
+#include "host/time/Clock.h"
+
 namespace quintet {
 
 // A saved record names each of its keys once, in one list of {key, member, kind} in the
 // record's declaration order; the writer and the reader both walk that list, so a key cannot
 // be written on one side and forgotten on the other.
 //
-// The form: an int or an enumeration is a JSON integer, a text a JSON string, a nested record
-// a JSON object of its own keys, a list a JSON array, an absent optional or pointer null.
-// Reading: a missing key keeps the field's value; null keeps a plain field, empties a text and
-// makes an optional absent; a null entry of a list of records is skipped; a value of the wrong
-// type throws nlohmann::json::type_error.
+// The form: an int or an enumeration is a JSON integer, a text a JSON string, a date-time a
+// JSON string in the fixed form, a nested record a JSON object of its own keys, a list a JSON
+// array, an absent optional or pointer null.
+// Reading: a missing key keeps the field's value; null keeps a plain field (a text included)
+// and makes an optional absent; a null entry of a list of records is skipped; a value of the
+// wrong type throws nlohmann::json::type_error, a date that cannot be read
+// std::invalid_argument.
 
 // What a key holds beyond its C++ type; the load checks texts and lists by kind.
 enum class SaveKind {
@@ -91,6 +97,8 @@ nlohmann::ordered_json Write(const T& value) {
         return static_cast<std::underlying_type_t<T>>(value);
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
         return value;
+    } else if constexpr (std::is_same_v<T, host::DateTime>) {
+        return DateText::FormatFixed(value);
     } else if constexpr (IsOptional<T>::value || IsPointer<T>::value) {
         return value ? Write(*value) : nlohmann::ordered_json(nullptr);
     } else if constexpr (IsVector<T>::value) {
@@ -103,13 +111,17 @@ nlohmann::ordered_json Write(const T& value) {
 }
 
 template <class T>
-constexpr bool IsRecord = std::is_class_v<T> && !std::is_same_v<T, std::string> && !IsVector<T>::value &&
-                          !IsOptional<T>::value && !IsPointer<T>::value;
+constexpr bool IsRecord = std::is_class_v<T> && !std::is_same_v<T, std::string> && !std::is_same_v<T, host::DateTime> &&
+                          !IsVector<T>::value && !IsOptional<T>::value && !IsPointer<T>::value;
 
 template <class T>
 void Read(const nlohmann::json& in, T& field) {
-    if constexpr (std::is_same_v<T, std::string>) {
-        field = in.is_null() ? std::string() : in.get<std::string>();
+    if constexpr (std::is_same_v<T, host::DateTime>) {
+        if (in.is_null()) return;
+        const std::string text = in.get<std::string>();
+        const auto time = DateText::Parse(text);
+        if (!time) throw std::invalid_argument("date \"" + text + "\" cannot be read");
+        field = *time;
     } else if constexpr (IsOptional<T>::value) {
         if (in.is_null()) {
             field.reset();

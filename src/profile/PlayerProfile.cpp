@@ -134,7 +134,9 @@ void PlayerProfile::ReadSaveText(const std::string& text) {
             if (it == in.end()) continue;
             if (key.kind == SaveKind::List && !it->is_null() && !it->is_array())
                 throw CorruptSaveError("\"" + std::string(key.key) + "\" is not a list");
-            key.read(*it, *this);
+            // The profile's own texts read null as empty.
+            if (it->is_null() && key.text != nullptr) *key.text(*this) = std::string();
+            else key.read(*it, *this);
         }
     } catch (const CorruptSaveError&) {
         throw;

@@ -1,4 +1,10 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "PlayerProfileFixture.h"
 #include "data/GameData.h"
@@ -106,6 +112,30 @@ TEST_F(ProfileGoldenTest, AFixedPlayerSavesThisExactText) {
     p.AcceptBossFight(*GameData::m_Instance->GetHeroDataConfig(1, Class::WARRIOR));
     p.SaveDataToLocal(false);
     EXPECT_EQ(SavedText(), kGoldenSave);
+}
+
+// Reading does not depend on the key order: the golden text with every object's keys reversed
+// reads back to the same player, saved in declaration order again.
+TEST_F(ProfileGoldenTest, ASaveWithItsKeysInAnyOrderLoadsTheSamePlayer) {
+    std::function<nlohmann::ordered_json(const nlohmann::ordered_json&)> reversed =
+        [&](const nlohmann::ordered_json& value) {
+            if (value.is_array()) {
+                nlohmann::ordered_json list = nlohmann::ordered_json::array();
+                for (const auto& entry : value) list.push_back(reversed(entry));
+                return list;
+            }
+            if (!value.is_object()) return value;
+            std::vector<std::pair<std::string, nlohmann::ordered_json>> items;
+            for (const auto& [key, entry] : value.items()) items.emplace_back(key, reversed(entry));
+            nlohmann::ordered_json object = nlohmann::ordered_json::object();
+            for (auto it = items.rbegin(); it != items.rend(); ++it) object[it->first] = it->second;
+            return object;
+        };
+    const std::string shuffled = reversed(nlohmann::ordered_json::parse(kGoldenSave)).dump();
+    ASSERT_NE(shuffled, kGoldenSave);
+    PlayerProfile copy;
+    copy.ReadSaveText(shuffled);
+    EXPECT_EQ(copy.ToJsonString(), kGoldenSave);
 }
 
 }  // namespace

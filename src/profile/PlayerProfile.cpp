@@ -1,9 +1,7 @@
 #include "profile/PlayerProfile.h"
 
 #include <climits>
-#include <cmath>
 
-#include "core/DateText.h"
 #include "core/EventManager.h"
 #include "core/Messages.h"
 #include "data/GameData.h"

@@ -2,8 +2,8 @@
 
 namespace quintet {
 
-// Text constants shared by the game: preference keys, message names, remote
-// configuration keys and tags. Plain C strings so they pass to any text parameter.
+// Text constants shared by the game: preference keys, remote configuration keys and tags (the
+// message names stand in core/Messages.h). Plain C strings so they pass to any text parameter.
 struct Keys {
     static constexpr const char* key_language = "key_language";
     static constexpr const char* key_first_check_language = "key_first_check_language";

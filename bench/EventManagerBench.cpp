@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "host/engine/Engine.h"
 #include "host/object/GameObject.h"
 
@@ -17,8 +18,8 @@ void BM_TriggerEventTenListeners(benchmark::State& state) {
     host::Engine engine;
     host::GameObject::Create("EventManager").AddComponent<EventManager>();
     Listener& owner = host::GameObject::Create("listener").AddComponent<Listener>();
-    for (int i = 0; i < 10; ++i) EventManager::StartListening("UpdateGold", owner, [&owner] { ++owner.heard; });
-    for (auto _ : state) EventManager::TriggerEvent("UpdateGold");
+    for (int i = 0; i < 10; ++i) EventManager::StartListening(Messages::UpdateGold, owner, [&owner] { ++owner.heard; });
+    for (auto _ : state) EventManager::TriggerEvent(Messages::UpdateGold);
     benchmark::DoNotOptimize(owner.heard);
 }
 BENCHMARK(BM_TriggerEventTenListeners);

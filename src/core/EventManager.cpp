@@ -62,10 +62,10 @@ void EventManager::Retire() {
     m_DrainStep.Reset();
 }
 
-void EventManager::StartListening(std::string eventName, host::Component& owner, std::function<void()> listener) {
+void EventManager::StartListening(std::string_view eventName, host::Component& owner, std::function<void()> listener) {
     EventManager* bus = Instance();
     if (bus == nullptr || !listener) return;
-    bus->eventDictionary[std::move(eventName)].push_back(Listener{owner.gameObject().life(), std::move(listener)});
+    bus->eventDictionary[std::string(eventName)].push_back(Listener{owner.gameObject().life(), std::move(listener)});
 }
 
 void EventManager::TriggerEvent(std::string_view eventName) {

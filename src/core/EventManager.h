@@ -16,7 +16,7 @@
 
 namespace quintet {
 
-// The string-keyed message bus. Listeners are parameterless callbacks tied to
+// The message bus, keyed by the names of Messages. Listeners are parameterless callbacks tied to
 // the life of their owning component: once the owner is destroyed its callback
 // is skipped. The next-frame queue is the one entry other threads may use.
 class EventManager : public host::Singleton<EventManager> {
@@ -28,7 +28,7 @@ public:
     // A second bus destroys its own object at creation.
 
     // Ignored while no bus is alive. No duplicate check: registering twice runs twice.
-    static void StartListening(std::string eventName, host::Component& owner, std::function<void()> listener);
+    static void StartListening(std::string_view eventName, host::Component& owner, std::function<void()> listener);
     // Runs the name's callbacks in registration order; a name nobody heard is dropped.
     static void TriggerEvent(std::string_view eventName);
     // Any thread. The callback runs on the game thread at the next drain.

@@ -10,26 +10,40 @@ namespace Messages {
 inline constexpr std::string_view CheckQuestOrAchievementClaim = "CheckQuestOrAchievementClaim";
 inline constexpr std::string_view CheckTutorial = "CheckTutorial";
 inline constexpr std::string_view CollectGold = "CollectGold";
+inline constexpr std::string_view GAD = "GAD";
 inline constexpr std::string_view LevelUp = "LevelUp";
+inline constexpr std::string_view MTK = "MTK";
 inline constexpr std::string_view MusicChange = "MusicChange";
 inline constexpr std::string_view NewDay = "key_new_day";
 inline constexpr std::string_view PopupClose = "PopupClose";
 inline constexpr std::string_view PopupOpen = "PopupOpen";
 inline constexpr std::string_view QuestLevelUp = "QuestLevelUp";
+inline constexpr std::string_view ResetDaily = "ResetDaily";
 inline constexpr std::string_view SoundChange = "SoundChange";
 inline constexpr std::string_view UAds = "UAds";
+inline constexpr std::string_view UpdateAdsPackage = "UpdateAdsPackage";
+inline constexpr std::string_view UpdateBF = "UpdateBF";
+inline constexpr std::string_view UpdateBT = "UpdateBT";
+inline constexpr std::string_view UpdateBox = "UpdateBox";
+inline constexpr std::string_view UpdateDust = "UpdateDust";
+inline constexpr std::string_view UpdateEXP = "UpdateEXP";
 inline constexpr std::string_view UpdateGem = "UpdateGem";
 inline constexpr std::string_view UpdateGold = "UpdateGold";
 inline constexpr std::string_view UpdateHero = "UpdateHero";
+inline constexpr std::string_view UpdateHeroSort = "UpdateHeroSort";
 inline constexpr std::string_view UpdateInventory = "UpdateInventory";
+inline constexpr std::string_view UpdateLife = "UpdateLife";
+inline constexpr std::string_view UpdateLuckyStone = "UpdateLuckyStone";
 inline constexpr std::string_view UpdateQuest = "UpdateQuest";
 inline constexpr std::string_view UpdateQuestReward = "UpdateQuestReward";
 inline constexpr std::string_view UpdateQuestStreak = "UpdateQuestStreak";
 inline constexpr std::string_view UpdateRemoteConfigs = "UpdateRemoteConfigs";
 inline constexpr std::string_view UpdateShopInfo = "UpdateShopInfo";
 inline constexpr std::string_view UpdateSkillInfor = "UpdateSkillInfor";
+inline constexpr std::string_view UpdateSpin = "UpdateSpin";
 inline constexpr std::string_view UpdateStoneInventory = "UpdateStoneInventory";
 inline constexpr std::string_view UpdateText = "UpdateText";
+inline constexpr std::string_view UpdateWinStreak = "UpdateWinStreak";
 }  // namespace Messages
 
 }  // namespace quintet

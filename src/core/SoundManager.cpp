@@ -5,6 +5,7 @@
 #include "core/faces/SoundShell.h"
 #include "core/EventManager.h"
 #include "host/engine/Seam.h"
+#include "core/Messages.h"
 #include "host/object/GameObject.h"
 #include "host/random/Random.h"
 
@@ -31,8 +32,8 @@ bool SoundManager::IsMusicOn() const {
 
 void SoundManager::AwakeSingleton() {
     host::DontDestroyOnLoad(gameObject());
-    EventManager::StartListening("MusicChange", *this, [this] { OnMusicChange(); });
-    EventManager::StartListening("SoundChange", *this, [this] { OnSoundChange(); });
+    EventManager::StartListening(Messages::MusicChange, *this, [this] { OnMusicChange(); });
+    EventManager::StartListening(Messages::SoundChange, *this, [this] { OnSoundChange(); });
 }
 
 void SoundManager::PlayIngameBG() {

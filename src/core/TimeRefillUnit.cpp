@@ -35,22 +35,21 @@ int SaturatingAdd(int a, int b) {
 }  // namespace
 
 TimeRefillUnit::TimeRefillUnit(int refillTime, int maxValue, int defaultValue, std::string key,
-                               std::string eventTriggerName, std::string fullfillEventTriggerName) {
-    Setup(refillTime, maxValue, defaultValue, std::move(key), std::move(eventTriggerName),
-          std::move(fullfillEventTriggerName));
+                               std::string_view eventTriggerName, std::string_view fullfillEventTriggerName) {
+    Setup(refillTime, maxValue, defaultValue, std::move(key), eventTriggerName, fullfillEventTriggerName);
     cv = defaultValue;
     ltc = RefillNow();
 }
 
 void TimeRefillUnit::Setup(int refillTime, int maxValue, int defaultValue, std::string key,
-                           std::string eventTriggerName, std::string fullfillEventTriggerName) {
+                           std::string_view eventTriggerName, std::string_view fullfillEventTriggerName) {
     tr = refillTime;
     mv = maxValue;
     dv = defaultValue;
     kv = std::move(key);
     kt = "LastTimeAdd" + kv;
-    etn = std::move(eventTriggerName);
-    fft = std::move(fullfillEventTriggerName);
+    etn = eventTriggerName;
+    fft = fullfillEventTriggerName;
 }
 
 void TimeRefillUnit::Load() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "core/Messages.h"
 #include "host/time/Clock.h"
 
 namespace quintet {
@@ -28,16 +30,16 @@ public:
     int tna = 0;    // seconds to the next charge; 0 once full
     std::string kv = "LifeTime";
     std::string kt = "LastTimeAdd";
-    std::string etn = "UpdateLife";  // raised when the count changes
-    std::string fft = "UpdateLife";  // raised when Add reaches the maximum
+    std::string etn{Messages::UpdateLife};  // raised when the count changes
+    std::string fft{Messages::UpdateLife};  // raised when Add reaches the maximum
 
     TimeRefillUnit() = default;
-    TimeRefillUnit(int refillTime, int maxValue, int defaultValue, std::string key, std::string eventTriggerName,
-                   std::string fullfillEventTriggerName);
+    TimeRefillUnit(int refillTime, int maxValue, int defaultValue, std::string key, std::string_view eventTriggerName,
+                   std::string_view fullfillEventTriggerName);
 
     // Re-parameterises a counter read from the save; cv and ltc stay.
-    void Setup(int refillTime, int maxValue, int defaultValue, std::string key, std::string eventTriggerName,
-               std::string fullfillEventTriggerName);
+    void Setup(int refillTime, int maxValue, int defaultValue, std::string key, std::string_view eventTriggerName,
+               std::string_view fullfillEventTriggerName);
 
     // Count and date from the preference store, then the catch-up. A stored
     // date that cannot be read counts as now (logged) and is rewritten in the

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace quintet {
 
 // The ids of screens and popups. The values are fixed: templates carry them and the
-// screen manager's template-name table is indexed by them (16 and 34 are unused).
+// screen manager's template-name table is keyed by them (16 and 34 are unused).
 enum class UIID : std::int32_t {
     PANEL_INGAME = 0,
     POPUP_CAMPAIGN_PROCESS = 1,
@@ -51,5 +52,8 @@ enum class UIID : std::int32_t {
     POPUP_RATE_GAME = 43,
     POPUP_BOOSTER = 44,
 };
+
+// The number of ids above; a table of their names names each.
+constexpr std::size_t EnumSize(UIID) { return 43; }
 
 }  // namespace quintet

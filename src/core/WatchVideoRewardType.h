@@ -1,7 +1,9 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "core/EnumNames.h"
 
 namespace quintet {
 
@@ -26,14 +28,34 @@ enum class WatchVideoRewardType {
     SPIN = 16,
 };
 
+// The number of placements above; a table of their names names each.
+constexpr std::size_t EnumSize(WatchVideoRewardType) { return 17; }
+
+namespace watch_video {
+inline constexpr auto kNames = MakeEnumNames<WatchVideoRewardType>({
+        {WatchVideoRewardType::NONE, "NONE"},
+        {WatchVideoRewardType::ATTACK_BOOSTER, "ATTACK_BOOSTER"},
+        {WatchVideoRewardType::OFFER_MYSTERY_BOX, "OFFER_MYSTERY_BOX"},
+        {WatchVideoRewardType::OFFER_GOLD, "OFFER_GOLD"},
+        {WatchVideoRewardType::WIN_BOX, "WIN_BOX"},
+        {WatchVideoRewardType::GOLD_BOOSTER, "GOLD_BOOSTER"},
+        {WatchVideoRewardType::AUTO_TAP_BOOSTER, "AUTO_TAP_BOOSTER"},
+        {WatchVideoRewardType::SHOP_GEM, "SHOP_GEM"},
+        {WatchVideoRewardType::SHOP_GOLD, "SHOP_GOLD"},
+        {WatchVideoRewardType::DAILY_QUEST, "DAILY_QUEST"},
+        {WatchVideoRewardType::ARMOR_BOOSTER, "ARMOR_BOOSTER"},
+        {WatchVideoRewardType::MINE_TICKET, "MINE_TICKET"},
+        {WatchVideoRewardType::FREE_BOX, "FREE_BOX"},
+        {WatchVideoRewardType::MINE_SPEED, "MINE_SPEED"},
+        {WatchVideoRewardType::BOSS_FIGHT, "BOSS_FIGHT"},
+        {WatchVideoRewardType::OFFLINE_GOLD, "OFFLINE_GOLD"},
+        {WatchVideoRewardType::SPIN, "SPIN"},
+});
+}  // namespace watch_video
+
 // The member name ("WIN_BOX"); a value outside the list reads "NONE".
 constexpr std::string_view WatchVideoRewardTypeName(WatchVideoRewardType type) {
-    constexpr std::array<std::string_view, 17> names{
-        "NONE",         "ATTACK_BOOSTER", "OFFER_MYSTERY_BOX", "OFFER_GOLD",    "WIN_BOX",   "GOLD_BOOSTER",
-        "AUTO_TAP_BOOSTER", "SHOP_GEM",   "SHOP_GOLD",         "DAILY_QUEST",   "ARMOR_BOOSTER",
-        "MINE_TICKET",  "FREE_BOX",       "MINE_SPEED",        "BOSS_FIGHT",    "OFFLINE_GOLD", "SPIN"};
-    const auto index = static_cast<std::size_t>(type);
-    return index < names.size() ? names[index] : std::string_view("NONE");
+    return watch_video::kNames.Has(type) ? watch_video::kNames.Name(type) : std::string_view("NONE");
 }
 
 }  // namespace quintet

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/SaveKeys.h"
 #include "host/log/Log.h"
 
 namespace quintet {
@@ -86,24 +87,25 @@ BigNumber ItemPackage::ReadSavedAmount() const {
     }
 }
 
-void to_json(nlohmann::json& out, const ItemPackage& package) {
-    out = nlohmann::json{
-        {"item", static_cast<int>(package.item)},
-        {"am", package.am ? nlohmann::json(*package.am) : nlohmann::json(nullptr)},
-        {"k", package.k},
-        {"i2", package.i2},
-        {"i3", package.i3},
-    };
+namespace {
+
+using I = ItemPackage;
+
+constexpr SaveKey<ItemPackage> kPackageKeys[] = {
+    Key<&I::item>("item", SaveKind::Number), Key<&I::am>("am", SaveKind::Text), Key<&I::k>("k", SaveKind::Number),
+    Key<&I::i2>("i2", SaveKind::Number),     Key<&I::i3>("i3", SaveKind::Number),
+};
+
+}  // namespace
+
+void to_json(nlohmann::ordered_json& out, const ItemPackage& package) {
+    out = WriteKeys(package, SaveKeys<I>(kPackageKeys));
 }
 
 void from_json(const nlohmann::json& in, ItemPackage& package) {
-    ItemPackage read;
-    if (auto it = in.find("item"); it != in.end()) read.item = static_cast<Item>(it->get<int>());
-    if (auto it = in.find("am"); it != in.end() && !it->is_null()) read.am = it->get<std::string>();
-    if (auto it = in.find("k"); it != in.end()) read.k = it->get<int>();
-    if (auto it = in.find("i2"); it != in.end()) read.i2 = it->get<int>();
-    if (auto it = in.find("i3"); it != in.end()) read.i3 = it->get<int>();
     // Built aside and moved in whole, so a type error half-way leaves the target as it was.
+    ItemPackage read;
+    ReadKeys(in, read, SaveKeys<I>(kPackageKeys));
     package = std::move(read);
 }
 

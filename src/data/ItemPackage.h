@@ -50,7 +50,7 @@ private:
     mutable std::optional<BigNumber> m_Amount;
 };
 
-void to_json(nlohmann::json& out, const ItemPackage& package);
+void to_json(nlohmann::ordered_json& out, const ItemPackage& package);
 // Absent keys keep their defaults, as with any saved record; a value of the
 // wrong type throws nlohmann::json::type_error naming the expected type.
 void from_json(const nlohmann::json& in, ItemPackage& package);

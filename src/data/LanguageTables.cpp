@@ -1,6 +1,7 @@
 #include "data/LanguageTables.h"
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "data/Keys.h"
 #include "data/TableLoader.h"
 #include "host/log/Log.h"
@@ -66,8 +67,8 @@ bool LanguageTables::LoadGameText(LANGUAGE_ID id) {
     }
     m_GameTexts = std::move(texts);
     SetCurrentLanguage(info->languageID);
-    EventManager::TriggerEvent("UpdateText");
-    EventManager::TriggerEvent("UpdateShopInfo");
+    EventManager::TriggerEvent(Messages::UpdateText);
+    EventManager::TriggerEvent(Messages::UpdateShopInfo);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "data/GameTextSource.h"
 
 namespace quintet {
@@ -16,5 +18,9 @@ struct QuestInfo {
 
     const GameTextSource* m_Texts = nullptr;
 };
+
+// The saved part: `id` and `dID`.
+void to_json(nlohmann::ordered_json& out, const QuestInfo& info);
+void from_json(const nlohmann::json& in, QuestInfo& info);
 
 }  // namespace quintet

@@ -1,9 +1,10 @@
 #include "ui/GUIManager.h"
 
 #include <algorithm>
-#include <array>
 
+#include "core/EnumNames.h"
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "host/log/Log.h"
 #include "host/resources/Templates.h"
 #include "host/object/Transform.h"
@@ -15,25 +16,55 @@ namespace quintet {
 
 namespace {
 
-constexpr std::array<std::string_view, 44> kTemplateNames = {
-    "PopupCampaignProcess", "PopupLineUp",          "PopupCompareToReplace", "PopupOpenBox",
-    "PopupWinLevel",        "PopupLoseLevel",       "PopupHeroInfo",         "PopupSpinBox",
-    "PopupRewards",         "PopupErrorNetwork",    "PopupOfferVideo",       "PopupHeroRankUp",
-    "PopupOfflineGold",     "PopupBossChallenge",   "PopupBossChallengeWait", "",
-    "PopupLoseBossFight",   "PopupBossChallengeQuit", "PopupDailyGift",      "PopupCampaignQuit",
-    "PopupSettings",        "PopupChallengeMine",   "PopupStoneInventory",   "PopupAddHeroToMine",
-    "PopupEndChallengeMine", "PopupClaimMine",      "PopupMission",          "PopupItemInfo",
-    "PopupMineSpeedUp",     "PopupEquipItem",       "PopupUpgradeItem",      "PopupInventory",
-    "PopupWinBossFight",    "",                     "PopupTutorial",         "PopupHeroUnlock",
-    "PopupMineTicket",      "PopupUnlockNewSkill",  "PopupBossLock",         "PopupOfferWinBox",
-    "PopupMessage",         "PopupAttackBooster",   "PopupRateGame",         "PopupBooster"};
+constexpr auto kTemplateNames = MakeEnumNames<UIID>({
+    {UIID::PANEL_INGAME, ""},  // a panel, not made from a popup template
+    {UIID::POPUP_CAMPAIGN_PROCESS, "PopupCampaignProcess"},
+    {UIID::POPUP_LINE_UP, "PopupLineUp"},
+    {UIID::POPUP_COMPARE_HERO, "PopupCompareToReplace"},
+    {UIID::POPUP_OPEN_BOX, "PopupOpenBox"},
+    {UIID::POPUP_WIN_LEVEL, "PopupWinLevel"},
+    {UIID::POPUP_LOSE_LEVEL, "PopupLoseLevel"},
+    {UIID::POPUP_HERO_INFO, "PopupHeroInfo"},
+    {UIID::POPUP_SPIN_BOX, "PopupSpinBox"},
+    {UIID::POPUP_REWARDS, "PopupRewards"},
+    {UIID::POPUP_ERROR_NETWORK, "PopupErrorNetwork"},
+    {UIID::POPUP_OFFER_BOX, "PopupOfferVideo"},
+    {UIID::POPUP_HERO_RANK_UP, "PopupHeroRankUp"},
+    {UIID::POPUP_OFFLINE_GOLD, "PopupOfflineGold"},
+    {UIID::POPUP_BOSS_CHALLENGE, "PopupBossChallenge"},
+    {UIID::POPUP_BOSS_CHALLGENE_WAIT, "PopupBossChallengeWait"},
+    {UIID::POPUP_LOSE_BOSS_FIGHT, "PopupLoseBossFight"},
+    {UIID::POPUP_BOSS_FIGHT_QUIT, "PopupBossChallengeQuit"},
+    {UIID::POPUP_DAILY_GIFT, "PopupDailyGift"},
+    {UIID::POPUP_CAMPAIGN_QUIT, "PopupCampaignQuit"},
+    {UIID::POPUP_SETTINGS, "PopupSettings"},
+    {UIID::POPUP_CHALLENGE_MINE, "PopupChallengeMine"},
+    {UIID::POPUP_STONE_INVENTORY, "PopupStoneInventory"},
+    {UIID::POPUP_ADD_HERO_TO_MINE, "PopupAddHeroToMine"},
+    {UIID::POPUP_END_CHALLENGE_MINE, "PopupEndChallengeMine"},
+    {UIID::POPUP_CLAIM_MINE, "PopupClaimMine"},
+    {UIID::POPUP_MISSION, "PopupMission"},
+    {UIID::POPUP_ITEM_INFO, "PopupItemInfo"},
+    {UIID::POPUP_MINE_SPEED_UP, "PopupMineSpeedUp"},
+    {UIID::POPUP_EQUIP_ITEM, "PopupEquipItem"},
+    {UIID::POPUP_UPGRADE_ITEM, "PopupUpgradeItem"},
+    {UIID::POPUP_INVENTORY, "PopupInventory"},
+    {UIID::POPUP_WIN_BOSS_FIGHT, "PopupWinBossFight"},
+    {UIID::POPUP_TUTORIAL, "PopupTutorial"},
+    {UIID::POPUP_UNLOCK_NEW_HERO, "PopupHeroUnlock"},
+    {UIID::POPUP_MINE_TICKET_SHOP, "PopupMineTicket"},
+    {UIID::POPUP_UNLOCK_NEW_SKILL, "PopupUnlockNewSkill"},
+    {UIID::POPUP_BOSS_LOCK, "PopupBossLock"},
+    {UIID::POPUP_OFFER_WIN_BOX, "PopupOfferWinBox"},
+    {UIID::POPUP_MESSAGE, "PopupMessage"},
+    {UIID::POPUP_ATTACK_BOOSTER, "PopupAttackBooster"},
+    {UIID::POPUP_RATE_GAME, "PopupRateGame"},
+    {UIID::POPUP_BOOSTER, "PopupBooster"},
+});
 
 }  // namespace
 
-std::string_view GUIManager::TemplateName(int id) {
-    if (id < 1 || id > static_cast<int>(kTemplateNames.size())) return "";
-    return kTemplateNames[static_cast<std::size_t>(id - 1)];
-}
+std::string_view GUIManager::TemplateName(int id) { return kTemplateNames.Name(static_cast<UIID>(id)); }
 
 void GUIManager::AwakeSingleton() {
     host::DontDestroyOnLoad(gameObject());
@@ -128,7 +159,7 @@ void GUIManager::AddOpenedCanvas(UICanvas& popup) {
 
 void GUIManager::ShowUIPopup(UICanvas* popup, bool isClosePrevious) {
     ShowUIPopup(popup, centerPos, isClosePrevious);
-    EventManager::TriggerEvent("PopupOpen");
+    EventManager::TriggerEvent(Messages::PopupOpen);
 }
 
 void GUIManager::ShowUIPopup(UICanvas* popup, host::Vector3 position, bool isClosePreviousPopup) {
@@ -147,7 +178,7 @@ void GUIManager::HideUIPopup(UICanvas* popup, bool isClosed, bool isOpenPrevious
     if (isOpenPrevious) {
         if (UICanvas* top = GetCurrentPopup()) ShowUIPopup(top, true);
     }
-    EventManager::TriggerEvent("PopupClose");
+    EventManager::TriggerEvent(Messages::PopupClose);
 }
 
 void GUIManager::CloseCurrentPopup() {

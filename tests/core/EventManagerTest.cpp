@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/Messages.h"
 #include "core/SimplePool.h"
 #include "host/engine/Engine.h"
 #include "host/log/LogCapture.h"
@@ -36,41 +37,41 @@ TEST_F(EventManagerTest, RaisesInRegistrationOrderAndTwiceWhenRegisteredTwice) {
     Listener& a = MakeListener("a");
     Listener& b = MakeListener("b");
     auto callA = [this] { calls.push_back("a"); };
-    EventManager::StartListening("UpdateGold", a, callA);
-    EventManager::StartListening("UpdateGold", b, [this] { calls.push_back("b"); });
-    EventManager::StartListening("UpdateGold", a, callA);
-    EventManager::StartListening("UpdateGem", b, [this] { calls.push_back("gem"); });
+    EventManager::StartListening(Messages::UpdateGold, a, callA);
+    EventManager::StartListening(Messages::UpdateGold, b, [this] { calls.push_back("b"); });
+    EventManager::StartListening(Messages::UpdateGold, a, callA);
+    EventManager::StartListening(Messages::UpdateGem, b, [this] { calls.push_back("gem"); });
 
-    EventManager::TriggerEvent("UpdateGold");
+    EventManager::TriggerEvent(Messages::UpdateGold);
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "a"}));
-    EventManager::TriggerEvent("updategold");  // names are case-sensitive
-    EventManager::TriggerEvent("NobodyListens");
+    EventManager::TriggerEvent("updategold");  // names are case-sensitive (message-name: allowed)
+    EventManager::TriggerEvent("NobodyListens");  // message-name: allowed (a name the table does not hold)
     EXPECT_EQ(calls.size(), 3u);
 }
 
 TEST_F(EventManagerTest, DestroyedOwnerIsSkippedOthersStillRun) {
     Listener& gone = MakeListener("gone");
     Listener& kept = MakeListener("kept");
-    EventManager::StartListening("UpdateHero", gone, [this] { calls.push_back("gone"); });
-    EventManager::StartListening("UpdateHero", kept, [this] { calls.push_back("kept"); });
+    EventManager::StartListening(Messages::UpdateHero, gone, [this] { calls.push_back("gone"); });
+    EventManager::StartListening(Messages::UpdateHero, kept, [this] { calls.push_back("kept"); });
 
     host::Destroy(gone.gameObject());
-    EventManager::TriggerEvent("UpdateHero");  // same frame: already skipped
+    EventManager::TriggerEvent(Messages::UpdateHero);  // same frame: already skipped
     engine.RunFrame();                          // now freed
-    EventManager::TriggerEvent("UpdateHero");
+    EventManager::TriggerEvent(Messages::UpdateHero);
     EXPECT_EQ(calls, (std::vector<std::string>{"kept", "kept"}));
 }
 
 TEST_F(EventManagerTest, ListenerAddedDuringRaiseRunsFromTheNextRaise) {
     Listener& owner = MakeListener("owner");
-    EventManager::StartListening("LevelUp", owner, [this, &owner] {
+    EventManager::StartListening(Messages::LevelUp, owner, [this, &owner] {
         calls.push_back("first");
-        EventManager::StartListening("LevelUp", owner, [this] { calls.push_back("late"); });
+        EventManager::StartListening(Messages::LevelUp, owner, [this] { calls.push_back("late"); });
     });
 
-    EventManager::TriggerEvent("LevelUp");
+    EventManager::TriggerEvent(Messages::LevelUp);
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
-    EventManager::TriggerEvent("LevelUp");
+    EventManager::TriggerEvent(Messages::LevelUp);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "late"}));
 }
 
@@ -79,11 +80,11 @@ TEST_F(EventManagerTest, PooledOwnerKeepsListeningAcrossRespawns) {
     SimplePool::Preload(host::Templates::Find("Pickup"), 1, "Pickup");
     host::GameObject* pickup = SimplePool::Spawn("Pickup", {}, {});
     ASSERT_NE(pickup, nullptr);
-    EventManager::StartListening("CollectGold", *pickup->GetComponent<Listener>(), [this] { calls.push_back("collect"); });
+    EventManager::StartListening(Messages::CollectGold, *pickup->GetComponent<Listener>(), [this] { calls.push_back("collect"); });
 
     SimplePool::Despawn(*pickup);
     ASSERT_EQ(SimplePool::Spawn("Pickup", {}, {}), pickup);
-    EventManager::TriggerEvent("CollectGold");
+    EventManager::TriggerEvent(Messages::CollectGold);
     EXPECT_EQ(calls, (std::vector<std::string>{"collect"}));
 }
 
@@ -141,13 +142,13 @@ TEST(EventManagerLifeTest, NoBusMeansNothingHappensAndEachEngineStartsWithout) {
         host::Engine engine;
         EXPECT_EQ(EventManager::Instance(), nullptr);
         Listener& early = host::GameObject::Create("early").AddComponent<Listener>();
-        EventManager::StartListening("UpdateText", early, [&] { ++heard; });  // lost: no bus yet
+        EventManager::StartListening(Messages::UpdateText, early, [&] { ++heard; });  // lost: no bus yet
         EventManager::AddEventNextFrame([&] { ++heard; });                     // dropped: no bus
-        EventManager::TriggerEvent("UpdateText");
+        EventManager::TriggerEvent(Messages::UpdateText);
 
         host::GameObject::Create("bus").AddComponent<EventManager>();
         ASSERT_NE(EventManager::Instance(), nullptr);
-        EventManager::TriggerEvent("UpdateText");
+        EventManager::TriggerEvent(Messages::UpdateText);
         engine.RunFrame();
         EXPECT_EQ(heard, 0);
     }

@@ -4,6 +4,7 @@
 
 #include "core/DateText.h"
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "host/engine/Engine.h"
 #include "host/object/GameObject.h"
 #include "host/storage/PlayerPrefs.h"
@@ -17,12 +18,12 @@ class MiniTimeRefillTest : public quintet::testing::RefillFixture {
 protected:
     void SetUp() override {
         RefillFixture::SetUp();
-        Count("UAds");
+        Count(Messages::UAds);
     }
 
     MiniTimeRefill Cooldown() {
         MiniTimeRefill unit(300, 1, "a7");
-        unit.triggerName = "UAds";
+        unit.triggerName = Messages::UAds;
         return unit;
     }
 };
@@ -63,13 +64,13 @@ TEST_F(MiniTimeRefillTest, ConsumeStartsTheCooldownAndUpdateEndsIt) {
     unit.Update();
     EXPECT_EQ(unit.tta, 180);
     EXPECT_EQ(unit.GetTimeToNextAdd(5, "ready"), "00:03:00");
-    EXPECT_EQ(raised["UAds"], 0);
+    EXPECT_EQ(raised[std::string(Messages::UAds)], 0);
 
     host::Clock::Advance(180);
     unit.Update();
     EXPECT_EQ(unit.cv, 1);
     EXPECT_EQ(unit.tta, 0);
-    EXPECT_EQ(raised["UAds"], 1);
+    EXPECT_EQ(raised[std::string(Messages::UAds)], 1);
     EXPECT_EQ(unit.ltc, host::AddSeconds(kNow, 300));
     EXPECT_EQ(host::PlayerPrefs::GetInt("a7"), 1);
     EXPECT_EQ(unit.GetTimeToNextAdd(5, "ready"), "ready");
@@ -90,7 +91,7 @@ TEST_F(MiniTimeRefillTest, PreloadCatchesUpSilently) {
     done.PreloadData();
     EXPECT_EQ(done.cv, 1);
     EXPECT_EQ(done.tta, 77);  // set only while the counter stays empty
-    EXPECT_EQ(raised["UAds"], 0);
+    EXPECT_EQ(raised[std::string(Messages::UAds)], 0);
     EXPECT_EQ(host::PlayerPrefs::GetString("LTAa7"), DateText::FormatFixed(host::AddSeconds(kNow, -700)));
 }
 
@@ -110,7 +111,7 @@ TEST_F(MiniTimeRefillTest, ReturningChargeIsAnnouncedBeforeTheTimeMovesAndTheSav
     host::DateTime ltcSeen{};
     bool savedSeen = true;
     auto& probe = host::GameObject::Create("probe").AddComponent<Listener>();
-    EventManager::StartListening("UAds", probe, [&] {
+    EventManager::StartListening(Messages::UAds, probe, [&] {
         cvSeen = unit.cv;
         ltcSeen = unit.ltc;
         savedSeen = host::PlayerPrefs::HasKey("a7");

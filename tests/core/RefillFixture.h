@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,8 @@ protected:
         host::Clock::Set(kNow);
     }
 
-    void Count(const char* name) {
-        EventManager::StartListening(name, *m_Listener, [this, name] { ++raised[name]; });
+    void Count(std::string_view name) {
+        EventManager::StartListening(name, *m_Listener, [this, name] { ++raised[std::string(name)]; });
     }
 
     static inline const host::DateTime kNow = host::MakeDateTime(2026, 12, 18, 14, 0, 0);

@@ -6,6 +6,7 @@
 
 #include "core/EventManager.h"
 #include "core/faces/SoundShell.h"
+#include "core/Messages.h"
 #include "host/engine/Engine.h"
 #include "host/engine/Seam.h"
 #include "host/media/AudioSource.h"
@@ -64,7 +65,7 @@ protected:
 
     void SetMusic(int state) {
         musicState = state;
-        EventManager::TriggerEvent("MusicChange");
+        EventManager::TriggerEvent(Messages::MusicChange);
     }
 
     void PlayEveryEffect() {
@@ -156,7 +157,7 @@ TEST_F(SoundManagerTest, EffectsPlayAtTheirVolumesWhileSoundIsOn) {
 TEST_F(SoundManagerTest, SoundOffSilencesEffectsAndLeavesTracksAlone) {
     sound->PlayIngameBG();
     soundState = 0;
-    EventManager::TriggerEvent("SoundChange");
+    EventManager::TriggerEvent(Messages::SoundChange);
     PlayEveryEffect();
     EXPECT_TRUE(fx->played().empty());
     EXPECT_TRUE(host::AudioSource::playedAtPoint().empty());

@@ -8,6 +8,7 @@
 
 #include "core/DateText.h"
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "host/engine/Engine.h"
 #include "host/log/LogCapture.h"
 #include "host/object/GameObject.h"
@@ -18,6 +19,9 @@ using namespace quintet;
 
 namespace {
 
+// The counter's preference key, which shares its text with a message of the profile's.
+constexpr const char* kKey = "MTK";  // message-name: allowed
+
 class TimeRefillUnitTest : public quintet::testing::RefillFixture {
 protected:
     void SetUp() override {
@@ -27,11 +31,11 @@ protected:
 
     // A stored counter of tr 900, mv 5 whose last step lay `agoSeconds` back.
     void Store(int count, double agoSeconds) {
-        host::PlayerPrefs::SetInt("MTK", count);
+        host::PlayerPrefs::SetInt(kKey, count);
         host::PlayerPrefs::SetString("LastTimeAddMTK", DateText::FormatFixed(host::AddSeconds(kNow, -agoSeconds)));
     }
 
-    static TimeRefillUnit Tickets() { return TimeRefillUnit(900, 5, 5, "MTK", "UpdateTicket", "TicketFull"); }
+    static TimeRefillUnit Tickets() { return TimeRefillUnit(900, 5, 5, kKey, "UpdateTicket", "TicketFull"); }
 };
 
 TEST_F(TimeRefillUnitTest, ConstructorAndSetupParameterise) {
@@ -42,10 +46,10 @@ TEST_F(TimeRefillUnitTest, ConstructorAndSetupParameterise) {
 
     TimeRefillUnit fromSave;
     EXPECT_EQ(fromSave.kv, "LifeTime");
-    EXPECT_EQ(fromSave.etn, "UpdateLife");
+    EXPECT_EQ(fromSave.etn, Messages::UpdateLife);
     fromSave.cv = 3;
     fromSave.ltc = host::AddSeconds(kNow, -10);
-    fromSave.Setup(600, 2, 1, "BT", "UpdateBT", "");
+    fromSave.Setup(600, 2, 1, "BT", Messages::UpdateBT, "");
     EXPECT_EQ(fromSave.tr, 600);
     EXPECT_EQ(fromSave.dv, 1);
     EXPECT_EQ(fromSave.kt, "LastTimeAddBT");
@@ -61,7 +65,7 @@ TEST_F(TimeRefillUnitTest, LoadCatchesUpWholePeriodsWithoutMessages) {
     EXPECT_EQ(unit.ltc, host::AddSeconds(kNow, -200));
     EXPECT_EQ(unit.tna, 700);
     EXPECT_TRUE(raised.empty());
-    EXPECT_EQ(host::PlayerPrefs::GetInt("MTK"), 4);
+    EXPECT_EQ(host::PlayerPrefs::GetInt(kKey), 4);
     EXPECT_EQ(host::PlayerPrefs::GetString("LastTimeAddMTK"), DateText::FormatFixed(unit.ltc));
 
     Store(2, 86400);
@@ -80,7 +84,7 @@ TEST_F(TimeRefillUnitTest, MissingKeysReadAsDefaultAndNow) {
 }
 
 TEST_F(TimeRefillUnitTest, UnreadableDateCountsAsNowAndIsRewritten) {
-    host::PlayerPrefs::SetInt("MTK", 1);
+    host::PlayerPrefs::SetInt(kKey, 1);
     host::PlayerPrefs::SetString("LastTimeAddMTK", "18.12.2026 garbage");
     host::LogCapture log;
     TimeRefillUnit unit = Tickets();
@@ -93,7 +97,7 @@ TEST_F(TimeRefillUnitTest, UnreadableDateCountsAsNowAndIsRewritten) {
 }
 
 TEST_F(TimeRefillUnitTest, LoadAcceptsTheGeneralUsForm) {
-    host::PlayerPrefs::SetInt("MTK", 1);
+    host::PlayerPrefs::SetInt(kKey, 1);
     host::PlayerPrefs::SetString("LastTimeAddMTK", "12/18/2026 1:50:00 PM");
     TimeRefillUnit unit = Tickets();
     unit.Load();
@@ -146,7 +150,7 @@ TEST_F(TimeRefillUnitTest, ConsumeStartsTheWaitOnlyWhenLeavingFull) {
         unit.Consume(c.amount);
         EXPECT_EQ(unit.cv, c.after) << c.before << " - " << c.amount;
         EXPECT_EQ(unit.ltc, c.restarts ? kNow : old) << c.before << " - " << c.amount;
-        EXPECT_EQ(host::PlayerPrefs::GetInt("MTK"), c.after);
+        EXPECT_EQ(host::PlayerPrefs::GetInt(kKey), c.after);
     }
     EXPECT_EQ(raised["UpdateTicket"], 7);
 }
@@ -167,7 +171,7 @@ TEST_F(TimeRefillUnitTest, UpdateRefillsOneChargePerPeriodWithMessages) {
     EXPECT_EQ(raised["UpdateTicket"], 2);
     EXPECT_EQ(unit.tna, 450);
     EXPECT_EQ(unit.ltc, host::AddSeconds(kNow, 1800));
-    EXPECT_EQ(host::PlayerPrefs::GetInt("MTK"), 4);
+    EXPECT_EQ(host::PlayerPrefs::GetInt(kKey), 4);
 
     host::Clock::Advance(10000);
     unit.Update();
@@ -223,7 +227,7 @@ TEST_F(TimeRefillUnitTest, CountdownTexts) {
 }
 
 TEST_F(TimeRefillUnitTest, NegativeStoredCountReadsAsZero) {
-    host::PlayerPrefs::SetInt("MTK", -4);
+    host::PlayerPrefs::SetInt(kKey, -4);
     host::PlayerPrefs::SetString("LastTimeAddMTK", DateText::FormatFixed(kNow));
     TimeRefillUnit unit = Tickets();
     unit.Load();
@@ -240,7 +244,7 @@ TEST(TimeRefillUnitStoreTest, PersistsAcrossAReopenedStoreFile) {
     {
         host::Engine engine(options);
         host::Clock::Set(start);
-        TimeRefillUnit unit(900, 5, 5, "MTK", "", "");
+        TimeRefillUnit unit(900, 5, 5, kKey, "", "");
         unit.Consume(2);
         consumedAt = unit.ltc;
         ASSERT_TRUE(host::PlayerPrefs::Save());
@@ -248,7 +252,7 @@ TEST(TimeRefillUnitStoreTest, PersistsAcrossAReopenedStoreFile) {
     {
         host::Engine engine(options);
         host::Clock::Set(host::AddSeconds(start, 1000));
-        TimeRefillUnit unit(900, 5, 5, "MTK", "", "");
+        TimeRefillUnit unit(900, 5, 5, kKey, "", "");
         unit.Load();
         EXPECT_EQ(unit.cv, 4);
         EXPECT_EQ(unit.ltc, host::AddSeconds(consumedAt, 900));

@@ -26,8 +26,8 @@ TEST(ItemPackageTest, DefaultIsUnreadGoldOfNothing) {
 TEST(ItemPackageTest, SaveAndLoadKeepsTheAmount) {
     const ItemPackage gold(Item::GOLD, 1500);
     EXPECT_EQ(gold.am, "1.5K");
-    const nlohmann::json saved = gold;
-    EXPECT_EQ(saved, nlohmann::json::parse(R"({"item":0,"am":"1.5K","k":1,"i2":0,"i3":0})"));
+    const nlohmann::ordered_json saved = gold;
+    EXPECT_EQ(saved.dump(), R"({"item":0,"am":"1.5K","k":1,"i2":0,"i3":0})") << "in declaration order";
 
     const ItemPackage loaded = FromSave(saved.dump());
     EXPECT_EQ(loaded.GetAmount().ToInt(), 1500);

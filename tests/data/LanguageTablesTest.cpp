@@ -1,6 +1,7 @@
 #include "data/LanguageTables.h"
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "data/Keys.h"
 #include "data/TableFixtures.h"
 #include "host/engine/Engine.h"
@@ -25,7 +26,7 @@ protected:
         AddLanguage("ID", R"([{"ID":"7","Text":"Prajurit"}])");
         auto& bus = host::GameObject::Create("bus");
         EventManager& events = bus.AddComponent<EventManager>();
-        for (const char* name : {"UpdateText", "UpdateShopInfo"}) {
+        for (std::string_view name : {Messages::UpdateText, Messages::UpdateShopInfo}) {
             EventManager::StartListening(name, events, [this, name] { messages.push_back(name); });
         }
         tables.LoadLanguageInfo();
@@ -33,7 +34,7 @@ protected:
 
     host::Engine engine{FixtureOnly()};
     LanguageTables tables;
-    std::vector<std::string> messages;
+    std::vector<std::string_view> messages;
 };
 
 TEST_F(LanguageTablesTest, FirstStartLoadsEnglishAndStoresItOnlyOnceLoaded) {
@@ -46,7 +47,7 @@ TEST_F(LanguageTablesTest, FirstStartLoadsEnglishAndStoresItOnlyOnceLoaded) {
     EXPECT_EQ(tables.GetGameTextByID(7), "Warrior");
     EXPECT_EQ(tables.GetGameTextByID(9), "") << "a row without Text reads as empty";
     EXPECT_EQ(tables.GetGameTextByID(12345), "");
-    EXPECT_EQ(messages, (std::vector<std::string>{"UpdateText", "UpdateShopInfo"}));
+    EXPECT_EQ(messages, (std::vector<std::string_view>{Messages::UpdateText, Messages::UpdateShopInfo}));
 }
 
 TEST_F(LanguageTablesTest, BuiltInListOrderAndIds) {

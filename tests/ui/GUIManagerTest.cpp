@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "host/engine/Engine.h"
 #include "host/log/LogCapture.h"
 #include "host/resources/Templates.h"
@@ -29,7 +30,7 @@ protected:
     explicit GUIManagerTest(bool withScene = true) {
         host::GameObject::Create("EventManager").AddComponent<EventManager>();
         auto& listener = host::GameObject::Create("Listener").AddComponent<Listener>();
-        for (const char* name : {"PopupOpen", "PopupClose"}) {
+        for (std::string_view name : {Messages::PopupOpen, Messages::PopupClose}) {
             EventManager::StartListening(name, listener, [this, name] { ++messages[name]; });
         }
         if (withScene) {
@@ -53,7 +54,7 @@ protected:
     }
 
     host::Engine engine;
-    std::map<std::string, int> messages;
+    std::map<std::string_view, int> messages;
     GUIManager* manager = nullptr;
 };
 
@@ -91,8 +92,8 @@ TEST_F(GUIManagerTest, PopupStackFollowsItsRules) {
     EXPECT_TRUE(b.gameObject().activeSelf());
     EXPECT_EQ(manager->GetCurrentPopup(), &b);
     EXPECT_TRUE(manager->HasCurrentPopup(UIID::POPUP_MISSION));
-    EXPECT_EQ(messages["PopupOpen"], 2);
-    EXPECT_EQ(messages["PopupClose"], 1);
+    EXPECT_EQ(messages[Messages::PopupOpen], 2);
+    EXPECT_EQ(messages[Messages::PopupClose], 1);
 
     int closed = 0;
     b.CloseCallback = [&closed] { ++closed; };
@@ -115,9 +116,9 @@ TEST_F(GUIManagerTest, PopupStackFollowsItsRules) {
     manager->ShowUIPopup(&b, true);
     EXPECT_FALSE(manager->HasCurrentPopup(UIID::POPUP_LINE_UP));
 
-    const int opens = messages["PopupOpen"];
+    const int opens = messages[Messages::PopupOpen];
     manager->ShowUIPopup(nullptr, true);
-    EXPECT_EQ(messages["PopupOpen"], opens + 1);
+    EXPECT_EQ(messages[Messages::PopupOpen], opens + 1);
     manager->HideUIPopup(nullptr, true, true);
 
     manager->CloseCurrentPopup();

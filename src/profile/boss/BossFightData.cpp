@@ -8,6 +8,7 @@
 #include "core/TimeRefillUnit.h"
 #include "core/Utilss.h"
 #include "data/GameData.h"
+#include "data/SaveKeys.h"
 #include "host/log/Log.h"
 #include "host/time/Time.h"
 #include "profile/faces/BossFightRewardSource.h"
@@ -156,25 +157,22 @@ std::string BossFightData::GetRemainingTimeString() const {
     return Utilss::GetTimeStringFromSecond2(std::max(0.0f, m_ChallengeTime));
 }
 
-void to_json(nlohmann::json& out, const BossFightData& boss) {
-    out = nlohmann::json{{"i", boss.i},  {"c", boss.c},  {"r", boss.r},   {"l", boss.l},
-                         {"f", boss.f},  {"tt", boss.tt}, {"h", TextValue(boss.h)}, {"m", TextValue(boss.m)},
-                         {"t", TextValue(boss.t)}, {"dt", TextValue(boss.dt)}, {"s", boss.s}, {"rw", boss.rw}};
-}
+namespace {
 
-void from_json(const nlohmann::json& in, BossFightData& boss) {
-    ReadKey(in, "i", boss.i);
-    ReadKey(in, "c", boss.c);
-    ReadKey(in, "r", boss.r);
-    ReadKey(in, "l", boss.l);
-    ReadKey(in, "f", boss.f);
-    ReadKey(in, "tt", boss.tt);
-    ReadText(in, "h", boss.h);
-    ReadText(in, "m", boss.m);
-    ReadText(in, "t", boss.t);
-    ReadText(in, "dt", boss.dt);
-    ReadKey(in, "s", boss.s);
-    ReadKey(in, "rw", boss.rw);
-}
+using B = BossFightData;
+constexpr auto Number = SaveKind::Number;
+
+constexpr SaveKey<BossFightData> kBossKeys[] = {
+    Key<&B::i>("i", Number),          Key<&B::c>("c", Number),          Key<&B::r>("r", Number),
+    Key<&B::l>("l", Number),          Key<&B::f>("f", Number),          Key<&B::tt>("tt", Number),
+    Key<&B::h>("h", SaveKind::Text),  Key<&B::m>("m", SaveKind::Text),  Key<&B::t>("t", SaveKind::Text),
+    Key<&B::dt>("dt", SaveKind::Text), Key<&B::s>("s", Number),         Key<&B::rw>("rw", SaveKind::List),
+};
+
+}  // namespace
+
+void to_json(nlohmann::ordered_json& out, const BossFightData& boss) { out = WriteKeys(boss, SaveKeys<B>(kBossKeys)); }
+
+void from_json(const nlohmann::json& in, BossFightData& boss) { ReadKeys(in, boss, SaveKeys<B>(kBossKeys)); }
 
 }  // namespace quintet

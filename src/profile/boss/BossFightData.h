@@ -86,7 +86,7 @@ private:
     host::DateTime m_DateTimeSave{};
 };
 
-void to_json(nlohmann::json& out, const BossFightData& boss);
+void to_json(nlohmann::ordered_json& out, const BossFightData& boss);
 void from_json(const nlohmann::json& in, BossFightData& boss);
 
 }  // namespace quintet

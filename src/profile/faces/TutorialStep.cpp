@@ -1,18 +1,31 @@
 #include "profile/faces/TutorialStep.h"
 
-#include <array>
-#include <string_view>
+#include "core/EnumNames.h"
 
 namespace quintet {
 
+namespace {
+
+constexpr auto kNames = MakeEnumNames<TutorialStep>({
+        {TutorialStep::NONE, "NONE"},
+        {TutorialStep::START_FIGHT, "START_FIGHT"},
+        {TutorialStep::COMPLETE_QUEST_1, "COMPLETE_QUEST_1"},
+        {TutorialStep::OPEN_RANGER_TAB, "OPEN_RANGER_TAB"},
+        {TutorialStep::UNLOCK_1_HERO, "UNLOCK_1_HERO"},
+        {TutorialStep::OPEN_LINE_UP, "OPEN_LINE_UP"},
+        {TutorialStep::SELECT_HERO_TO_LINEUP, "SELECT_HERO_TO_LINEUP"},
+        {TutorialStep::TURN_OFF_UNLOCK_HERO, "TURN_OFF_UNLOCK_HERO"},
+        {TutorialStep::OPEN_WARRIOR_TAB, "OPEN_WARRIOR_TAB"},
+        {TutorialStep::OPEN_HERO_INFO, "OPEN_HERO_INFO"},
+        {TutorialStep::UNLOCK_HERO_SKILL, "UNLOCK_HERO_SKILL"},
+        {TutorialStep::TURN_OFF_LINE_UP, "TURN_OFF_LINE_UP"},
+});
+
+}  // namespace
+
 std::string TutorialStepName(TutorialStep step) {
-    static constexpr std::array<std::string_view, 12> kNames = {
-        "NONE",         "START_FIGHT",           "COMPLETE_QUEST_1",     "OPEN_RANGER_TAB",
-        "UNLOCK_1_HERO", "OPEN_LINE_UP",         "SELECT_HERO_TO_LINEUP", "TURN_OFF_UNLOCK_HERO",
-        "OPEN_WARRIOR_TAB", "OPEN_HERO_INFO",    "UNLOCK_HERO_SKILL",    "TURN_OFF_LINE_UP"};
-    const auto index = static_cast<int>(step);
-    if (index < 0 || index >= static_cast<int>(kNames.size())) return std::to_string(index);
-    return std::string(kNames[static_cast<std::size_t>(index)]);
+    if (!kNames.Has(step)) return std::to_string(static_cast<int>(step));
+    return std::string(kNames.Name(step));
 }
 
 }  // namespace quintet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,9 @@ enum class TutorialStep : std::int32_t {
     UNLOCK_HERO_SKILL = 10,
     TURN_OFF_LINE_UP = 11,
 };
+
+// The number of steps above; a table of their names names each.
+constexpr std::size_t EnumSize(TutorialStep) { return 12; }
 
 enum class TutorialState : std::int32_t {
     NONE = 0,

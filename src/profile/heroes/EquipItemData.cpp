@@ -1,10 +1,11 @@
 #include "profile/heroes/EquipItemData.h"
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "data/GameData.h"
+#include "data/SaveKeys.h"
 #include "profile/heroes/HeroProfileData.h"
 #include "profile/tables/ProfileTables.h"
-#include "profile/save/SaveFields.h"
 
 namespace quintet {
 
@@ -47,7 +48,7 @@ void EquipItemData::RankUp(int points) {
 void EquipItemData::UpdateOwnerStat() {
     if (m_Owner == nullptr) return;
     m_Owner->UpdateEquipItemStatBonus();
-    EventManager::TriggerEvent("UpdateHero");
+    EventManager::TriggerEvent(Messages::UpdateHero);
 }
 
 StatConfig EquipItemData::Line(std::size_t index) const {
@@ -99,19 +100,20 @@ void EquipItemData::UnUse() {
     m_IsUsing = false;
 }
 
-void to_json(nlohmann::json& out, const EquipItemData& item) {
-    out = nlohmann::json{{"iv", item.iv}, {"id", item.id}, {"l", item.l}, {"r", item.r},
-                         {"p", item.p},   {"rc", item.rc}, {"et", item.et}};
-}
+namespace {
 
-void from_json(const nlohmann::json& in, EquipItemData& item) {
-    ReadKey(in, "iv", item.iv);
-    ReadKey(in, "id", item.id);
-    ReadKey(in, "l", item.l);
-    ReadKey(in, "r", item.r);
-    ReadKey(in, "p", item.p);
-    ReadKey(in, "rc", item.rc);
-    ReadKey(in, "et", item.et);
-}
+using E = EquipItemData;
+
+constexpr SaveKey<EquipItemData> kItemKeys[] = {
+    Key<&E::iv>("iv", SaveKind::Number), Key<&E::id>("id", SaveKind::Number), Key<&E::l>("l", SaveKind::Number),
+    Key<&E::r>("r", SaveKind::Number),   Key<&E::p>("p", SaveKind::Number),   Key<&E::rc>("rc", SaveKind::Number),
+    Key<&E::et>("et", SaveKind::Number),
+};
+
+}  // namespace
+
+void to_json(nlohmann::ordered_json& out, const EquipItemData& item) { out = WriteKeys(item, SaveKeys<E>(kItemKeys)); }
+
+void from_json(const nlohmann::json& in, EquipItemData& item) { ReadKeys(in, item, SaveKeys<E>(kItemKeys)); }
 
 }  // namespace quintet

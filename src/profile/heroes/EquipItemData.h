@@ -69,7 +69,7 @@ private:
     mutable const EquipItemConfigData* m_ConfigData = nullptr;
 };
 
-void to_json(nlohmann::json& out, const EquipItemData& item);
+void to_json(nlohmann::ordered_json& out, const EquipItemData& item);
 void from_json(const nlohmann::json& in, EquipItemData& item);
 
 }  // namespace quintet

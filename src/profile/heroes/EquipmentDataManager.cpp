@@ -1,13 +1,13 @@
 #include "profile/heroes/EquipmentDataManager.h"
 
 #include "data/GameData.h"
+#include "data/SaveKeys.h"
 #include "host/log/Log.h"
 #include "profile/heroes/ArmorData.h"
 #include "profile/heroes/BootsData.h"
 #include "profile/heroes/HelmetData.h"
 #include "profile/heroes/HeroProfileData.h"
 #include "profile/tables/ProfileTables.h"
-#include "profile/save/SaveFields.h"
 #include "profile/heroes/WeaponData.h"
 
 #include <algorithm>
@@ -85,7 +85,8 @@ void EquipmentDataManager::Load() {
         nid = std::max(nid, slot->iv);
         std::unique_ptr<EquipItemData> typed = MakeKind(slot->et);
         if (typed == nullptr) continue;  // an unknown kind stays as read and joins no list
-        from_json(nlohmann::json(*slot), *typed);
+        // The saved fields pass through the item's own key list.
+        from_json(nlohmann::json(nlohmann::ordered_json(*slot)), *typed);
         typed->Load();
         slot = std::move(typed);
         AddToLists(*slot);
@@ -234,24 +235,21 @@ void EquipmentDataManager::AutoEquipItems(HeroProfileData& hero) {
         if (EquipItemData* best = GetBestItem(et, hero)) EquipItem(*best, hero);
 }
 
-void to_json(nlohmann::json& out, const EquipmentDataManager& manager) {
-    nlohmann::json items = nlohmann::json::array();
-    for (const auto& item : manager.eq)
-        if (item != nullptr) items.push_back(*item);
-    out = nlohmann::json{{"eq", std::move(items)}, {"nid", manager.nid}};
+namespace {
+
+constexpr SaveKey<EquipmentDataManager> kEquipmentKeys[] = {
+    Key<&EquipmentDataManager::eq>("eq", SaveKind::List),
+    Key<&EquipmentDataManager::nid>("nid", SaveKind::Number),
+};
+
+}  // namespace
+
+void to_json(nlohmann::ordered_json& out, const EquipmentDataManager& manager) {
+    out = WriteKeys(manager, SaveKeys<EquipmentDataManager>(kEquipmentKeys));
 }
 
 void from_json(const nlohmann::json& in, EquipmentDataManager& manager) {
-    const auto list = in.find("eq");
-    if (list != in.end() && !list->is_null()) {
-        manager.eq.clear();
-        for (const nlohmann::json& entry : list->get_ref<const nlohmann::json::array_t&>()) {
-            auto item = std::make_unique<EquipItemData>();
-            from_json(entry, *item);
-            manager.eq.push_back(std::move(item));
-        }
-    }
-    ReadKey(in, "nid", manager.nid);
+    ReadKeys(in, manager, SaveKeys<EquipmentDataManager>(kEquipmentKeys));
 }
 
 }  // namespace quintet

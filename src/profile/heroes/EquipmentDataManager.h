@@ -85,7 +85,7 @@ private:
     Race m_SelectedBestRace = Race::NONE;
 };
 
-void to_json(nlohmann::json& out, const EquipmentDataManager& manager);
+void to_json(nlohmann::ordered_json& out, const EquipmentDataManager& manager);
 // Items are read as plain records; Load re-types them.
 void from_json(const nlohmann::json& in, EquipmentDataManager& manager);
 

@@ -5,7 +5,6 @@
 #include "profile/faces/EquipmentLookup.h"
 #include "profile/tables/ProfileTables.h"
 #include "profile/faces/ProfileWallet.h"
-#include "profile/save/SaveFields.h"
 #include "profile/faces/TalentBonusSource.h"
 
 #include <algorithm>
@@ -253,25 +252,38 @@ const HeroDataConfig* HeroProfileData::GetHeroConfigData() const {
     return m_HeroDataConfig;
 }
 
-void to_json(nlohmann::json& out, const HeroProfileData& hero) {
-    out = nlohmann::json{{"cid", hero.cid}, {"clt", hero.clt}, {"rk", hero.rk}, {"lv", hero.lv},
-                         {"p", hero.p},     {"ul", hero.ul},   {"sk", hero.sk}, {"sd", hero.sd},
-                         {"iw", hero.iw},   {"ih", hero.ih},   {"ia", hero.ia}, {"ib", hero.ib}};
-}
+namespace {
 
-void from_json(const nlohmann::json& in, HeroProfileData& hero) {
-    ReadKey(in, "cid", hero.cid);
-    ReadKey(in, "clt", hero.clt);
-    ReadKey(in, "rk", hero.rk);
-    ReadKey(in, "lv", hero.lv);
-    ReadKey(in, "p", hero.p);
-    ReadKey(in, "ul", hero.ul);
-    ReadKey(in, "sk", hero.sk);
-    ReadKey(in, "sd", hero.sd);
-    ReadKey(in, "iw", hero.iw);
-    ReadKey(in, "ih", hero.ih);
-    ReadKey(in, "ia", hero.ia);
-    ReadKey(in, "ib", hero.ib);
-}
+using H = HeroProfileData;
+using HeroRange = SaveRange<HeroProfileData>;
+constexpr auto Number = SaveKind::Number;
+
+constexpr SaveKey<HeroProfileData> kHeroKeys[] = {
+    Key<&H::cid>("cid", Number),
+    Key<&H::clt>("clt", Number),
+    Key<&H::rk>("rk", Number, HeroRange{.policy = OutOfRange::Repair, .least = 0, .most = H::kMaxRank}),
+    // The level cap follows the rank, which is read (and repaired) first.
+    Key<&H::lv>("lv", Number,
+                HeroRange{.policy = OutOfRange::Repair, .least = 1, .mostOf = [](const H& hero) {
+                              return hero.GetMaxLevel();
+                          }}),
+    Key<&H::p>("p", Number, HeroRange{.policy = OutOfRange::Repair, .least = 0}),
+    Key<&H::ul>("ul", Number),
+    Key<&H::sk>("sk", SaveKind::List,
+                HeroRange{.policy = OutOfRange::Repair, .least = 0, .most = H::kMaxSkillLevel}),
+    Key<&H::sd>("sd", SaveKind::List),
+    Key<&H::iw>("iw", Number),
+    Key<&H::ih>("ih", Number),
+    Key<&H::ia>("ia", Number),
+    Key<&H::ib>("ib", Number),
+};
+
+}  // namespace
+
+SaveKeys<HeroProfileData> HeroProfileData::SaveKeyList() { return kHeroKeys; }
+
+void to_json(nlohmann::ordered_json& out, const HeroProfileData& hero) { out = WriteKeys(hero, SaveKeys<H>(kHeroKeys)); }
+
+void from_json(const nlohmann::json& in, HeroProfileData& hero) { ReadKeys(in, hero, SaveKeys<H>(kHeroKeys)); }
 
 }  // namespace quintet

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "data/SaveKeys.h"
+
 namespace quintet {
 
 class EquipItemData;
@@ -34,6 +36,8 @@ public:
     static constexpr int kMaxSkillLevel = 10;
     static constexpr int kMaxRank = 5;
     static constexpr int kUnlockPieces = 5;
+    // The saved keys in declaration order, with the ranges the load keeps them in.
+    static SaveKeys<HeroProfileData> SaveKeyList();
 
     int cid = 1;
     Class clt = Class::WARRIOR;
@@ -138,7 +142,7 @@ private:
     mutable const HeroDataConfig* m_HeroDataConfig = nullptr;
 };
 
-void to_json(nlohmann::json& out, const HeroProfileData& hero);
+void to_json(nlohmann::ordered_json& out, const HeroProfileData& hero);
 void from_json(const nlohmann::json& in, HeroProfileData& hero);
 
 }  // namespace quintet

@@ -1,7 +1,7 @@
 #include "profile/heroes/HeroRecordList.h"
 
+#include "data/SaveKeys.h"
 #include "host/log/Log.h"
-#include "profile/save/SaveFields.h"
 
 namespace quintet {
 
@@ -67,18 +67,11 @@ std::vector<HeroKey> HeroRecordList::GetHeroRecords() const {
     return keys;
 }
 
-void to_json(nlohmann::json& out, const HeroRecordList& heroes) {
-    out = nlohmann::json::array();
-    for (const auto& hero : heroes.scpd) out.push_back(*hero);
-}
+void to_json(nlohmann::ordered_json& out, const HeroRecordList& heroes) { out = save::Write(heroes.scpd); }
 
 void from_json(const nlohmann::json& in, HeroRecordList& heroes) {
     heroes.scpd.clear();
-    for (const nlohmann::json& entry : in.get_ref<const nlohmann::json::array_t&>()) {
-        auto hero = std::make_unique<HeroProfileData>();
-        from_json(entry, *hero);
-        heroes.scpd.push_back(std::move(hero));
-    }
+    save::Read(in, heroes.scpd);
 }
 
 }  // namespace quintet

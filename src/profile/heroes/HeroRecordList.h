@@ -45,7 +45,7 @@ private:
     std::map<int, HeroProfileData*> m_Priests;
 };
 
-void to_json(nlohmann::json& out, const HeroRecordList& heroes);
+void to_json(nlohmann::ordered_json& out, const HeroRecordList& heroes);
 // Reads the records only; Load files and links them.
 void from_json(const nlohmann::json& in, HeroRecordList& heroes);
 

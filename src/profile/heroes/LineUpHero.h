@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/Enums.h"
 
 namespace quintet {
@@ -12,5 +14,8 @@ struct LineUpHero {
 
     bool IsUnlocked() const { return cid >= 0; }
 };
+
+void to_json(nlohmann::ordered_json& out, const LineUpHero& slot);
+void from_json(const nlohmann::json& in, LineUpHero& slot);
 
 }  // namespace quintet

@@ -2,6 +2,7 @@
 
 #include "core/Utilss.h"
 #include "data/GameData.h"
+#include "data/SaveKeys.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 #include "profile/heroes/HeroProfileData.h"
@@ -115,18 +116,19 @@ std::string MineData::GetRemainingTime() const {
     return Utilss::GetTimeStringFromSecond(std::max(0.0f, m_DigTime));
 }
 
-void to_json(nlohmann::json& out, const MineData& mine) {
-    out = nlohmann::json{{"id", mine.id}, {"ms", mine.ms}, {"at", TextValue(mine.at)},
-                         {"dt", TextValue(mine.dt)}, {"wt", mine.wt}, {"ha", mine.ha}};
-}
+namespace {
 
-void from_json(const nlohmann::json& in, MineData& mine) {
-    ReadKey(in, "id", mine.id);
-    ReadKey(in, "ms", mine.ms);
-    ReadText(in, "at", mine.at);
-    ReadText(in, "dt", mine.dt);
-    ReadKey(in, "wt", mine.wt);
-    ReadKey(in, "ha", mine.ha);
-}
+using M = MineData;
+
+constexpr SaveKey<MineData> kMineKeys[] = {
+    Key<&M::id>("id", SaveKind::Number), Key<&M::ms>("ms", SaveKind::Number), Key<&M::at>("at", SaveKind::Text),
+    Key<&M::dt>("dt", SaveKind::Text),   Key<&M::wt>("wt", SaveKind::Number), Key<&M::ha>("ha", SaveKind::List),
+};
+
+}  // namespace
+
+void to_json(nlohmann::ordered_json& out, const MineData& mine) { out = WriteKeys(mine, SaveKeys<M>(kMineKeys)); }
+
+void from_json(const nlohmann::json& in, MineData& mine) { ReadKeys(in, mine, SaveKeys<M>(kMineKeys)); }
 
 }  // namespace quintet

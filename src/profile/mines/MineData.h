@@ -68,7 +68,7 @@ private:
     const HeroRecordSource* m_Heroes = nullptr;
 };
 
-void to_json(nlohmann::json& out, const MineData& mine);
+void to_json(nlohmann::ordered_json& out, const MineData& mine);
 void from_json(const nlohmann::json& in, MineData& mine);
 
 }  // namespace quintet

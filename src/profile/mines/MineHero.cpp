@@ -1,17 +1,21 @@
 #include "profile/mines/MineHero.h"
 
-#include "profile/save/SaveFields.h"
+#include "data/SaveKeys.h"
 
 namespace quintet {
 
-void to_json(nlohmann::json& out, const MineHero& hero) {
-    out = nlohmann::json{{"id", hero.id}, {"lv", hero.lv}, {"cl", hero.cl}};
-}
+namespace {
 
-void from_json(const nlohmann::json& in, MineHero& hero) {
-    ReadKey(in, "id", hero.id);
-    ReadKey(in, "lv", hero.lv);
-    ReadKey(in, "cl", hero.cl);
-}
+constexpr SaveKey<MineHero> kMineHeroKeys[] = {
+    Key<&MineHero::id>("id", SaveKind::Number),
+    Key<&MineHero::lv>("lv", SaveKind::Number),
+    Key<&MineHero::cl>("cl", SaveKind::Number),
+};
+
+}  // namespace
+
+void to_json(nlohmann::ordered_json& out, const MineHero& hero) { out = WriteKeys(hero, SaveKeys<MineHero>(kMineHeroKeys)); }
+
+void from_json(const nlohmann::json& in, MineHero& hero) { ReadKeys(in, hero, SaveKeys<MineHero>(kMineHeroKeys)); }
 
 }  // namespace quintet

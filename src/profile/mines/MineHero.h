@@ -13,7 +13,7 @@ struct MineHero {
     Class cl = Class::NONE;
 };
 
-void to_json(nlohmann::json& out, const MineHero& hero);
+void to_json(nlohmann::ordered_json& out, const MineHero& hero);
 void from_json(const nlohmann::json& in, MineHero& hero);
 
 }  // namespace quintet

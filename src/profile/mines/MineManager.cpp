@@ -1,10 +1,10 @@
 #include "profile/mines/MineManager.h"
 
+#include "data/SaveKeys.h"
 #include "host/log/Log.h"
 #include "host/time/Time.h"
 #include "profile/heroes/HeroProfileData.h"
 #include "profile/faces/HeroRecordSource.h"
-#include "profile/save/SaveFields.h"
 
 #include <algorithm>
 
@@ -67,8 +67,18 @@ bool MineManager::HasAnyMineToClaim() const {
     return std::any_of(mds.begin(), mds.end(), [](const MineData& m) { return m.ms == MineStatus::COMPLETE; });
 }
 
-void to_json(nlohmann::json& out, const MineManager& manager) { out = nlohmann::json{{"mds", manager.mds}}; }
+namespace {
 
-void from_json(const nlohmann::json& in, MineManager& manager) { ReadKey(in, "mds", manager.mds); }
+constexpr SaveKey<MineManager> kMineManagerKeys[] = {Key<&MineManager::mds>("mds", SaveKind::List)};
+
+}  // namespace
+
+void to_json(nlohmann::ordered_json& out, const MineManager& manager) {
+    out = WriteKeys(manager, SaveKeys<MineManager>(kMineManagerKeys));
+}
+
+void from_json(const nlohmann::json& in, MineManager& manager) {
+    ReadKeys(in, manager, SaveKeys<MineManager>(kMineManagerKeys));
+}
 
 }  // namespace quintet

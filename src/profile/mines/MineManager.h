@@ -41,7 +41,7 @@ private:
     const HeroRecordSource* m_Heroes = nullptr;
 };
 
-void to_json(nlohmann::json& out, const MineManager& manager);
+void to_json(nlohmann::ordered_json& out, const MineManager& manager);
 void from_json(const nlohmann::json& in, MineManager& manager);
 
 }  // namespace quintet

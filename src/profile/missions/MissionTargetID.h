@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace quintet {
@@ -43,5 +44,8 @@ enum class MissionTargetID : std::int32_t {
     AWESOME_POWER = 33,
     GREATE_POWER = 34,
 };
+
+// The number of values above; a table of their names names each.
+constexpr std::size_t EnumSize(MissionTargetID) { return 35; }
 
 }  // namespace quintet

@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
+#include "data/QuestInfo.h"
+#include "data/SaveKeys.h"
 #include "data/TextFormat.h"
 #include "host/log/Log.h"
 #include "profile/missions/MissionData.h"
@@ -21,7 +24,7 @@ void Quest::onNotify(MissionTargetID eventId, const std::string& info) {
     const std::optional<BigNumber> amount = ReadAmount(info);
     if (!amount) return;
     OnCollect(*amount);
-    EventManager::TriggerEvent("UpdateQuest");
+    EventManager::TriggerEvent(Messages::UpdateQuest);
 }
 
 std::optional<BigNumber> Quest::ReadAmount(const std::string& info) const {
@@ -60,7 +63,7 @@ void Quest::Reload() {
 }
 
 void Quest::CheckReached(const BigNumber& before) const {
-    if (before < targetAmount && collected >= targetAmount) EventManager::TriggerEvent("CheckQuestOrAchievementClaim");
+    if (before < targetAmount && collected >= targetAmount) EventManager::TriggerEvent(Messages::CheckQuestOrAchievementClaim);
 }
 
 void Quest::OnCollect(BigNumber amount) {
@@ -140,57 +143,29 @@ void Quest::CopySavedFrom(const Quest& other) {
     ft = other.ft;
 }
 
-void Quest::WriteSave(nlohmann::json& out) const {
-    out = nlohmann::json::object();
-    out["tgID"] = static_cast<int>(tgID);
-    out["id"] = id;
-    out["iid"] = iid;
-    out["qif"] = qif ? nlohmann::json{{"id", qif->id}, {"dID", qif->dID}} : nlohmann::json(nullptr);
-    out["rk"] = rk;
-    out["clds"] = clds;
-    out["tgs"] = tgs;
-    out["iclm"] = iclm;
-    out["rw"] = rw ? nlohmann::json(*rw) : nlohmann::json(nullptr);
-    out["sid"] = sid;
-    out["subPs"] = subPs;
-    out["lv"] = lv;
-    out["ft"] = ft;
-}
+namespace {
 
-void Quest::ReadSave(const nlohmann::json& in) {
-    auto read = [&in](const char* key, auto& field) {
-        if (auto it = in.find(key); it != in.end() && !it->is_null()) it->get_to(field);
-    };
-    int target = static_cast<int>(tgID);
-    read("tgID", target);
-    tgID = static_cast<MissionTargetID>(target);
-    read("id", id);
-    read("iid", iid);
-    if (auto it = in.find("qif"); it != in.end()) {
-        if (it->is_null()) {
-            qif.reset();
-        } else {
-            QuestInfo info;
-            if (auto f = it->find("id"); f != it->end()) f->get_to(info.id);
-            if (auto f = it->find("dID"); f != it->end()) f->get_to(info.dID);
-            qif = info;
-        }
-    }
-    read("rk", rk);
-    read("clds", clds);
-    read("tgs", tgs);
-    read("iclm", iclm);
-    if (auto it = in.find("rw"); it != in.end()) {
-        if (it->is_null()) rw.reset();
-        else rw = it->get<ItemPackage>();
-    }
-    read("sid", sid);
-    read("subPs", subPs);
-    read("lv", lv);
-    read("ft", ft);
-}
+using Q = Quest;
+constexpr auto Number = SaveKind::Number;
 
-void to_json(nlohmann::json& out, const Quest& quest) { quest.WriteSave(out); }
+constexpr SaveKey<Quest> kQuestKeys[] = {
+    Key<&Q::tgID>("tgID", Number),   Key<&Q::id>("id", Number),          Key<&Q::iid>("iid", Number),
+    Key<&Q::qif>("qif", SaveKind::Optional), Key<&Q::rk>("rk", Number),   Key<&Q::clds>("clds", SaveKind::Text),
+    Key<&Q::tgs>("tgs", SaveKind::Text),     Key<&Q::iclm>("iclm", Number), Key<&Q::rw>("rw", SaveKind::Optional),
+    Key<&Q::sid>("sid", Number),     Key<&Q::subPs>("subPs", SaveKind::List), Key<&Q::lv>("lv", Number),
+    Key<&Q::ft>("ft", Number),
+};
+
+}  // namespace
+
+void Quest::WriteSave(nlohmann::ordered_json& out) const { WriteKeys(*this, SaveKeys<Quest>(kQuestKeys), out); }
+
+void Quest::ReadSave(const nlohmann::json& in) { ReadKeys(in, *this, SaveKeys<Quest>(kQuestKeys)); }
+
+void to_json(nlohmann::ordered_json& out, const Quest& quest) {
+    out = nlohmann::ordered_json::object();
+    quest.WriteSave(out);
+}
 
 void from_json(const nlohmann::json& in, Quest& quest) {
     // Read aside and copied in whole, so a type error half-way leaves the quest as it was.

@@ -59,7 +59,7 @@ public:
     void Bind(const QuestLinks& links) { m_Links = links; }
     const QuestLinks& links() const { return m_Links; }
 
-    virtual void WriteSave(nlohmann::json& out) const;
+    virtual void WriteSave(nlohmann::ordered_json& out) const;
     // Absent keys keep their values; a value of the wrong type throws.
     virtual void ReadSave(const nlohmann::json& in);
 
@@ -94,7 +94,7 @@ protected:
     QuestLinks m_Links;
 };
 
-void to_json(nlohmann::json& out, const Quest& quest);
+void to_json(nlohmann::ordered_json& out, const Quest& quest);
 void from_json(const nlohmann::json& in, Quest& quest);
 
 }  // namespace quintet

@@ -1,7 +1,7 @@
 #include "profile/offers/AdsPackage.h"
 
+#include "data/SaveKeys.h"
 #include "profile/save/RefillSave.h"
-#include "profile/save/SaveFields.h"
 
 namespace quintet {
 
@@ -31,37 +31,35 @@ const AdsSalePackage* AdsPackage::GetCurrentAdsSalePackage() const {
     return &sps[static_cast<std::size_t>(ci < 0 ? 0 : (ci > last ? last : ci))];
 }
 
+namespace {
+
+constexpr SaveKey<AdsSalePackage> kStepKeys[] = {
+    Key<&AdsSalePackage::ip>("ip", SaveKind::Record),
+    Key<&AdsSalePackage::p>("p", SaveKind::Number),
+    Key<&AdsSalePackage::cy>("cy", SaveKind::Number),
+};
+
+constexpr SaveKey<AdsPackage> kPackageKeys[] = {
+    Key<&AdsPackage::sps>("sps", SaveKind::List),
+    Key<&AdsPackage::ci>("ci", SaveKind::Number),
+    Key<&AdsPackage::r>("r", SaveKind::Record),
+};
+
+}  // namespace
+
+void to_json(nlohmann::ordered_json& out, const AdsSalePackage& step) {
+    out = WriteKeys(step, SaveKeys<AdsSalePackage>(kStepKeys));
+}
+
+void from_json(const nlohmann::json& in, AdsSalePackage& step) { ReadKeys(in, step, SaveKeys<AdsSalePackage>(kStepKeys)); }
+
 void to_json(nlohmann::ordered_json& out, const AdsPackage& package) {
-    out = nlohmann::ordered_json::object();
-    nlohmann::ordered_json steps = nlohmann::ordered_json::array();
-    for (const AdsSalePackage& step : package.sps) {
-        nlohmann::ordered_json entry = nlohmann::ordered_json::object();
-        entry["ip"] = nlohmann::ordered_json(nlohmann::json(step.ip));
-        entry["p"] = step.p;
-        entry["cy"] = static_cast<int>(step.cy);
-        steps.push_back(std::move(entry));
-    }
-    out["sps"] = std::move(steps);
-    out["ci"] = package.ci;
-    out["r"] = package.r;
+    out = WriteKeys(package, SaveKeys<AdsPackage>(kPackageKeys));
 }
 
 void from_json(const nlohmann::json& in, AdsPackage& package) {
-    if (const auto it = in.find("sps"); it != in.end() && !it->is_null()) {
-        package.sps.clear();
-        for (const nlohmann::json& entry : it->get_ref<const nlohmann::json::array_t&>()) {
-            AdsSalePackage step;
-            ReadKey(entry, "ip", step.ip);
-            ReadKey(entry, "p", step.p);
-            int currency = static_cast<int>(step.cy);
-            ReadKey(entry, "cy", currency);
-            step.cy = static_cast<Currency>(currency);
-            package.sps.push_back(std::move(step));
-        }
-    }
-    ReadKey(in, "ci", package.ci);
+    ReadKeys(in, package, SaveKeys<AdsPackage>(kPackageKeys));
     if (package.ci < 0) package.ci = 0;
-    ReadKey(in, "r", package.r);
 }
 
 }  // namespace quintet

@@ -1,8 +1,8 @@
 #include "profile/offers/AdsQuest.h"
 
+#include "data/SaveKeys.h"
 #include "host/storage/PlayerPrefs.h"
 #include "profile/save/RefillSave.h"
-#include "profile/save/SaveFields.h"
 
 namespace quintet {
 
@@ -20,23 +20,20 @@ void AdsQuest::Load() {
     t.PreloadData();
 }
 
-void to_json(nlohmann::ordered_json& out, const AdsQuest& q) {
-    out = nlohmann::ordered_json::object();
-    out["i"] = q.i;
-    out["c"] = q.c;
-    out["g"] = q.g;
-    out["m"] = q.m;
-    out["l"] = q.l;
-    out["t"] = q.t;
-}
+namespace {
+
+constexpr SaveKey<AdsQuest> kQuestKeys[] = {
+    Key<&AdsQuest::i>("i", SaveKind::Number), Key<&AdsQuest::c>("c", SaveKind::Number),
+    Key<&AdsQuest::g>("g", SaveKind::Number), Key<&AdsQuest::m>("m", SaveKind::Number),
+    Key<&AdsQuest::l>("l", SaveKind::Number), Key<&AdsQuest::t>("t", SaveKind::Record),
+};
+
+}  // namespace
+
+void to_json(nlohmann::ordered_json& out, const AdsQuest& q) { out = WriteKeys(q, SaveKeys<AdsQuest>(kQuestKeys)); }
 
 void from_json(const nlohmann::json& in, AdsQuest& q) {
-    ReadKey(in, "i", q.i);
-    ReadKey(in, "c", q.c);
-    ReadKey(in, "g", q.g);
-    ReadKey(in, "m", q.m);
-    ReadKey(in, "l", q.l);
-    ReadKey(in, "t", q.t);
+    ReadKeys(in, q, SaveKeys<AdsQuest>(kQuestKeys));
     if (q.c < 0) q.c = 0;
     if (q.m < 0) q.m = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +26,7 @@ public:
     void Init(int id, int goal, int cooldownSeconds, int limit);
     void Load();
     void Update() { t.Update(); }
-    void SetReadyTriggerName(std::string message) { t.triggerName = std::move(message); }
+    void SetReadyTriggerName(std::string_view message) { t.triggerName = message; }
     void SetAdsCooldownTime(int seconds) { t.ta = seconds; }
     void Collect() { ++c; }
     void Consume() { t.Consume(1); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "data/ItemPackage.h"
 #include "profile/offers/Currency.h"
 
@@ -18,5 +20,8 @@ public:
         cy = currency;
     }
 };
+
+void to_json(nlohmann::ordered_json& out, const AdsSalePackage& step);
+void from_json(const nlohmann::json& in, AdsSalePackage& step);
 
 }  // namespace quintet

@@ -2,6 +2,7 @@
 
 #include "core/DateText.h"
 #include "core/Utilss.h"
+#include "data/SaveKeys.h"
 #include "profile/save/SaveFields.h"
 
 #include <stdexcept>
@@ -49,24 +50,25 @@ std::string BoosterTimeMachine::GetTimeRemaining() const {
     return IsActive() ? Utilss::GetTimeStringFromSecond2(m_RemainingTime) : std::string();
 }
 
+namespace {
+
+constexpr SaveKey<BoosterTimeMachine> kBoosterKeys[] = {
+    Key<&BoosterTimeMachine::dt>("dt", SaveKind::Date),
+    Key<&BoosterTimeMachine::t>("t", SaveKind::Text),
+};
+
+}  // namespace
+
 void to_json(nlohmann::ordered_json& out, const BoosterTimeMachine& booster) {
-    out = nlohmann::ordered_json::object();
-    out["dt"] = DateText::FormatFixed(booster.dt);
-    out["t"] = booster.t;
+    out = WriteKeys(booster, SaveKeys<BoosterTimeMachine>(kBoosterKeys));
 }
 
 void from_json(const nlohmann::json& in, BoosterTimeMachine& booster) {
-    if (const auto it = in.find("dt"); it != in.end() && !it->is_null()) {
-        const auto time = DateText::Parse(it->get<std::string>());
-        if (!time) throw std::invalid_argument("booster start \"" + it->get<std::string>() + "\" is not a date");
-        booster.dt = *time;
-    }
-    std::optional<std::string> length;
-    ReadText(in, "t", length);
-    if (length) {
-        if (!ParseSeconds(length)) throw std::invalid_argument("booster length \"" + *length + "\" is not a number");
-        booster.t = *length;
-    }
+    BoosterTimeMachine read = booster;
+    ReadKeys(in, read, SaveKeys<BoosterTimeMachine>(kBoosterKeys));
+    if (!ParseSeconds(read.t)) throw std::invalid_argument("booster length \"" + read.t + "\" is not a number");
+    booster.dt = read.dt;
+    booster.t = read.t;
 }
 
 }  // namespace quintet

@@ -4,27 +4,30 @@
 
 #include "core/DateText.h"
 #include "core/Utilss.h"
+#include "data/SaveKeys.h"
 #include "profile/offers/IAPSalePackage.h"
 #include "profile/save/SaveFields.h"
 
 namespace quintet {
 
-void to_json(nlohmann::ordered_json& out, const SalePackage& sale) {
-    out = nlohmann::ordered_json::object();
-    out["p"] = nlohmann::ordered_json(nlohmann::json(sale.p));
-    out["cr"] = static_cast<int>(sale.cr);
-    out["c"] = sale.c;
-    out["b"] = sale.b;
-}
+namespace {
 
-void from_json(const nlohmann::json& in, SalePackage& sale) {
-    ReadKey(in, "p", sale.p);
-    int currency = static_cast<int>(sale.cr);
-    ReadKey(in, "cr", currency);
-    sale.cr = static_cast<Item>(currency);
-    ReadKey(in, "c", sale.c);
-    ReadKey(in, "b", sale.b);
-}
+constexpr SaveKey<SalePackage> kSaleKeys[] = {
+    Key<&SalePackage::p>("p", SaveKind::Record), Key<&SalePackage::cr>("cr", SaveKind::Number),
+    Key<&SalePackage::c>("c", SaveKind::Number), Key<&SalePackage::b>("b", SaveKind::Number),
+};
+
+constexpr SaveKey<IAPSalePackage> kOfferKeys[] = {
+    Key<&IAPSalePackage::pid>("pid", SaveKind::Text),
+    Key<&IAPSalePackage::dt>("dt", SaveKind::Date),
+    Key<&IAPSalePackage::t>("t", SaveKind::Number),
+};
+
+}  // namespace
+
+void to_json(nlohmann::ordered_json& out, const SalePackage& sale) { out = WriteKeys(sale, SaveKeys<SalePackage>(kSaleKeys)); }
+
+void from_json(const nlohmann::json& in, SalePackage& sale) { ReadKeys(in, sale, SaveKeys<SalePackage>(kSaleKeys)); }
 
 void IAPSalePackage::Init(std::string productID, int seconds) {
     pid = std::move(productID);
@@ -44,20 +47,9 @@ std::string IAPSalePackage::GetRemainingTime() const {
 }
 
 void to_json(nlohmann::ordered_json& out, const IAPSalePackage& offer) {
-    out = nlohmann::ordered_json::object();
-    out["pid"] = offer.pid;
-    out["dt"] = DateText::FormatFixed(offer.dt);
-    out["t"] = offer.t;
+    out = WriteKeys(offer, SaveKeys<IAPSalePackage>(kOfferKeys));
 }
 
-void from_json(const nlohmann::json& in, IAPSalePackage& offer) {
-    ReadKey(in, "pid", offer.pid);
-    if (const auto it = in.find("dt"); it != in.end() && !it->is_null()) {
-        const auto time = DateText::Parse(it->get<std::string>());
-        if (!time) throw std::invalid_argument("starter offer date \"" + it->get<std::string>() + "\" is not a date");
-        offer.dt = *time;
-    }
-    ReadKey(in, "t", offer.t);
-}
+void from_json(const nlohmann::json& in, IAPSalePackage& offer) { ReadKeys(in, offer, SaveKeys<IAPSalePackage>(kOfferKeys)); }
 
 }  // namespace quintet

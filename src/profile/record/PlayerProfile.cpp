@@ -1,10 +1,9 @@
 #include "profile/record/PlayerProfile.h"
 
 #include <climits>
-#include <cmath>
 
-#include "core/DateText.h"
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "data/GameData.h"
 #include "host/engine/Seam.h"
 #include "host/log/Log.h"
@@ -17,19 +16,20 @@
 #include "profile/save/RefillSave.h"
 #include "profile/faces/RewardGranter.h"
 #include "profile/save/SaveFields.h"
+#include "profile/save/SaveChecks.h"
 
 namespace quintet {
 
 using ojson = nlohmann::ordered_json;
 
 PlayerProfile::PlayerProfile()
-    : mtk(900, 5, 5, "MTK", "MTK", ""),
-      gad(1800, 1, 1, "GAD", "GAD", ""),
-      trb(1800, 1, 1, "BF", "UpdateBF", ""),
-      bte(600, 5, 5, "BT", "UpdateBT", ""),
-      trfb(14400, 1, 1, "BT", "UpdateBox", ""),
-      trfs(7200, 1, 1, "SpinTime", "UpdateSpin", ""),
-      ars(600, 1, 1, kAdsSpinKey, "UpdateSpin", ""),
+    : mtk(900, 5, 5, kMineTicketKey, Messages::MTK, ""),
+      gad(1800, 1, 1, kFreeAdsGemKey, Messages::GAD, ""),
+      trb(1800, 1, 1, "BF", Messages::UpdateBF, ""),
+      bte(600, 5, 5, "BT", Messages::UpdateBT, ""),
+      trfb(14400, 1, 1, "BT", Messages::UpdateBox, ""),
+      trfs(7200, 1, 1, "SpinTime", Messages::UpdateSpin, ""),
+      ars(600, 1, 1, kAdsSpinKey, Messages::UpdateSpin, ""),
       stp(345600, 1, 1, "ST", "", ""),
       nbr(3600, 1, 1, "NB", "", "") {
     const GameData& data = ProfileTables();
@@ -58,7 +58,7 @@ ItemPackage PlayerProfile::Grant(const ItemPackage& package) {
     return package;
 }
 
-void PlayerProfile::Trigger(const char* message) const { EventManager::TriggerEvent(message); }
+void PlayerProfile::Trigger(std::string_view message) const { EventManager::TriggerEvent(message); }
 
 // ---------------------------------------------------------------- the save
 
@@ -81,89 +81,7 @@ void PlayerProfile::PrepareDataToSave() {
 
 std::string PlayerProfile::ToJsonString() const { return ToJson().dump(); }
 
-namespace {
-
-template <class T>
-ojson Plain(const T& value) {
-    return ojson(nlohmann::json(value));
-}
-
-template <class T>
-ojson Optional(const std::optional<T>& value) {
-    return value ? ojson(*value) : ojson(nullptr);
-}
-
-}  // namespace
-
-ojson PlayerProfile::ToJson() const {
-    ojson out = ojson::object();
-    out["prm"] = prm;
-    out["pw"] = pw;
-    out["wv"] = wv;
-    out["cc"] = cc;
-    out["ls"] = ls;
-    out["es"] = es;
-    out["igc"] = igc;
-    out["ex"] = ex;
-    out["OG"] = OG;
-    out["LOT"] = LOT;
-    out["dgt"] = dgt;
-    out["pd"] = pd;
-    const std::pair<const char*, int> counters[] = {
-        {"atk", atk}, {"akb", akb}, {"abfk", abfk}, {"alh", alh}, {"nb", nb},   {"eb", eb},   {"hb", hb},
-        {"eib", eib}, {"ws", ws},   {"rst", rst},   {"ra", ra},   {"dd", dd},   {"vp", vp},   {"td", td},
-        {"bh", bh},   {"ton", ton}, {"toe", toe},   {"ts", ts},   {"dg", dg},   {"st1", st1}, {"st2", st2},
-        {"st3", st3}, {"st4", st4}, {"qlv", qlv},   {"btl", btl}, {"mu", mu},   {"hwr", hwr}, {"har", har},
-        {"hhr", hhr}, {"hbr", hbr}, {"tu", tu},     {"v", v},     {"asp", asp}, {"hip", hip}, {"pbf", pbf}};
-    for (const auto& [key, value] : counters) out[key] = value;
-    out["isp"] = Optional(isp);
-    out["spq"] = spq ? Plain(*spq) : ojson(nullptr);
-    out["edm"] = Plain(edm);
-    out["bf"] = bf ? Plain(*bf) : ojson(nullptr);
-    out["mtk"] = mtk;
-    out["gad"] = gad;
-    out["trb"] = trb;
-    out["bte"] = bte;
-    out["trfb"] = trfb;
-    out["trfs"] = trfs;
-    out["ars"] = ars;
-    out["stp"] = stp;
-    out["nbr"] = nbr;
-    out["cp"] = Plain(cp);
-    out["acs"] = acs;
-    out["cacs"] = cacs;
-    ojson quests = ojson::array();
-    for (const auto& quest : ql) quests.push_back(quest ? Plain(*quest) : ojson(nullptr));
-    out["ql"] = std::move(quests);
-    out["scpd"] = Plain(heroes);
-    ojson slots = ojson::array();
-    for (const LineUpHero& slot : lu) {
-        ojson entry = ojson::object();
-        entry["sid"] = slot.sid;
-        entry["cid"] = slot.cid;
-        entry["clt"] = static_cast<int>(slot.clt);
-        slots.push_back(std::move(entry));
-    }
-    out["lu"] = std::move(slots);
-    out["sd"] = Plain(stones.sd);
-    ojson daily = ojson::array();
-    for (const auto& quest : dlq) daily.push_back(quest ? Plain(*quest) : ojson(nullptr));
-    out["dlq"] = std::move(daily);
-    out["sps"] = sps;
-    out["md"] = Plain(md);
-    out["ga"] = Optional(ga);
-    out["ea"] = Optional(ea);
-    out["ia"] = Optional(ia);
-    out["sa"] = Optional(sa);
-    out["aqe"] = Optional(aqe);
-    out["aqn"] = Optional(aqn);
-    out["aqg"] = Optional(aqg);
-    out["abt"] = Optional(abt);
-    out["gbt"] = Optional(gbt);
-    out["arbt"] = Optional(arbt);
-    out["atbt"] = Optional(atbt);
-    return out;
-}
+ojson PlayerProfile::ToJson() const { return WriteKeys(*this, SaveKeyList()); }
 
 namespace {
 
@@ -194,78 +112,8 @@ void CheckNumbers(const nlohmann::json& value, const std::string& path) {
     }
 }
 
-void ReadString(const nlohmann::json& in, const char* key, std::string& field) {
-    const auto it = in.find(key);
-    if (it == in.end()) return;
-    field = it->is_null() ? std::string() : it->get<std::string>();
-}
-
-BigNumber ReadAmount(const std::string& text, const char* key) {
-    if (text.empty()) return BigNumber();
-    BigNumber amount;
-    try {
-        amount = BigNumber(text);
-    } catch (const std::exception&) {
-        throw CorruptSaveError(std::string("amount \"") + key + "\" is not a number: \"" + text + "\"");
-    }
-    if (!std::isfinite(amount.v) || amount < BigNumber()) {
-        throw CorruptSaveError(std::string("amount \"") + key + "\" is out of range: \"" + text + "\"");
-    }
-    return amount;
-}
-
-bool IsNegativeAmount(const std::string& text) {
-    if (text.empty()) return false;
-    try {
-        const BigNumber amount(text);
-        return std::isfinite(amount.v) && amount < BigNumber();
-    } catch (const std::exception&) {
-        return false;  // reported as unreadable by the amount check
-    }
-}
-
-void CheckDate(const std::string& text, const char* key) {
-    if (!text.empty() && !DateText::Parse(text))
-        throw CorruptSaveError(std::string("date \"") + key + "\" cannot be read: \"" + text + "\"");
-}
-
-// A present nested record; null keeps the construction value.
-template <class T>
-void ReadRecord(const nlohmann::json& in, const char* key, T& field) {
-    const auto it = in.find(key);
-    if (it == in.end() || it->is_null()) return;
-    // Keys missing from the text keep the field's construction values.
-    T read = [&] {
-        if constexpr (std::is_copy_constructible_v<T>) return field;
-        else return T();
-    }();
-    from_json(*it, read);
-    field = std::move(read);
-}
-
-template <class T>
-void ReadOptional(const nlohmann::json& in, const char* key, std::optional<T>& field) {
-    const auto it = in.find(key);
-    if (it == in.end()) return;
-    if (it->is_null()) {
-        field.reset();
-        return;
-    }
-    T read;
-    from_json(*it, read);
-    field = std::move(read);
-}
-
-const nlohmann::json* ListAt(const nlohmann::json& in, const char* key) {
-    const auto it = in.find(key);
-    if (it == in.end() || it->is_null()) return nullptr;
-    if (!it->is_array()) throw CorruptSaveError(std::string("\"") + key + "\" is not a list");
-    return &*it;
-}
-
-void CheckAtLeast(int value, int least, const char* key) {
-    if (value < least)
-        throw CorruptSaveError(std::string("\"") + key + "\" is out of range: " + std::to_string(value));
+std::string HeroRecordName(const HeroProfileData& hero) {
+    return "hero " + std::to_string(hero.cid) + " of class " + std::to_string(static_cast<int>(hero.clt));
 }
 
 }  // namespace
@@ -280,118 +128,26 @@ void PlayerProfile::ReadSaveText(const std::string& text) {
     if (!in.is_object()) throw CorruptSaveError("the text is not an object");
     CheckNumbers(in, "$");
     try {
-        int* const ints[] = {&prm, &pw,  &wv,  &cc,  &ls,  &atk, &akb, &abfk, &alh, &nb,  &eb,  &hb,
-                             &eib, &ws,  &rst, &ra,  &dd,  &vp,  &td,  &bh,   &ton, &toe, &ts,  &dg,
-                             &st1, &st2, &st3, &st4, &qlv, &btl, &mu,  &hwr,  &har, &hhr, &hbr, &tu,
-                             &v,   &asp, &hip, &pbf};
-        const char* const intKeys[] = {"prm", "pw",  "wv",  "cc",  "ls",  "atk", "akb", "abfk", "alh", "nb",
-                                       "eb",  "hb",  "eib", "ws",  "rst", "ra",  "dd",  "vp",   "td",  "bh",
-                                       "ton", "toe", "ts",  "dg",  "st1", "st2", "st3", "st4",  "qlv", "btl",
-                                       "mu",  "hwr", "har", "hhr", "hbr", "tu",  "v",   "asp",  "hip", "pbf"};
-        for (std::size_t k = 0; k < std::size(ints); ++k) ReadKey(in, intKeys[k], *ints[k]);
-        ReadString(in, "es", es);
-        ReadString(in, "igc", igc);
-        ReadString(in, "ex", ex);
-        ReadString(in, "OG", OG);
-        ReadString(in, "LOT", LOT);
-        ReadString(in, "dgt", dgt);
-        ReadString(in, "pd", pd);
-        ReadOptional(in, "isp", isp);
-        if (const auto it = in.find("spq"); it != in.end()) {
-            if (it->is_null()) {
-                spq.reset();
-            } else {
-                auto quest = std::make_shared<Quest>();
-                from_json(*it, *quest);
-                spq = std::move(quest);
-            }
+        for (const SaveKey<PlayerProfile>& key : SaveKeyList()) {
+            const auto it = in.find(std::string(key.key));
+            if (it == in.end()) continue;
+            if (key.kind == SaveKind::List && !it->is_null() && !it->is_array())
+                throw CorruptSaveError("\"" + std::string(key.key) + "\" is not a list");
+            // The profile's own texts read null as empty.
+            if (it->is_null() && key.text != nullptr) *key.text(*this) = std::string();
+            else key.read(*it, *this);
         }
-        ReadRecord(in, "edm", edm);
-        ReadOptional(in, "bf", bf);
-        TimeRefillUnit* const counters[] = {&mtk, &gad, &trb, &bte, &trfb, &trfs, &ars, &stp, &nbr};
-        const char* const counterKeys[] = {"mtk", "gad", "trb", "bte", "trfb", "trfs", "ars", "stp", "nbr"};
-        for (std::size_t k = 0; k < std::size(counters); ++k) ReadRecord(in, counterKeys[k], *counters[k]);
-        if (const auto* list = ListAt(in, "cp")) list->get_to(cp);
-        if (const auto* list = ListAt(in, "acs")) list->get_to(acs);
-        if (const auto* list = ListAt(in, "cacs")) list->get_to(cacs);
-        if (const auto* list = ListAt(in, "ql")) {
-            ql.clear();
-            for (const auto& entry : *list) {
-                if (entry.is_null()) continue;
-                auto quest = std::make_shared<Quest>();
-                from_json(entry, *quest);
-                ql.push_back(std::move(quest));
-            }
-        }
-        if (const auto* list = ListAt(in, "scpd")) from_json(*list, heroes);
-        if (const auto* list = ListAt(in, "lu")) {
-            lu.clear();
-            for (const auto& entry : *list) {
-                if (entry.is_null()) continue;
-                LineUpHero slot;
-                ReadKey(entry, "sid", slot.sid);
-                ReadKey(entry, "cid", slot.cid);
-                ReadKey(entry, "clt", slot.clt);
-                lu.push_back(slot);
-            }
-        }
-        if (const auto* list = ListAt(in, "sd")) list->get_to(stones.sd);
-        if (const auto* list = ListAt(in, "dlq")) {
-            dlq.clear();
-            for (const auto& entry : *list) {
-                if (entry.is_null()) continue;
-                auto quest = std::make_shared<DailyQuest>();
-                from_json(entry, *quest);
-                dlq.push_back(std::move(quest));
-            }
-        }
-        if (const auto* list = ListAt(in, "sps")) {
-            sps.clear();
-            for (const auto& entry : *list) {
-                if (entry.is_null()) continue;
-                SalePackage sale;
-                from_json(entry, sale);
-                sps.push_back(std::move(sale));
-            }
-        }
-        ReadRecord(in, "md", md);
-        ReadOptional(in, "ga", ga);
-        ReadOptional(in, "ea", ea);
-        ReadOptional(in, "ia", ia);
-        ReadOptional(in, "sa", sa);
-        ReadOptional(in, "aqe", aqe);
-        ReadOptional(in, "aqn", aqn);
-        ReadOptional(in, "aqg", aqg);
-        ReadOptional(in, "abt", abt);
-        ReadOptional(in, "gbt", gbt);
-        ReadOptional(in, "arbt", arbt);
-        ReadOptional(in, "atbt", atbt);
     } catch (const CorruptSaveError&) {
         throw;
     } catch (const std::exception& error) {
         throw CorruptSaveError(std::string("a value has the wrong type or form: ") + error.what());
     }
-    // The values the game cannot run on; smaller slips are repaired at load instead.
-    CheckAtLeast(wv, 1, "wv");
-    for (const auto& [value, key] : {std::pair{pw, "pw"}, {cc, "cc"}, {rst, "rst"}, {mu, "mu"}, {td, "td"}})
-        CheckAtLeast(value, 0, key);
-    // Lucky stones, boxes and essence are spent without a check (the screens check first), so
-    // the game itself can write them below 0: such a slip is set to 0 rather than costing the
-    // player the whole save.
-    for (const auto& [value, key] : {std::pair{&ls, "ls"}, {&nb, "nb"}, {&eb, "eb"}, {&hb, "hb"}, {&eib, "eib"}}) {
-        if (*value >= 0) continue;
-        host::Log::Warning(std::string("PlayerProfile: \"") + key + "\" of " + std::to_string(*value) + " read as 0");
-        *value = 0;
-    }
-    if (IsNegativeAmount(es)) {
-        host::Log::Warning("PlayerProfile: essence \"" + es + "\" read as 0");
-        es = "0";
-    }
-    CheckAtLeast(dg, 1, "dg");
-    if (hip < 1 || hip > 4) throw CorruptSaveError("\"hip\" is out of range: " + std::to_string(hip));
-    for (const auto& [value, key] : {std::pair{&igc, "igc"}, {&es, "es"}, {&ex, "ex"}, {&OG, "OG"}})
-        ReadAmount(*value, key);
-    for (const auto& [value, key] : {std::pair{&LOT, "LOT"}, {&dgt, "dgt"}, {&pd, "pd"}}) CheckDate(*value, key);
+    // The values the game cannot run on make the save corrupt; smaller slips, here and in the
+    // nested records, are repaired at load instead (the key lists hold each field's range).
+    CheckSavedValues(*this, SaveKeyList());
+    for (const auto& hero : heroes.scpd) CheckSavedValues(*hero, HeroProfileData::SaveKeyList(), HeroRecordName(*hero));
+    for (StoneData& stone : stones.sd)
+        CheckSavedValues(stone, StoneData::SaveKeyList(), "stone " + std::to_string(stone.i));
     LinkRecords();
 }
 

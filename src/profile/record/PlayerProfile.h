@@ -16,6 +16,7 @@
 #include "data/BoxType.h"
 #include "data/ItemPackage.h"
 #include "host/engine/Seam.h"
+#include "data/SaveKeys.h"
 #include "host/time/Clock.h"
 #include "profile/missions/achievements/AchievementRecord.h"
 #include "profile/offers/AdsPackage.h"
@@ -39,6 +40,7 @@
 #include "profile/offers/SalePackage.h"
 #include "profile/stones/StoneStackList.h"
 #include "profile/faces/TalentBonusSource.h"
+#include "profile/save/CorruptSaveError.h"
 
 namespace quintet {
 
@@ -48,13 +50,6 @@ class MissionNotifier;
 class RewardGranter;
 class HeroDataConfig;
 class IAPPackage;
-
-// A save text that cannot be loaded: it does not parse, or holds a value of the wrong type or
-// out of range. The message names the reason.
-class CorruptSaveError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The whole saved state of the player. Public fields are the saved fields (the JSON keys);
 // private ones are rebuilt after loading.
@@ -71,6 +66,9 @@ public:
     static constexpr int kLineUpSlots = 5;
     static constexpr const char* kSaveKey = "SuperFetch";
     static constexpr const char* kAdsSpinKey = "AdsSpinTime";
+    // Preference keys of two counters, which share their texts with the counters' messages.
+    static constexpr const char* kMineTicketKey = "MTK";  // message-name: allowed
+    static constexpr const char* kFreeAdsGemKey = "GAD";  // message-name: allowed
     static constexpr const char* kSpinAdsPackageKey = "SA";
 
     int prm = 0, pw = 0, wv = 1, cc = 0, ls = 0;
@@ -114,6 +112,8 @@ public:
     nlohmann::ordered_json ToJson() const;
     // Fills a freshly constructed record from a save text. Throws CorruptSaveError.
     void ReadSaveText(const std::string& text);
+    // The saved keys, in declaration order: the one list the writer and the reader walk.
+    static SaveKeys<PlayerProfile> SaveKeyList();
     bool IsPremiumMember() const { return prm == 1; }
     bool IsRemoveAds() const { return ra == 1; }
     bool IsDoubleResource() const { return dd == 1; }
@@ -466,7 +466,7 @@ public:
 private:
     void Notify(int mID, const std::string& info);
     ItemPackage Grant(const ItemPackage& package);
-    void Trigger(const char* message) const;
+    void Trigger(std::string_view message) const;
     void SetupCounters(bool newPlayer);
     void LinkRecords();
     void RepairLineUp();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Messages.h"
 #include "data/GameData.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
@@ -63,7 +64,7 @@ void PlayerProfile::AddHeroPiece(int id, Class classType, int amount) {
     if (amount == 0) return;
     UnlockHeroPack(id, classType);
     if (HeroProfileData* hero = GetHeroProfile(id, classType)) hero->AddHeroPiece(amount);
-    Trigger("UpdateHeroSort");
+    Trigger(Messages::UpdateHeroSort);
 }
 
 void PlayerProfile::LevelupHero(int id, Class classType) {
@@ -76,7 +77,7 @@ void PlayerProfile::LevelupHero(int id, Class classType) {
     ++alh;
     Notify(static_cast<int>(MissionTargetID::LEVEL_UP_HERO), "1");
     Notify(static_cast<int>(MissionTargetID::OWN_HERO_LEVEL), "1");
-    Trigger("UpdateHero");
+    Trigger(Messages::UpdateHero);
     SaveDataToLocal(false);
 }
 

@@ -1,6 +1,7 @@
 #include "profile/record/PlayerProfile.h"
 
 #include "core/DateText.h"
+#include "core/Messages.h"
 #include "data/GameData.h"
 #include "host/app/Device.h"
 #include "host/log/Log.h"
@@ -40,22 +41,22 @@ host::DateTime ParsedOrNow(std::string& text) {
 
 void PlayerProfile::SetupCounters(bool newPlayer) {
     if (newPlayer) {
-        mtk = TimeRefillUnit(900, 5, 5, "MTK", "MTK", "");
-        gad = TimeRefillUnit(900, 1, 1, "GAD", "GAD", "");
-        trb = TimeRefillUnit(1800, 1, 1, "BossFight", "UpdateBF", "");
-        trfb = TimeRefillUnit(14400, 1, 1, "BoxTime", "UpdateBox", "");
-        trfs = TimeRefillUnit(7200, 1, 1, "SpinTime", "UpdateSpin", "");
-        ars = TimeRefillUnit(300, 1, 1, kAdsSpinKey, "UpdateSpin", "");
+        mtk = TimeRefillUnit(900, 5, 5, kMineTicketKey, Messages::MTK, "");
+        gad = TimeRefillUnit(900, 1, 1, kFreeAdsGemKey, Messages::GAD, "");
+        trb = TimeRefillUnit(1800, 1, 1, "BossFight", Messages::UpdateBF, "");
+        trfb = TimeRefillUnit(14400, 1, 1, "BoxTime", Messages::UpdateBox, "");
+        trfs = TimeRefillUnit(7200, 1, 1, "SpinTime", Messages::UpdateSpin, "");
+        ars = TimeRefillUnit(300, 1, 1, kAdsSpinKey, Messages::UpdateSpin, "");
         stp = TimeRefillUnit(345600, 1, 1, "ST", "", "");
         nbr = TimeRefillUnit(7200, 1, 1, "NB", "", "");
         return;
     }
-    mtk.Setup(900, 5, 5, "MTK", "MTK", "");
-    gad.Setup(1800, 1, 1, "GAD", "GAD", "");
-    trb.Setup(1800, 1, 1, "BossFight", "UpdateBF", "");
-    trfb.Setup(14400, 1, 1, "BoxTime", "UpdateBox", "");
-    trfs.Setup(7200, 1, 1, "SpinTime", "UpdateSpin", "");
-    ars.Setup(600, 1, 1, kAdsSpinKey, "UpdateSpin", "");
+    mtk.Setup(900, 5, 5, kMineTicketKey, Messages::MTK, "");
+    gad.Setup(1800, 1, 1, kFreeAdsGemKey, Messages::GAD, "");
+    trb.Setup(1800, 1, 1, "BossFight", Messages::UpdateBF, "");
+    trfb.Setup(14400, 1, 1, "BoxTime", Messages::UpdateBox, "");
+    trfs.Setup(7200, 1, 1, "SpinTime", Messages::UpdateSpin, "");
+    ars.Setup(600, 1, 1, kAdsSpinKey, Messages::UpdateSpin, "");
     stp.Setup(345600, 1, 1, "ST", "", "");
     nbr.Setup(3600, 1, 1, "NB", "", "");
 }
@@ -182,7 +183,7 @@ void PlayerProfile::InitAdsQuest() {
     aqn->Init(2, 1, 600, 5);
     aqg.emplace();
     aqg->Init(3, 1, 43200, 1);
-    for (AdsQuest* quest : {&*aqe, &*aqn, &*aqg}) quest->SetReadyTriggerName("UAds");
+    for (AdsQuest* quest : {&*aqe, &*aqn, &*aqg}) quest->SetReadyTriggerName(Messages::UAds);
     aqe->m_ItemPackage = ItemPackage(Item::EPIC_BOX, 1);
     aqn->m_ItemPackage = ItemPackage(Item::NORMAL_BOX, 1);
     aqg->m_ItemPackage = ItemPackage(Item::GEM, 50);
@@ -192,15 +193,15 @@ void PlayerProfile::LoadAdsQuest() {
     if (!aqe || !aqn || !aqg) InitAdsQuest();
     aqe->SetAdsCooldownTime(180);
     aqe->Load();
-    aqe->SetReadyTriggerName("UAds");
+    aqe->SetReadyTriggerName(Messages::UAds);
     aqe->m_ItemPackage = ItemPackage(Item::EPIC_BOX, 1);
     aqn->SetAdsCooldownTime(600);
     aqn->l = 5;
     aqn->Load();
-    aqn->SetReadyTriggerName("UAds");
+    aqn->SetReadyTriggerName(Messages::UAds);
     aqn->m_ItemPackage = ItemPackage(Item::NORMAL_BOX, 1);
     aqg->Load();
-    aqg->SetReadyTriggerName("UAds");
+    aqg->SetReadyTriggerName(Messages::UAds);
     aqg->m_ItemPackage = ItemPackage(Item::GEM, 50);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Messages.h"
 #include "data/GameData.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
@@ -148,7 +149,7 @@ void PlayerProfile::CreateNewAdsPackage() {
     ResetEssenceAdsPackage();
     ResetItemAdsPackage();
     ResetSpinAdsPackage();
-    Trigger("UpdateAdsPackage");
+    Trigger(Messages::UpdateAdsPackage);
 }
 
 bool PlayerProfile::IsReadyAdsPackage() const {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/Messages.h"
 #include "core/Utilss.h"
 #include "host/storage/PlayerPrefs.h"
 #include "host/time/Time.h"
@@ -59,7 +60,7 @@ void PlayerProfile::ResetDailyFeature() {
     m_LastPlayedDay = host::Clock::Now();
     pd = NowText();
     ws = 0;
-    Trigger("UpdateWinStreak");
+    Trigger(Messages::UpdateWinStreak);
     m_PreviousWinStreak = 0;
     CreateNewDailySale();
     CreateNewAdsPackage();
@@ -67,7 +68,7 @@ void PlayerProfile::ResetDailyFeature() {
     for (auto* quest : {&aqe, &aqn, &aqg})
         if (*quest) (*quest)->ResetLimit();
     m_DailyQuestManager->CreateNewQuestList();
-    Trigger("ResetDaily");
+    Trigger(Messages::ResetDaily);
 }
 
 void PlayerProfile::UpdatePause() {

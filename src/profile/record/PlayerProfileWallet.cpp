@@ -1,5 +1,6 @@
 #include "profile/record/PlayerProfile.h"
 
+#include "core/Messages.h"
 #include "core/Utilss.h"
 #include "data/GameData.h"
 #include "host/log/Log.h"
@@ -32,36 +33,36 @@ void PlayerProfile::SetEssence(BigNumber amount) {
 
 void PlayerProfile::AddGold(BigNumber amount, bool isUpdate) {
     SetGold(m_Gold + amount);
-    if (isUpdate) Trigger("UpdateGold");
+    if (isUpdate) Trigger(Messages::UpdateGold);
     Notify(Id(MissionTargetID::COLLECT_GOLD), amount.ToString());
 }
 
 void PlayerProfile::ConsumeGold(BigNumber amount) {
     if (m_Gold >= amount) SetGold(m_Gold - amount);
-    Trigger("UpdateGold");
+    Trigger(Messages::UpdateGold);
 }
 
 void PlayerProfile::AddSkillPoint(BigNumber amount, bool isUpdate) {
     SetSkillPoints(m_SkillPoint + amount);
     host::Log::Info("ADd " + amount.ToString());
-    if (isUpdate) Trigger("UpdateEXP");
+    if (isUpdate) Trigger(Messages::UpdateEXP);
     Notify(Id(MissionTargetID::COLLECT_EXP), amount.ToString());
 }
 
 void PlayerProfile::ConsumeExp(BigNumber amount) {
     if (m_SkillPoint >= amount) SetSkillPoints(m_SkillPoint - amount);
-    Trigger("UpdateEXP");
+    Trigger(Messages::UpdateEXP);
 }
 
 void PlayerProfile::AddEssence(BigNumber amount, bool isUpdate) {
     SetEssence(m_Essence + amount);
     Notify(Id(MissionTargetID::COLLECT_ESSENCE), std::to_string(amount.ToInt()));
-    if (isUpdate) Trigger("UpdateDust");
+    if (isUpdate) Trigger(Messages::UpdateDust);
 }
 
 void PlayerProfile::ConsumeEssence(BigNumber amount, bool isUpdate) {
     SetEssence(m_Essence - amount);
-    if (isUpdate) Trigger("UpdateDust");
+    if (isUpdate) Trigger(Messages::UpdateDust);
 }
 
 void PlayerProfile::ConsumeGem(int amount) {
@@ -70,12 +71,12 @@ void PlayerProfile::ConsumeGem(int amount) {
 
 void PlayerProfile::AddLuckyStone(int amount, bool isUpdate) {
     ls += amount;
-    if (isUpdate) Trigger("UpdateLuckyStone");
+    if (isUpdate) Trigger(Messages::UpdateLuckyStone);
 }
 
 void PlayerProfile::ConsumeLuckyStone(int amount, bool isUpdate) {
     ls -= amount;
-    if (isUpdate) Trigger("UpdateLuckyStone");
+    if (isUpdate) Trigger(Messages::UpdateLuckyStone);
 }
 
 bool PlayerProfile::LevelUp() {
@@ -89,8 +90,8 @@ bool PlayerProfile::LevelUp() {
     if (wv == 21) UnlockLineUpSlot(4);
     if (wv == 51) UnlockLineUpSlot(5);
     if (wv == 11) StartStarterPackTime();
-    Trigger("LevelUp");
-    Trigger("CheckTutorial");
+    Trigger(Messages::LevelUp);
+    Trigger(Messages::CheckTutorial);
     return true;
 }
 
@@ -102,7 +103,7 @@ BigNumber PlayerProfile::GetGoldEarnFromLastWave() const { return ProfileTables(
 
 void PlayerProfile::ActiveSpin() {
     asp = 1;
-    Trigger("LevelUp");
+    Trigger(Messages::LevelUp);
 }
 
 void PlayerProfile::IncreaseTryTimeBeforeWin(int level) {
@@ -117,7 +118,7 @@ void PlayerProfile::UpWinStreak() {
     if (pw <= 14) return;
     m_PreviousWinStreak = ws;
     ++ws;
-    Trigger("UpdateWinStreak");
+    Trigger(Messages::UpdateWinStreak);
 }
 
 BigNumber PlayerProfile::CalculateTapDamage() const {

@@ -1,6 +1,7 @@
 #include "profile/record/ProfileManager.h"
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "data/GameData.h"
 #include "data/Keys.h"
 #include "host/engine/Seam.h"
@@ -34,8 +35,8 @@ void ProfileManager::AwakeSingleton() {
     m_Notifier = host::Seam<MissionNotifier>::Register(*this);
     m_Granter = host::Seam<RewardGranter>::Register(*this);
     CreateOrLoad();
-    EventManager::StartListening("UpdateRemoteConfigs", *this, [this] { UpdateRemoteConfigs(); });
-    EventManager::StartListening(Keys::key_new_day_active, *this, [this] { ResetDailyFeature(); });
+    EventManager::StartListening(Messages::UpdateRemoteConfigs, *this, [this] { UpdateRemoteConfigs(); });
+    EventManager::StartListening(Messages::NewDay, *this, [this] { ResetDailyFeature(); });
 }
 
 void ProfileManager::CreateOrLoad() {
@@ -199,7 +200,7 @@ ItemPackage ProfileManager::ProcessItemPackage(const ItemPackage& ip) {
 void ProfileManager::ClaimQuestReward(const Quest& quest) {
     if (quest.GetReward()) ProcessItemPackage(*quest.GetReward());
     if (m_QuestManager) m_QuestManager->AcceptNewQuest();
-    EventManager::TriggerEvent("QuestLevelUp");
+    EventManager::TriggerEvent(Messages::QuestLevelUp);
 }
 
 }  // namespace quintet

@@ -14,33 +14,8 @@
 
 namespace quintet {
 
-// The save form shared by every record: a missing key keeps the construction value, a key the
-// record does not know is never read, and a value of the wrong type throws
-// nlohmann::json::type_error for the profile's load to report.
-
-// Sets `field` when `key` is present. A null for a plain field reads as missing: only texts
-// and nested records have an absent state of their own.
-template <class T>
-void ReadKey(const nlohmann::json& in, const char* key, T& field) {
-    const auto it = in.find(key);
-    if (it == in.end() || it->is_null()) return;
-    it->get_to(field);
-}
-
-// A text field: null makes it absent, "" stays an empty text.
-inline void ReadText(const nlohmann::json& in, const char* key, std::optional<std::string>& field) {
-    const auto it = in.find(key);
-    if (it == in.end()) return;
-    if (it->is_null()) {
-        field.reset();
-        return;
-    }
-    field = it->get<std::string>();
-}
-
-inline nlohmann::json TextValue(const std::optional<std::string>& text) {
-    return text ? nlohmann::json(*text) : nlohmann::json(nullptr);
-}
+// Helpers of the save's texts: seconds as number text, dates as the fixed text, and time away.
+// The records' keys themselves are read and written through their key lists (data/SaveKeys.h).
 
 // Seconds as number text with '.' as the decimal point, whatever the locale. `decimals` < 0
 // gives the shortest text that reads back to the same float.

@@ -2,7 +2,6 @@
 
 #include "data/GameData.h"
 #include "profile/tables/ProfileTables.h"
-#include "profile/save/SaveFields.h"
 
 namespace quintet {
 
@@ -21,11 +20,19 @@ StoneType StoneData::GetStoneType() const {
     return config != nullptr ? config->stoneType : StoneType::NONE;
 }
 
-void to_json(nlohmann::json& out, const StoneData& stone) { out = nlohmann::json{{"i", stone.i}, {"a", stone.a}}; }
+namespace {
 
-void from_json(const nlohmann::json& in, StoneData& stone) {
-    ReadKey(in, "i", stone.i);
-    ReadKey(in, "a", stone.a);
-}
+constexpr SaveKey<StoneData> kStoneKeys[] = {
+    Key<&StoneData::i>("i", SaveKind::Number),
+    Key<&StoneData::a>("a", SaveKind::Number, SaveRange<StoneData>{.policy = OutOfRange::Repair, .least = 0}),
+};
+
+}  // namespace
+
+SaveKeys<StoneData> StoneData::SaveKeyList() { return kStoneKeys; }
+
+void to_json(nlohmann::ordered_json& out, const StoneData& stone) { out = WriteKeys(stone, StoneData::SaveKeyList()); }
+
+void from_json(const nlohmann::json& in, StoneData& stone) { ReadKeys(in, stone, StoneData::SaveKeyList()); }
 
 }  // namespace quintet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/SaveKeys.h"
 #include "data/StoneConfig.h"
 #include "data/StoneType.h"
 
@@ -25,11 +26,14 @@ public:
     int GetStoneLevel() const;
     StoneType GetStoneType() const;
 
+    // The saved keys in declaration order, with the ranges the load keeps them in.
+    static SaveKeys<StoneData> SaveKeyList();
+
 private:
     mutable const StoneConfig* m_StoneConfig = nullptr;
 };
 
-void to_json(nlohmann::json& out, const StoneData& stone);
+void to_json(nlohmann::ordered_json& out, const StoneData& stone);
 void from_json(const nlohmann::json& in, StoneData& stone);
 
 }  // namespace quintet

@@ -1,6 +1,7 @@
 #include "profile/stones/StoneSocketing.h"
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "profile/heroes/HeroProfileData.h"
 #include "profile/faces/StoneInventory.h"
 
@@ -19,7 +20,7 @@ bool SocketStone(StoneInventory& stones, HeroProfileData& hero, int stoneID, int
     if (previous > 0) stones.AddStoneToInventory(previous, 1);
     hero.AddStone(stoneID, slotID);
     stones.ConsumeStoneFromInventory(stoneID, 1);
-    EventManager::TriggerEvent("UpdateHero");
+    EventManager::TriggerEvent(Messages::UpdateHero);
     return true;
 }
 
@@ -29,8 +30,8 @@ bool UnsocketStone(StoneInventory& stones, HeroProfileData& hero, int slotID) {
     if (stoneID <= 0) return false;
     stones.AddStoneToInventory(stoneID, 1);
     hero.RemoveStone(slotID);
-    EventManager::TriggerEvent("UpdateHero");
-    EventManager::TriggerEvent("UpdateStoneInventory");
+    EventManager::TriggerEvent(Messages::UpdateHero);
+    EventManager::TriggerEvent(Messages::UpdateStoneInventory);
     return true;
 }
 

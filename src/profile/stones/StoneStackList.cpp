@@ -1,6 +1,8 @@
 #include "profile/stones/StoneStackList.h"
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
+#include "data/SaveKeys.h"
 
 #include <algorithm>
 
@@ -14,7 +16,7 @@ void StoneStackList::AddStoneToInventory(int stoneID, int amount) {
     auto it = std::find_if(sd.begin(), sd.end(), [stoneID](const StoneData& s) { return s.i == stoneID; });
     if (it == sd.end()) it = sd.insert(sd.end(), StoneData(stoneID, 0));
     it->AddStone(amount);
-    EventManager::TriggerEvent("UpdateInventory");
+    EventManager::TriggerEvent(Messages::UpdateInventory);
 }
 
 void StoneStackList::ConsumeStoneFromInventory(int stoneID, int amount) {
@@ -33,5 +35,9 @@ const StoneData* StoneStackList::GetStoneDataFromInventory(int stoneID) const {
     const auto it = std::find_if(sd.begin(), sd.end(), [stoneID](const StoneData& s) { return s.i == stoneID; });
     return it != sd.end() ? &*it : nullptr;
 }
+
+void to_json(nlohmann::ordered_json& out, const StoneStackList& stones) { out = save::Write(stones.sd); }
+
+void from_json(const nlohmann::json& in, StoneStackList& stones) { save::Read(in, stones.sd); }
 
 }  // namespace quintet

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace quintet {
 
 // The player's stone stacks: at most one per id, none with id 0 and none emptied.
@@ -24,5 +26,9 @@ public:
     const StoneData* GetStoneDataFromInventory(int stoneID) const;
     std::vector<StoneData> GetStoneInventory() const { return sd; }
 };
+
+// Saved as the list of its stacks.
+void to_json(nlohmann::ordered_json& out, const StoneStackList& stones);
+void from_json(const nlohmann::json& in, StoneStackList& stones);
 
 }  // namespace quintet

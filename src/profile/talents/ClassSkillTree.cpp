@@ -1,6 +1,6 @@
 #include "profile/talents/ClassSkillTree.h"
 
-#include "profile/save/SaveFields.h"
+#include "data/SaveKeys.h"
 
 #include <algorithm>
 
@@ -68,13 +68,19 @@ float ClassSkillTree::GetBonusSkillTreeStat(StatType stat) const {
     return it != m_SkillTreeBonusStats.end() ? it->second : 0.0f;
 }
 
-void to_json(nlohmann::json& out, const ClassSkillTree& tree) {
-    out = nlohmann::json{{"cl", tree.cl}, {"sk", tree.sk}};
+namespace {
+
+constexpr SaveKey<ClassSkillTree> kTreeKeys[] = {
+    Key<&ClassSkillTree::cl>("cl", SaveKind::Number),
+    Key<&ClassSkillTree::sk>("sk", SaveKind::List),
+};
+
+}  // namespace
+
+void to_json(nlohmann::ordered_json& out, const ClassSkillTree& tree) {
+    out = WriteKeys(tree, SaveKeys<ClassSkillTree>(kTreeKeys));
 }
 
-void from_json(const nlohmann::json& in, ClassSkillTree& tree) {
-    ReadKey(in, "cl", tree.cl);
-    ReadKey(in, "sk", tree.sk);
-}
+void from_json(const nlohmann::json& in, ClassSkillTree& tree) { ReadKeys(in, tree, SaveKeys<ClassSkillTree>(kTreeKeys)); }
 
 }  // namespace quintet

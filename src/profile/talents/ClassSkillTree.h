@@ -37,7 +37,7 @@ private:
     std::map<StatType, float> m_SkillTreeBonusStats;
 };
 
-void to_json(nlohmann::json& out, const ClassSkillTree& tree);
+void to_json(nlohmann::ordered_json& out, const ClassSkillTree& tree);
 void from_json(const nlohmann::json& in, ClassSkillTree& tree);
 
 }  // namespace quintet

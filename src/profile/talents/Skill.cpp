@@ -1,8 +1,8 @@
 #include "profile/talents/Skill.h"
 
 #include "data/GameData.h"
+#include "data/SaveKeys.h"
 #include "profile/tables/ProfileTables.h"
-#include "profile/save/SaveFields.h"
 
 namespace quintet {
 
@@ -15,11 +15,14 @@ std::vector<StatConfig> Skill::GetStats() const {
     return m_SkillDataConfig != nullptr ? m_SkillDataConfig->GetStatConfigs(p) : std::vector<StatConfig>{};
 }
 
-void to_json(nlohmann::json& out, const Skill& skill) { out = nlohmann::json{{"id", skill.id}, {"p", skill.p}}; }
+namespace {
 
-void from_json(const nlohmann::json& in, Skill& skill) {
-    ReadKey(in, "id", skill.id);
-    ReadKey(in, "p", skill.p);
-}
+constexpr SaveKey<Skill> kSkillKeys[] = {Key<&Skill::id>("id", SaveKind::Number), Key<&Skill::p>("p", SaveKind::Number)};
+
+}  // namespace
+
+void to_json(nlohmann::ordered_json& out, const Skill& skill) { out = WriteKeys(skill, SaveKeys<Skill>(kSkillKeys)); }
+
+void from_json(const nlohmann::json& in, Skill& skill) { ReadKeys(in, skill, SaveKeys<Skill>(kSkillKeys)); }
 
 }  // namespace quintet

@@ -28,7 +28,7 @@ private:
     const SkillDataConfig* m_SkillDataConfig = nullptr;
 };
 
-void to_json(nlohmann::json& out, const Skill& skill);
+void to_json(nlohmann::ordered_json& out, const Skill& skill);
 void from_json(const nlohmann::json& in, Skill& skill);
 
 }  // namespace quintet

@@ -1,6 +1,7 @@
 #include "profile/talents/TalentTrainer.h"
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "data/GameData.h"
 #include "profile/faces/ProfileSaver.h"
 #include "profile/tables/ProfileTables.h"
@@ -43,8 +44,8 @@ bool TalentTrainer::Upgrade(ClassSkillTree& tree, int nodeID) {
     m_Wallet.ConsumeExp(GetSkillPointPrice(tree, node));
     m_Wallet.ConsumeGold(GetGoldPrice(tree, node));
     tree.AddPointToSkill(nodeID, 1);
-    EventManager::TriggerEvent("UpdateSkillInfor");
-    EventManager::TriggerEvent("UpdateHero");
+    EventManager::TriggerEvent(Messages::UpdateSkillInfor);
+    EventManager::TriggerEvent(Messages::UpdateHero);
     m_Saver.SaveDataToLocal(false);
     return true;
 }
@@ -56,8 +57,8 @@ int TalentTrainer::ResetTree(ClassSkillTree& tree) {
     tree.Reset();
     tree.UpdateSkillTreeBonusStats();
     if (refund > 0) m_Wallet.AddSkillPoint(refund, true);
-    EventManager::TriggerEvent("UpdateSkillInfor");
-    EventManager::TriggerEvent("UpdateHero");
+    EventManager::TriggerEvent(Messages::UpdateSkillInfor);
+    EventManager::TriggerEvent(Messages::UpdateHero);
     return refund;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "host/object/GameObject.h"
 #include "host/log/Log.h"
 #include "host/storage/PlayerPrefs.h"
@@ -70,7 +71,7 @@ void TutorialManager::Mark(TutorialStep step) {
         m_TutorialClickCallback = nullptr;
         callback();
     }
-    EventManager::TriggerEvent("CheckTutorial");
+    EventManager::TriggerEvent(Messages::CheckTutorial);
 }
 
 void TutorialManager::SaveUnlockTutorial(TutorialStep step) { host::PlayerPrefs::SetInt(FlagKey(step), 1); }

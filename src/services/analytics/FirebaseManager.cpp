@@ -4,6 +4,7 @@
 
 #include "core/DateText.h"
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "host/object/GameObject.h"
 #include "host/log/Log.h"
 #include "host/object/Ref.h"
@@ -97,7 +98,7 @@ void FirebaseManager::OnActivated(const platform::TaskResult<bool>& result) {
 
 void FirebaseManager::OnRemoteConfigReady() {
     host::Log::Info("---------------------Update All RemoteConfigs----------------------");
-    EventManager::AddEventNextFrame([] { EventManager::TriggerEvent("UpdateRemoteConfigs"); });
+    EventManager::AddEventNextFrame([] { EventManager::TriggerEvent(Messages::UpdateRemoteConfigs); });
     m_FetchDone = true;
 }
 

@@ -41,7 +41,7 @@ protected:
     // The save written before the app closes, read back `seconds` later.
     BossFightData Restart(double seconds) {
         boss.SaveData();
-        const nlohmann::json saved = boss;
+        const nlohmann::json saved = nlohmann::ordered_json(boss);
         host::Clock::Advance(seconds);
         BossFightData back;
         from_json(saved, back);
@@ -165,18 +165,18 @@ TEST_F(BossFightDataTest, NullEmptyOrOutOfRangeTimeReadsAsZeroAndAnUnknownBossBe
 
 TEST_F(BossFightDataTest, ResetAndSaveForm) {
     BossFightData fresh;
-    EXPECT_EQ(nlohmann::json(fresh).dump(),
-              R"({"c":1,"dt":"","f":0,"h":"0","i":0,"l":0,"m":"0","r":1,"rw":[],"s":0,"t":null,"tt":0})");
+    EXPECT_EQ(nlohmann::ordered_json(fresh).dump(),
+              R"({"i":0,"c":1,"r":1,"l":0,"f":0,"tt":0,"h":"0","m":"0","t":null,"dt":"","s":0,"rw":[]})");
     Offer();
     Accept(BigNumber(2, 2));
     boss.SaveData();
-    const nlohmann::json saved = boss;
+    const nlohmann::json saved = nlohmann::ordered_json(boss);
     EXPECT_EQ(saved["t"], "3600");
     EXPECT_EQ(saved["dt"], "03/07/2026 14:05:09");
     EXPECT_EQ(saved["m"], "2M");
     BossFightData back;
     from_json(saved, back);
-    EXPECT_EQ(nlohmann::json(back), saved);
+    EXPECT_EQ(nlohmann::json(nlohmann::ordered_json(back)), saved);
 
     boss.Reset();
     EXPECT_EQ(boss.c, Class::NONE);

@@ -198,9 +198,9 @@ TEST_F(EquipmentDataManagerTest, LoadRetypesItemsByKindAndRebuildsTheLists) {
     EXPECT_EQ(inventory.GetItems(Class::WARRIOR, EquipmentType::WEAPON).size(), 1u);
     EXPECT_EQ(inventory.nid, 9) << "held ids are never handed out again";
 
-    EXPECT_EQ(nlohmann::json(inventory).dump(),
-              R"({"eq":[{"et":2,"id":1,"iv":3,"l":4,"p":6,"r":2,"rc":3},{"et":3,"id":1,"iv":5,"l":0,"p":0,"r":1,"rc":0},)"
-              R"({"et":7,"id":1,"iv":9,"l":0,"p":0,"r":1,"rc":0}],"nid":9})");
+    EXPECT_EQ(nlohmann::ordered_json(inventory).dump(),
+              R"({"eq":[{"iv":3,"id":1,"l":4,"r":2,"p":6,"rc":3,"et":2},{"iv":5,"id":1,"l":0,"r":1,"p":0,"rc":0,"et":3},)"
+              R"({"iv":9,"id":1,"l":0,"r":1,"p":0,"rc":0,"et":7}],"nid":9})");
 
     EquipmentDataManager empty;
     from_json(nlohmann::json::parse(R"({"eq":null,"nid":null})"), empty);

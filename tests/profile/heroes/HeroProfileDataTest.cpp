@@ -194,12 +194,12 @@ TEST_F(HeroProfileDataTest, SaveFormRoundTripsAndKeepsConstructionValuesForMissi
     hero.p = 9;
     hero.AddStone(1, 2);
     hero.iw = 4;
-    const nlohmann::json saved = hero;
+    const nlohmann::json saved = nlohmann::ordered_json(hero);
     EXPECT_EQ(saved.dump(), R"({"cid":1,"clt":1,"ia":0,"ib":0,"ih":0,"iw":4,"lv":42,"p":9,"rk":3,"sd":[0,0,1],)"
                             R"("sk":[1,2,3,0,0],"ul":1})");
     HeroProfileData back;
     from_json(saved, back);
-    EXPECT_EQ(nlohmann::json(back), saved);
+    EXPECT_EQ(nlohmann::json(nlohmann::ordered_json(back)), saved);
 
     HeroProfileData partial;
     from_json(nlohmann::json::parse(R"({"cid":2,"rk":null,"zz":5,"sd":null})"), partial);

@@ -47,7 +47,7 @@ TEST_F(HeroRecordListTest, LoadLinksFilesAndDropsASecondRecordOfOneHero) {
     EXPECT_EQ(hero.lv, 1) << "the first record is the one kept";
     EXPECT_EQ(hero.sk.size(), 5u);
     EXPECT_EQ(inventory.GetWeapon(1)->GetOwner(), &hero) << "loading marks the worn items";
-    EXPECT_EQ(nlohmann::json(heroes).size(), 2u);
+    EXPECT_EQ(nlohmann::ordered_json(heroes).size(), 2u);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ protected:
 
     // The save written, the app closed for `seconds`, the save read again.
     MineManager Restart(double seconds) {
-        const nlohmann::json saved = mines;
+        const nlohmann::json saved = nlohmann::ordered_json(mines);
         host::Clock::Advance(seconds);
         MineManager reloaded;
         from_json(saved, reloaded);
@@ -166,7 +166,7 @@ TEST_F(MineTest, AFloorTakesTheHerosCurrentLevelFromTheRecords) {
 
 TEST_F(MineTest, SaveFormRoundTripsWithNullAndMissingKeys) {
     mines.AddHeroToMine(1, Class::WARRIOR, 2);
-    const nlohmann::json saved = mines;
+    const nlohmann::json saved = nlohmann::ordered_json(mines);
     EXPECT_EQ(saved.dump(), R"({"mds":[{"at":"03/07/2026 14:05:09","dt":"3600","ha":[{"cl":1,"id":1,"lv":10}],)"
                             R"("id":2,"ms":1,"wt":0}]})");
     MineData fresh;
@@ -174,7 +174,7 @@ TEST_F(MineTest, SaveFormRoundTripsWithNullAndMissingKeys) {
     EXPECT_FALSE(fresh.at.has_value());
     EXPECT_EQ(fresh.dt, "0") << "a missing key keeps the construction value";
     EXPECT_EQ(fresh.ms, MineStatus::EMPTY);
-    EXPECT_EQ(nlohmann::json(fresh).dump(), R"({"at":null,"dt":"0","ha":[],"id":3,"ms":0,"wt":0})");
+    EXPECT_EQ(nlohmann::ordered_json(fresh).dump(), R"({"id":3,"ms":0,"at":null,"dt":"0","wt":0,"ha":[]})");
 }
 
 }  // namespace

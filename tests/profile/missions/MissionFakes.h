@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "host/engine/Engine.h"
 #include "host/object/GameObject.h"
 #include "profile/missions/achievements/AchievementRecord.h"
@@ -181,7 +182,7 @@ public:
     MissionFixtureBase() {
         host::GameObject::Create("EventManager").AddComponent<EventManager>();
         listener = &host::GameObject::Create("Listener").AddComponent<Counter>();
-        for (const char* name : {"UpdateQuest", "CheckQuestOrAchievementClaim", "UpdateQuestStreak", "CheckTutorial"}) {
+        for (std::string_view name : {Messages::UpdateQuest, Messages::CheckQuestOrAchievementClaim, Messages::UpdateQuestStreak, Messages::CheckTutorial}) {
             EventManager::StartListening(name, *listener, [this, name] { ++messages[name]; });
         }
     }
@@ -189,7 +190,7 @@ public:
 
     host::Engine engine;
     Counter* listener = nullptr;
-    std::map<std::string, int> messages;
+    std::map<std::string_view, int> messages;
 };
 
 }  // namespace quintet::test

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "data/GameData.h"
 #include "host/engine/Engine.h"
 #include "host/log/Log.h"
@@ -23,10 +26,11 @@ namespace quintet::test {
 // Counts the messages a test listens for.
 struct MessageCounter final : host::Component {
     std::vector<std::string> heard;
-    void Listen(const std::vector<std::string>& names) {
-        for (const std::string& name : names) EventManager::StartListening(name, *this, [this, name] { heard.push_back(name); });
+    void Listen(std::initializer_list<std::string_view> names) {
+        for (std::string_view name : names)
+            EventManager::StartListening(name, *this, [this, name] { heard.emplace_back(name); });
     }
-    int Count(const std::string& name) const {
+    int Count(std::string_view name) const {
         return static_cast<int>(std::count(heard.begin(), heard.end(), name));
     }
 };

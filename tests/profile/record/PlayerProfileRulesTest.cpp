@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PlayerProfileFixture.h"
+#include "core/Messages.h"
 #include "data/GameData.h"
 #include "host/engine/Seam.h"
 #include "profile/faces/MissionNotifier.h"
@@ -20,8 +21,8 @@ class ProfileRulesTest : public PlayerProfileTest {
 protected:
     ProfileRulesTest() {
         StartGame();
-        m_Messages->Listen({"UpdateGold", "UpdateEXP", "UpdateDust", "UpdateLuckyStone", "LevelUp", "CheckTutorial",
-                            "UpdateWinStreak", "UpdateHeroSort", "UpdateHero", "ResetDaily", "UpdateAdsPackage"});
+        m_Messages->Listen({Messages::UpdateGold, Messages::UpdateEXP, Messages::UpdateDust, Messages::UpdateLuckyStone, Messages::LevelUp, Messages::CheckTutorial,
+                            Messages::UpdateWinStreak, Messages::UpdateHeroSort, Messages::UpdateHero, Messages::ResetDaily, Messages::UpdateAdsPackage});
     }
     // The profile's events go to the log instead of the missions.
     PlayerProfile& Watched() {
@@ -37,28 +38,28 @@ int Id(MissionTargetID id) { return static_cast<int>(id); }
 TEST_F(ProfileRulesTest, CurrencyOperationsRaiseTheirMessagesAndMissionEvents) {
     PlayerProfile& p = Watched();
     p.AddGold(BigNumber(500), false);
-    EXPECT_EQ(m_Messages->Count("UpdateGold"), 0);
+    EXPECT_EQ(m_Messages->Count(Messages::UpdateGold), 0);
     p.AddGold(BigNumber(500), true);
-    EXPECT_EQ(m_Messages->Count("UpdateGold"), 1);
+    EXPECT_EQ(m_Messages->Count(Messages::UpdateGold), 1);
     EXPECT_EQ(p.igc, BigNumber(1000).Normalize().ToString());
     p.ConsumeGold(BigNumber(5000));  // too little: nothing taken, still the message
     EXPECT_EQ(p.GetGold().ToString(), BigNumber(1000).Normalize().ToString());
-    EXPECT_EQ(m_Messages->Count("UpdateGold"), 2);
+    EXPECT_EQ(m_Messages->Count(Messages::UpdateGold), 2);
     p.AddSkillPoint(BigNumber(30), true);
     p.ConsumeExp(BigNumber(40));
     EXPECT_EQ(p.ex, "30");
-    EXPECT_EQ(m_Messages->Count("UpdateEXP"), 2);
+    EXPECT_EQ(m_Messages->Count(Messages::UpdateEXP), 2);
     p.AddEssence(BigNumber(12.7), true);
     p.ConsumeEssence(BigNumber(2.7), false);
     EXPECT_EQ(p.es, "10");
-    EXPECT_EQ(m_Messages->Count("UpdateDust"), 1);
+    EXPECT_EQ(m_Messages->Count(Messages::UpdateDust), 1);
     p.AddGem(10);
     p.ConsumeGem(11);
     EXPECT_EQ(p.GetGem(), 10);
     p.AddLuckyStone(3, true);
     p.ConsumeLuckyStone(1, false);
     EXPECT_EQ(p.GetLuckyStone(), 2);
-    EXPECT_EQ(m_Messages->Count("UpdateLuckyStone"), 1);
+    EXPECT_EQ(m_Messages->Count(Messages::UpdateLuckyStone), 1);
     const std::vector<std::pair<int, std::string>> expected = {{Id(MissionTargetID::COLLECT_GOLD), "500"},
                                                                {Id(MissionTargetID::COLLECT_GOLD), "500"},
                                                                {Id(MissionTargetID::COLLECT_EXP), "30"},
@@ -77,8 +78,8 @@ TEST_F(ProfileRulesTest, LevelProgressOpensSlotsAndTheStarterWindowOnlyOnFirstWi
     EXPECT_EQ(p.wv, 6);
     EXPECT_EQ(p.GetLineUp(3)->cid, 0);
     EXPECT_EQ(m_Events.events.size(), 1u);
-    EXPECT_EQ(m_Messages->Count("LevelUp"), 1);
-    EXPECT_EQ(m_Messages->Count("CheckTutorial"), 1);
+    EXPECT_EQ(m_Messages->Count(Messages::LevelUp), 1);
+    EXPECT_EQ(m_Messages->Count(Messages::CheckTutorial), 1);
     for (int k = 0; k < 5; ++k) p.LevelUp();
     EXPECT_TRUE(p.IsInStarterPackTime());  // level 10 passed
     p.WaveDown();
@@ -113,7 +114,7 @@ TEST_F(ProfileRulesTest, HeroPiecesUnlockLevelRankAndTheLineUp) {
     ASSERT_NE(p.GetHeroProfile(2, Class::RANGER), nullptr);
     EXPECT_FALSE(p.IsUnlockedHero(2, Class::RANGER));
     EXPECT_TRUE(p.HasAnyHeroToUnlock(Class::RANGER));
-    EXPECT_EQ(m_Messages->Count("UpdateHeroSort"), 1);
+    EXPECT_EQ(m_Messages->Count(Messages::UpdateHeroSort), 1);
     const std::string before = SavedText();
     p.UnlockHero(2, Class::RANGER, true, true);
     EXPECT_EQ(p.GetHeroPiece(2, Class::RANGER), 2);
@@ -125,7 +126,7 @@ TEST_F(ProfileRulesTest, HeroPiecesUnlockLevelRankAndTheLineUp) {
     EXPECT_EQ(p.GetHeroProfile(2, Class::RANGER)->lv, 2);
     EXPECT_EQ(p.alh, 1);
     EXPECT_EQ(m_Events.events.size(), 2u);
-    EXPECT_EQ(m_Messages->Count("UpdateHero"), 1);
+    EXPECT_EQ(m_Messages->Count(Messages::UpdateHero), 1);
     p.LevelupHero(9, Class::PRIEST);  // no record: nothing, logged
     p.RankUpHero(9, Class::PRIEST);
     EXPECT_EQ(p.alh, 1);
@@ -205,7 +206,7 @@ TEST_F(ProfileRulesTest, DayChangeAtMidnightAtTheYearsEndAndWithTheClockSetBack)
     host::Clock::Set(host::MakeDateTime(2025, 5, 11, 0, 0, 1));
     m_Engine->RunFrames(3);
     EXPECT_EQ(p.td, day + 1);
-    EXPECT_EQ(m_Messages->Count("ResetDaily"), 1);
+    EXPECT_EQ(m_Messages->Count(Messages::ResetDaily), 1);
     EXPECT_EQ(p.hip, 4);
     EXPECT_EQ(p.pd, "05/11/2025 00:00:01");
     // Set back a day: nothing until the clock passes the saved day.
@@ -328,7 +329,7 @@ TEST_F(ProfileRulesTest, AdOfferLaddersAndAdQuests) {
     EXPECT_FALSE(p.GetAdsQuestNormalBox()->IsLimited());
     EXPECT_TRUE(p.GetAdsQuestNormalBox()->IsReadyToWatch());
     EXPECT_EQ(p.GetGoldAdsPackage()->ci, 0);
-    EXPECT_GE(m_Messages->Count("UpdateAdsPackage"), 1);
+    EXPECT_GE(m_Messages->Count(Messages::UpdateAdsPackage), 1);
 }
 
 TEST_F(ProfileRulesTest, TheDailySaleAndTheStarterOfferRotation) {

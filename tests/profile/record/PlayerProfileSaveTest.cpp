@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -138,6 +139,58 @@ TEST_F(ProfileSaveTest, RepairsIndexesIntoRange) {
     EXPECT_EQ(p.es, "0");
     EXPECT_EQ(p.v, 1);
     EXPECT_EQ(m_Manager->corruptSaveKey(), "");
+}
+
+// A value out of range inside a nested record is brought into range with one warning line; the
+// player keeps the rest of the save.
+TEST_F(ProfileSaveTest, NestedValuesOutOfRangeAreRepairedWithOneWarningEach) {
+    struct Case {
+        std::string path;  // JSON pointer of the damaged value; "/hero/" is the warrior's record
+        json read;
+        std::string warning;
+        std::function<int(PlayerProfile&)> kept;
+        int expected;
+    };
+    const auto hero = [](PlayerProfile& p) -> HeroProfileData& { return *p.GetHeroProfile(1, Class::WARRIOR); };
+    const std::vector<Case> cases = {
+        {"/hero/lv", 5000, R"(hero 1 of class 1: "lv" of 5000 read as 100)", [&](auto& p) { return hero(p).lv; }, 100},
+        {"/hero/lv", -3, R"(hero 1 of class 1: "lv" of -3 read as 1)", [&](auto& p) { return hero(p).lv; }, 1},
+        {"/hero/rk", 9, R"(hero 1 of class 1: "rk" of 9 read as 5)", [&](auto& p) { return hero(p).rk; }, 5},
+        {"/hero/p", -5, R"(hero 1 of class 1: "p" of -5 read as 0)", [&](auto& p) { return hero(p).p; }, 0},
+        {"/hero/sk/1", 50, R"(hero 1 of class 1: "sk[1]" of 50 read as 10)",
+         [&](auto& p) { return hero(p).sk[1]; }, 10},
+        {"/hero/sk/0", -1, R"(hero 1 of class 1: "sk[0]" of -1 read as 0)", [&](auto& p) { return hero(p).sk[0]; }, 0},
+        {"/sd/0/a", -3, R"(stone 3: "a" of -3 read as 0)", [](auto& p) { return p.GetStoneAmount(3); }, 0},
+        {"/ws", -4, R"("ws" of -4 read as 0)", [](auto& p) { return p.ws; }, 0},
+    };
+    StartGame();
+    Profile().AddStoneToInventory(3, 4);
+    Profile().AddGem(77);
+    Profile().SaveDataToLocal(false);
+    const json base = json::parse(SavedText());
+    std::size_t warrior = 0;
+    while (warrior < base["scpd"].size() && !(base["scpd"][warrior]["cid"] == 1 && base["scpd"][warrior]["clt"] == 1))
+        ++warrior;
+    ASSERT_LT(warrior, base["scpd"].size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " = " + c.read.dump());
+        std::string path = c.path;
+        if (path.starts_with("/hero/")) path.replace(0, 6, "/scpd/" + std::to_string(warrior) + "/");
+        json text = base;
+        text[json::json_pointer(path)] = c.read;
+        host::PlayerPrefs::SetString(PlayerProfile::kSaveKey, text.dump());
+        host::Destroy(m_Manager->gameObject());
+        m_Engine->RunFrame();
+        m_Capture->Clear();
+        StartGame();
+        EXPECT_EQ(m_Manager->corruptSaveKey(), "");
+        EXPECT_EQ(c.kept(Profile()), c.expected);
+        EXPECT_EQ(Profile().GetGem(), 77) << "the rest of the save is kept";
+        int lines = 0;
+        for (const auto& entry : m_Capture->Entries())
+            if (entry.text.find("PlayerProfile: " + c.warning) != std::string::npos) ++lines;
+        EXPECT_EQ(lines, 1) << c.warning;
+    }
 }
 
 TEST_F(ProfileSaveTest, ACorruptSaveIsKeptAsideAndNeverOverwritten) {

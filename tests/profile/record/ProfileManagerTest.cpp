@@ -1,5 +1,6 @@
 #include "PlayerProfileFixture.h"
 #include "host/engine/Seam.h"
+#include "core/Messages.h"
 #include "host/input/Input.h"
 #include "host/time/Time.h"
 #include "profile/missions/achievements/AchievementManager.h"
@@ -43,10 +44,10 @@ TEST_F(ProfileManagerTest, AutoSkipFollowsTheRemoteValueOnceItArrives) {
     remote.value = 1.0;
     EXPECT_FALSE(manager.IsAutoSkipWinLose);
     auto reader = host::Seam<RemoteValues>::Register(remote);
-    EventManager::TriggerEvent("UpdateRemoteConfigs");
+    EventManager::TriggerEvent(Messages::UpdateRemoteConfigs);
     EXPECT_TRUE(manager.IsAutoSkipWinLose);
     remote.value = 2.0;
-    EventManager::TriggerEvent("UpdateRemoteConfigs");
+    EventManager::TriggerEvent(Messages::UpdateRemoteConfigs);
     EXPECT_FALSE(manager.IsAutoSkipWinLose);
 }
 

@@ -44,7 +44,7 @@ TEST_F(StoneTest, StacksLoadWithoutIdZeroAndVanishWhenEmptied) {
     stones.ConsumeStoneFromInventory(9, 1);
     stones.AddStoneToInventory(1, 1);
     EXPECT_EQ(stones.sd.back().i, 1) << "a new stack goes to the end";
-    EXPECT_EQ(nlohmann::json(stones.sd).dump(), R"([{"a":1,"i":3},{"a":1,"i":1}])");
+    EXPECT_EQ(nlohmann::ordered_json(stones.sd).dump(), R"([{"i":3,"a":1},{"i":1,"a":1}])");
 }
 
 TEST_F(StoneTest, SocketSwapAndUnsocketKeepTheTotalAndTheBonus) {

@@ -141,7 +141,7 @@ TEST_F(TalentTreeTest, ResetForGemsGivesBackTheSkillPointsPaid) {
 TEST_F(TalentTreeTest, SaveFormRoundTrips) {
     tree.AddPointToSkill(4, 2);
     tree.AddPointToSkill(1, 1);
-    const nlohmann::json saved = tree;
+    const nlohmann::json saved = nlohmann::ordered_json(tree);
     EXPECT_EQ(saved.dump(), R"({"cl":1,"sk":[{"id":4,"p":2},{"id":1,"p":1}]})");
     ClassSkillTree back;
     from_json(nlohmann::json::parse(R"({"cl":1,"sk":[{"id":4,"p":2},{"id":1,"p":1,"x":0},{"p":3}],"y":1})"), back);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "profile/missions/MissionFakes.h"
+#include "core/Messages.h"
 #include "host/log/LogCapture.h"
 #include "host/storage/PlayerPrefs.h"
 
@@ -80,7 +81,7 @@ TEST_F(TutorialManagerTest, NewPlayerWalksTheStepsInOrder) {
         tutorial->Mark(step);
     }
     EXPECT_EQ(order, (std::vector<int>{1, 2, 4, 7, 5, 6, 11, 9, 10}));
-    EXPECT_EQ(messages["CheckTutorial"], 7);  // one per marked tap
+    EXPECT_EQ(messages[Messages::CheckTutorial], 7);  // one per marked tap
     EXPECT_EQ(host::PlayerPrefs::GetInt("KEY_START_FIGHT"), 1);
     EXPECT_EQ(host::PlayerPrefs::GetInt("KEY_UNLOCK_HERO_SKILL"), 1);
 }

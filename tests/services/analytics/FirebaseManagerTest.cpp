@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Messages.h"
 #include "data/Keys.h"
 #include "host/log/LogCapture.h"
 #include "services/remote/SDKKeys.h"
@@ -22,7 +23,7 @@ protected:
     // Counts "UpdateRemoteConfigs" and the frame of each.
     void ListenForUpdates() {
         Reader& reader = host::GameObject::Create("Reader").AddComponent<Reader>();
-        EventManager::StartListening("UpdateRemoteConfigs", reader, [this] { updates.push_back(frame); });
+        EventManager::StartListening(Messages::UpdateRemoteConfigs, reader, [this] { updates.push_back(frame); });
     }
 
     void RunFrames(int count) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "data/TextFormat.h"
 #include "host/log/Log.h"
 #include "profile/missions/achievements/AchievementLevels.h"
@@ -52,7 +53,7 @@ void Achievement::onCollect(const std::string& info) {
     }
     const int before = collected;
     collected = ReadCounter();
-    if (before < targetNum && collected >= targetNum) EventManager::TriggerEvent("CheckQuestOrAchievementClaim");
+    if (before < targetNum && collected >= targetNum) EventManager::TriggerEvent(Messages::CheckQuestOrAchievementClaim);
 }
 
 float Achievement::getProgress() const {

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
+#include "data/SaveKeys.h"
 #include "host/log/Log.h"
 #include "profile/missions/daily/DailyQuestRecord.h"
 #include "profile/faces/ProfileSaver.h"
@@ -72,7 +74,7 @@ void DailyQuest::OnCollect(BigNumber amount) {
     if (IsCompleted()) return;
     Quest::OnCollect(amount);
     WriteBack();
-    EventManager::TriggerEvent("UpdateQuest");
+    EventManager::TriggerEvent(Messages::UpdateQuest);
 }
 
 void DailyQuest::Claim() {
@@ -110,19 +112,30 @@ std::shared_ptr<DailyQuest> DailyQuest::ReloadQuest(const DailyQuest& saved) {
     return quest;
 }
 
-void DailyQuest::WriteSave(nlohmann::json& out) const {
+namespace {
+
+// The keys a daily quest saves after those of every quest.
+constexpr SaveKey<DailyQuest> kDailyKeys[] = {
+    Key<&DailyQuest::iud>("iud", SaveKind::Number),
+    Key<&DailyQuest::r>("r", SaveKind::Number),
+};
+
+}  // namespace
+
+void DailyQuest::WriteSave(nlohmann::ordered_json& out) const {
     Quest::WriteSave(out);
-    out["iud"] = iud;
-    out["r"] = r;
+    WriteKeys(*this, SaveKeys<DailyQuest>(kDailyKeys), out);
 }
 
 void DailyQuest::ReadSave(const nlohmann::json& in) {
     Quest::ReadSave(in);
-    if (auto it = in.find("iud"); it != in.end() && !it->is_null()) it->get_to(iud);
-    if (auto it = in.find("r"); it != in.end() && !it->is_null()) it->get_to(r);
+    ReadKeys(in, *this, SaveKeys<DailyQuest>(kDailyKeys));
 }
 
-void to_json(nlohmann::json& out, const DailyQuest& quest) { quest.WriteSave(out); }
+void to_json(nlohmann::ordered_json& out, const DailyQuest& quest) {
+    out = nlohmann::ordered_json::object();
+    quest.WriteSave(out);
+}
 
 void from_json(const nlohmann::json& in, DailyQuest& quest) {
     DailyQuest read(quest);

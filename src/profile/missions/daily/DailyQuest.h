@@ -34,7 +34,7 @@ public:
     static std::shared_ptr<DailyQuest> ReloadQuest(const DailyQuest& saved);
     void CopyDailySavedFrom(const DailyQuest& other);
 
-    void WriteSave(nlohmann::json& out) const override;
+    void WriteSave(nlohmann::ordered_json& out) const override;
     void ReadSave(const nlohmann::json& in) override;
 
     int iud = 0;
@@ -50,7 +50,7 @@ private:
     Counting m_Counting = Counting::AMOUNT_AS_INT;
 };
 
-void to_json(nlohmann::json& out, const DailyQuest& quest);
+void to_json(nlohmann::ordered_json& out, const DailyQuest& quest);
 void from_json(const nlohmann::json& in, DailyQuest& quest);
 
 }  // namespace quintet

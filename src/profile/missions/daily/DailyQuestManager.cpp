@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 #include "profile/missions/daily/DailyQuestRecord.h"
@@ -42,8 +43,8 @@ DailyQuestManager::DailyQuestManager(DailyQuestRecord& record, ProfileSaver& sav
     host::GameObject& owner = host::GameObject::Create("DailyQuestManager");
     host::DontDestroyOnLoad(owner);
     auto& component = owner.AddComponent<DailyQuestBusOwner>();
-    EventManager::StartListening("UpdateQuest", component, [this] { UpdateQuest(); });
-    EventManager::StartListening("UpdateQuestReward", component, [this] { UpdateDailyQuestReward(); });
+    EventManager::StartListening(Messages::UpdateQuest, component, [this] { UpdateQuest(); });
+    EventManager::StartListening(Messages::UpdateQuestReward, component, [this] { UpdateDailyQuestReward(); });
     m_BusListener = owner;
 }
 
@@ -192,7 +193,7 @@ void DailyQuestManager::ClaimDailyQuest(int subID) {
         case 8: m_Record.AddEpicBox(1); break;
         default: break;
     }
-    EventManager::TriggerEvent("UpdateQuestStreak");
+    EventManager::TriggerEvent(Messages::UpdateQuestStreak);
 }
 
 int DailyQuestManager::GetTotalCompletedQuest() const {

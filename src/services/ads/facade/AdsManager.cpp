@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "host/object/GameObject.h"
 #include "host/storage/PlayerPrefs.h"
 #include "host/time/Time.h"
@@ -32,7 +33,7 @@ UnitAdManager::AdChecking Check(AdsManager& facade, Read read) {
 
 void AdsManager::AwakeSingleton() {
     host::DontDestroyOnLoad(gameObject());
-    EventManager::StartListening("UpdateRemoteConfigs", *this, [this] { UpdateRemoteConfigs(); });
+    EventManager::StartListening(Messages::UpdateRemoteConfigs, *this, [this] { UpdateRemoteConfigs(); });
     SetRemoveAds(host::PlayerPrefs::GetInt(kRemoveAdsKey, 0) == 1);
     IsFirstOpen = host::PlayerPrefs::GetInt(kFirstOpenKey, 0) == 0;
     host::PlayerPrefs::SetInt(kFirstOpenKey, 1);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "profile/missions/MissionFakes.h"
+#include "core/Messages.h"
 #include "host/log/LogCapture.h"
 #include "profile/missions/achievements/AchievementLevels.h"
 #include "profile/missions/achievements/PassedLevelAchievement.h"
@@ -152,7 +153,7 @@ TEST_F(AchievementTest, EventsRaiseTheOwnCountersAndAnnounceTheTarget) {
     EXPECT_EQ(profile.akb, 1);
     EXPECT_EQ(Find(3)->collected, 1);
     EXPECT_TRUE(Find(3)->IsCompleted());
-    EXPECT_EQ(messages["CheckQuestOrAchievementClaim"], 1);
+    EXPECT_EQ(messages[Messages::CheckQuestOrAchievementClaim], 1);
     manager.Notify(MissionTargetID::CHALLENGE_BOSS_TIME, "1");
     EXPECT_EQ(profile.abfk, 1);
     EXPECT_TRUE(Find(9)->IsCompleted());
@@ -176,7 +177,7 @@ TEST_F(AchievementTest, ClaimMovesToTheNextLevelWhichMayBeClaimableAtOnce) {
     manager.Load();
     auto kills = Find(2);
     ASSERT_TRUE(kills->IsCompleted());
-    const int before = messages["CheckQuestOrAchievementClaim"];
+    const int before = messages[Messages::CheckQuestOrAchievementClaim];
     const auto granted = manager.ClaimAchievement(*kills, &profile);
     ASSERT_TRUE(granted);
     EXPECT_EQ(granted->item, Item::GEM);
@@ -186,7 +187,7 @@ TEST_F(AchievementTest, ClaimMovesToTheNextLevelWhichMayBeClaimableAtOnce) {
     EXPECT_EQ(kills->targetNum, 100);
     EXPECT_FALSE(kills->isClaimed);
     EXPECT_TRUE(kills->IsCompleted());
-    EXPECT_EQ(messages["CheckQuestOrAchievementClaim"], before);
+    EXPECT_EQ(messages[Messages::CheckQuestOrAchievementClaim], before);
     // Not claimable: nothing happens.
     EXPECT_FALSE(manager.ClaimAchievement(*Find(3), &profile));
     EXPECT_EQ(profile.granted.size(), 1u);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "profile/missions/MissionFakes.h"
+#include "core/Messages.h"
 #include "host/log/LogCapture.h"
 #include "host/random/Random.h"
 #include "profile/missions/daily/Quest_CraftStone.h"
@@ -113,7 +114,7 @@ TEST_F(DailyQuestManagerTest, ClaimStreakGivesGiftsOnTheEvenClaims) {
         EXPECT_EQ(profile.luckyStones, s.stones) << sid;
         EXPECT_EQ(profile.epicBoxes, s.epics) << sid;
     }
-    EXPECT_EQ(messages["UpdateQuestStreak"], 8);
+    EXPECT_EQ(messages[Messages::UpdateQuestStreak], 8);
     EXPECT_EQ(profile.saves, 8);
     EXPECT_TRUE(profile.dlq[3]->IsClaimed());
     EXPECT_FALSE(manager->IsDailyQuestReadyToClaim());
@@ -139,10 +140,10 @@ TEST_F(DailyQuestManagerTest, CountingWritesBackAndStopsAtTheTarget) {
     EXPECT_EQ(kill->GetCollected(), kill->GetTargetAmount());
     EXPECT_TRUE(manager->IsDailyQuestReadyToClaim());
     const int saves = profile.saves;
-    const int updates = messages["UpdateQuest"];
+    const int updates = messages[Messages::UpdateQuest];
     manager->Notify(MissionTargetID::KILL_ENEMY, "1");  // completed: nothing, no save
     EXPECT_EQ(profile.saves, saves);
-    EXPECT_EQ(messages["UpdateQuest"], updates);
+    EXPECT_EQ(messages[Messages::UpdateQuest], updates);
     manager->Notify(MissionTargetID::KILL_ENEMY, "x");  // unreadable: dropped
     EXPECT_EQ(profile.saves, saves);
 
@@ -202,7 +203,7 @@ TEST_F(DailyQuestManagerTest, SaveFormKeepsTheDailyFields) {
     Quest_Spin quest(3, 2);
     quest.iud = 4;
     quest.Accept(ItemPackage(Item::SPIN_TICKET, 1));
-    const nlohmann::json json = static_cast<const DailyQuest&>(quest);
+    const nlohmann::json json = nlohmann::ordered_json(static_cast<const DailyQuest&>(quest));
     EXPECT_EQ(json["iud"], 4);
     EXPECT_EQ(json["r"], 2);
     EXPECT_EQ(json["qif"]["dID"], 170);
@@ -229,14 +230,14 @@ TEST_F(DailyQuestManagerTest, DescriptionsFillTheTargetExceptTheWatchQuest) {
 TEST_F(DailyQuestManagerTest, BusListenersLiveAsLongAsTheManager) {
     manager->CreateNewQuestList();
     profile.doubleReward = true;
-    EventManager::TriggerEvent("UpdateQuestReward");
+    EventManager::TriggerEvent(Messages::UpdateQuestReward);
     EXPECT_EQ(manager->GetCurrentDailyQuests()[3]->GetReward()->k, 2);
     profile.doubleReward = false;
-    EventManager::TriggerEvent("UpdateQuest");
+    EventManager::TriggerEvent(Messages::UpdateQuest);
     EXPECT_EQ(manager->GetCurrentDailyQuests()[3]->GetReward()->k, 1);
     manager.reset();
-    EventManager::TriggerEvent("UpdateQuest");  // would reach a freed manager
-    EventManager::TriggerEvent("UpdateQuestReward");
+    EventManager::TriggerEvent(Messages::UpdateQuest);  // would reach a freed manager
+    EventManager::TriggerEvent(Messages::UpdateQuestReward);
     engine.RunFrame();
     EXPECT_EQ(host::GameObject::Find("DailyQuestManager"), nullptr);
 }

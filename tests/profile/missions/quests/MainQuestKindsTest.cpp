@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "profile/missions/MissionFakes.h"
+#include "core/Messages.h"
 #include "profile/missions/quests/MainQuestTargets.h"
 #include "profile/missions/MissionGo.h"
 #include "profile/missions/quests/OwnHeroLevelQuest.h"
@@ -91,11 +92,11 @@ TEST_F(MainQuestKindsTest, CountingStopsAtTheTargetButKeepsRaisingUpdates) {
     quest->onNotify(MissionTargetID::TOTAL_SPIN_TIME, "10");  // a ten-spin
     EXPECT_EQ(quest->GetCollected(), BigNumber(5));
     EXPECT_EQ(quest->clds, "5");
-    EXPECT_EQ(messages["CheckQuestOrAchievementClaim"], 1);
+    EXPECT_EQ(messages[Messages::CheckQuestOrAchievementClaim], 1);
     quest->onNotify(MissionTargetID::TOTAL_SPIN_TIME, "1");
     quest->onNotify(MissionTargetID::KILL_ENEMY, "1");  // not its event
-    EXPECT_EQ(messages["UpdateQuest"], 2);
-    EXPECT_EQ(messages["CheckQuestOrAchievementClaim"], 1);
+    EXPECT_EQ(messages[Messages::UpdateQuest], 2);
+    EXPECT_EQ(messages[Messages::CheckQuestOrAchievementClaim], 1);
     EXPECT_TRUE(quest->IsCompleted());
     EXPECT_FLOAT_EQ(quest->GetProgress(), 1.0f);
 

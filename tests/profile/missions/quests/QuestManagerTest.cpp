@@ -6,6 +6,7 @@
 #include <set>
 
 #include "profile/missions/MissionFakes.h"
+#include "core/Messages.h"
 #include "host/random/Random.h"
 #include "profile/missions/quests/OwnHeroLevelQuest.h"
 #include "profile/missions/quests/PassedLevelQuest.h"
@@ -94,7 +95,7 @@ TEST_F(QuestManagerTest, NewPlayerStartsTheLineAndTheSkillPointLadder) {
     manager.Notify(MissionTargetID::PASSED_LEVEL, "1");
     EXPECT_TRUE(manager.AnyToClaim());
     EXPECT_FALSE(profile.spq->IsCompleted());
-    EXPECT_EQ(messages["CheckQuestOrAchievementClaim"], 1);
+    EXPECT_EQ(messages[Messages::CheckQuestOrAchievementClaim], 1);
 }
 
 TEST_F(QuestManagerTest, ClaimsWalkTheLineThenDrawRandomKinds) {
@@ -223,7 +224,7 @@ TEST_F(QuestManagerTest, SaveFormRoundTripsAndMissingKeysKeepDefaults) {
     quest.Accept(ItemPackage(Item::GEM, 20));
     quest.subPs = {5};
     quest.qif = QuestInfo{5, 77, nullptr};
-    const nlohmann::json json = quest;
+    const nlohmann::json json = nlohmann::ordered_json(quest);
     for (const char* key : {"tgID", "id", "iid", "qif", "rk", "clds", "tgs", "iclm", "rw", "sid", "subPs", "lv", "ft"}) {
         EXPECT_TRUE(json.contains(key)) << key;
     }

@@ -58,6 +58,7 @@ private:
     friend class PhysicsWorld;
     std::uint64_t m_Serial = 0;
     bool m_InSimulation = false;
+    bool m_Fresh = false;  // joined (or respawned) since the last physics step
     // Cached body lookup, checked against the world's body epoch and the transform's parent.
     mutable Rigidbody2D* m_Body = nullptr;
     mutable std::uint64_t m_BodyEpoch = 0;

@@ -51,6 +51,7 @@ PhysicsWorld& PhysicsWorld::Get() { return Engine::Current().Local<PhysicsWorld>
 // ---- membership -------------------------------------------------------------------------
 
 void PhysicsWorld::OnComponentEnabled(Component& component) {
+    ++m_LifecycleEpoch;
     if (auto* collider = dynamic_cast<Collider2D*>(&component)) {
         AddCollider(*collider);
     } else if (auto* body = dynamic_cast<Rigidbody2D*>(&component)) {
@@ -59,13 +60,18 @@ void PhysicsWorld::OnComponentEnabled(Component& component) {
     if (auto* hook = dynamic_cast<PhysicsStepHook*>(&component)) AddHook(*hook);
 }
 
-void PhysicsWorld::OnComponentDisabled(Component& component) { Forget(component); }
+void PhysicsWorld::OnComponentDisabled(Component& component) {
+    ++m_LifecycleEpoch;
+    Forget(component);
+}
 
 void PhysicsWorld::OnObjectDestroyed(GameObject& object) {
+    ++m_LifecycleEpoch;
     for (std::size_t i = 0; i < object.components().size(); ++i) Forget(*object.components()[i]);
 }
 
 void PhysicsWorld::OnObjectRespawned(GameObject& object) {
+    ++m_LifecycleEpoch;
     // A new use of the object: whatever it touched before starts afresh.
     for (const auto& component : object.components()) {
         if (auto* collider = dynamic_cast<Collider2D*>(component.get())) {
@@ -556,6 +562,22 @@ bool Overrides(Component&, Method) {
 
 }  // namespace
 
+void PhysicsWorld::FindReceivers(Collider2D& receiver, GameObject* const (&objects)[2]) {
+    for (auto& list : receiver.m_Receivers) list.clear();
+    for (std::uint32_t side = 0; side < 2; ++side) {
+        if (objects[side] == nullptr) continue;
+        const auto& components = objects[side]->components();
+        for (std::uint32_t c = 0; c < components.size(); ++c) {
+            Component& component = *components[c];
+            if (Overrides(component, &Component::OnTriggerEnter2D)) receiver.m_Receivers[0].push_back({side, c});
+            if (Overrides(component, &Component::OnTriggerExit2D)) receiver.m_Receivers[1].push_back({side, c});
+            if (Overrides(component, &Component::OnCollisionEnter2D)) receiver.m_Receivers[2].push_back({side, c});
+        }
+    }
+    receiver.m_ReceiverEpoch = m_LifecycleEpoch;
+    receiver.m_ReceiverBodyObject = objects[1];
+}
+
 void PhysicsWorld::Tell(Collider2D& receiver, Collider2D& other, const Event& event, bool receiverIsFirst) {
     if (event.type == Event::Type::TriggerExit && !Usable(receiver)) return;
     GameObject* objects[2] = {&receiver.gameObject(), nullptr};
@@ -565,35 +587,52 @@ void PhysicsWorld::Tell(Collider2D& receiver, Collider2D& other, const Event& ev
     }
     const Vector2 normal = receiverIsFirst ? event.pair.normal : -event.pair.normal;
     const Vector2 relative = receiverIsFirst ? event.pair.relativeVelocity : -event.pair.relativeVelocity;
-    for (GameObject* object : objects) {
+    const auto call = [&](GameObject& object, Component& component) {
+        GuardedCall(
+            [&] {
+                switch (event.type) {
+                    case Event::Type::TriggerEnter: component.OnTriggerEnter2D(other); break;
+                    case Event::Type::TriggerExit: component.OnTriggerExit2D(other); break;
+                    case Event::Type::CollisionEnter:
+                        component.OnCollisionEnter2D(Collision2D{other, receiver, normal, relative});
+                        break;
+                }
+            },
+            [&] { return "Physics callback of \"" + object.name() + "\" failed"; });
+    };
+    const bool exit = event.type == Event::Type::TriggerExit;
+    if (receiver.m_ReceiverEpoch != m_LifecycleEpoch || receiver.m_ReceiverBodyObject != objects[1])
+        FindReceivers(receiver, objects);
+    // The cached receivers while nothing changes; once a callback adds, enables or disables a
+    // component, the rest of the walk goes by index over the objects' components as they stand.
+    const std::uint64_t epoch = m_LifecycleEpoch;
+    std::uint32_t side = 0, from = 0;
+    bool walked = true;
+    const int callback = event.type == Event::Type::TriggerEnter ? 0 : exit ? 1 : 2;
+    for (const Collider2D::Receiver& r : receiver.m_Receivers[callback]) {
+        if (m_LifecycleEpoch != epoch) {
+            walked = false;
+            break;
+        }
+        side = r.side;
+        from = r.index + 1;
+        if (!exit && (!Usable(receiver) || !Usable(other))) return;
+        GameObject& object = *objects[r.side];
+        Component& component = *object.components()[r.index];
+        if (Live(component)) call(object, component);
+    }
+    if (walked && m_LifecycleEpoch == epoch) return;
+    for (; side < 2; ++side, from = 0) {
+        GameObject* object = objects[side];
         if (object == nullptr) continue;
-        // By index: a callback may add components.
-        for (std::size_t c = 0; c < object->components().size(); ++c) {
-            if (event.type != Event::Type::TriggerExit && (!Usable(receiver) || !Usable(other))) return;
+        for (std::size_t c = from; c < object->components().size(); ++c) {
+            if (!exit && (!Usable(receiver) || !Usable(other))) return;
             Component& component = *object->components()[c];
             if (!Live(component)) continue;
-            switch (event.type) {
-                case Event::Type::TriggerEnter:
-                    if (!Overrides(component, &Component::OnTriggerEnter2D)) continue;
-                    break;
-                case Event::Type::TriggerExit:
-                    if (!Overrides(component, &Component::OnTriggerExit2D)) continue;
-                    break;
-                case Event::Type::CollisionEnter:
-                    if (!Overrides(component, &Component::OnCollisionEnter2D)) continue;
-                    break;
-            }
-            GuardedCall(
-                [&] {
-                    switch (event.type) {
-                        case Event::Type::TriggerEnter: component.OnTriggerEnter2D(other); break;
-                        case Event::Type::TriggerExit: component.OnTriggerExit2D(other); break;
-                        case Event::Type::CollisionEnter:
-                            component.OnCollisionEnter2D(Collision2D{other, receiver, normal, relative});
-                            break;
-                    }
-                },
-                [&] { return "Physics callback of \"" + object->name() + "\" failed"; });
+            const bool takes = event.type == Event::Type::TriggerEnter  ? Overrides(component, &Component::OnTriggerEnter2D)
+                               : event.type == Event::Type::TriggerExit ? Overrides(component, &Component::OnTriggerExit2D)
+                                                                        : Overrides(component, &Component::OnCollisionEnter2D);
+            if (takes) call(*object, component);
         }
     }
 }

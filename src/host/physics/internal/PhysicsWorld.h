@@ -104,6 +104,7 @@ private:
     void Diff();
     void Deliver();
     void Tell(Collider2D& receiver, Collider2D& other, const Event& event, bool receiverIsFirst);
+    void FindReceivers(Collider2D& receiver, GameObject* const (&objects)[2]);
 
     std::vector<Collider2D*> m_Colliders;
     std::vector<Cached> m_Cache;  // parallel to m_Colliders, refreshed each step
@@ -123,6 +124,7 @@ private:
     std::array<std::uint32_t, 32> m_LayerMask;
     std::uint64_t m_Serial = 0;
     std::uint64_t m_BodyEpoch = 1;
+    std::uint64_t m_LifecycleEpoch = 1;  // counts component and object changes: receivers cached until it moves
     double m_Accumulated = 0.0;
     bool m_Delivery = false;
     FrameStepHandle m_StepHandle;

@@ -40,6 +40,10 @@ public:
     // marks live apart from the pairs, so that a step's checks touch little memory.
     bool Touch(std::uint64_t key, std::uint32_t stamp);
     std::uint32_t StampAt(std::size_t index) const { return m_Stamps[index]; }
+    // Starts reading the index where the key would be, for a lookup soon after.
+    void Prefetch(std::uint64_t key) const {
+        if (!m_Slots.empty()) __builtin_prefetch(&m_Slots[Hash(key) & (m_Slots.size() - 1)]);
+    }
     void Insert(const ContactPair& pair);
     // Removes the pair at that place of the list; the last one takes its place.
     void EraseAt(std::size_t index);

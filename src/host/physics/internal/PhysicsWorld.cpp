@@ -366,6 +366,7 @@ void PhysicsWorld::FindPairs() {
         m_Contacts.Reserve(count * 4);
         m_Events.reserve(count * 4);
         m_Enters.reserve(count * 4);
+        m_Found.reserve(count * 4);
         m_Delivering.reserve(count * 4);
     }
     // Only the layer pairs the matrix lets touch; still colliders meet each other only when
@@ -388,6 +389,7 @@ void PhysicsWorld::FindPairs() {
             }
         }
     }
+    Settle();
 }
 
 void PhysicsWorld::SweepOne(const std::vector<Entry>& list) {
@@ -447,10 +449,23 @@ void PhysicsWorld::Test(const Entry& ea, const Entry& eb) {
     }
     pair.key = (low << 32) | (high << 1) | static_cast<std::uint64_t>(kind);
     if (!trigger) Resolve(pair);
-    if (!m_Contacts.Touch(pair.key, m_Stamp)) {
+    m_Found.push_back(pair);
+}
+
+// The pairs found are looked up in the open contacts after the search, a few ahead of time, so
+// that the lookups' memory reads overlap.
+void PhysicsWorld::Settle() {
+    constexpr std::size_t kAhead = 8;
+    const std::size_t count = m_Found.size();
+    for (std::size_t i = 0; i < count && i < kAhead; ++i) m_Contacts.Prefetch(m_Found[i].key);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) m_Contacts.Prefetch(m_Found[i + kAhead].key);
+        const Pair& pair = m_Found[i];
+        if (m_Contacts.Touch(pair.key, m_Stamp)) continue;
         m_Contacts.Insert(pair);
-        m_Enters.push_back({trigger ? Event::Type::TriggerEnter : Event::Type::CollisionEnter, pair});
+        m_Enters.push_back({pair.kind == PairKind::Trigger ? Event::Type::TriggerEnter : Event::Type::CollisionEnter, pair});
     }
+    m_Found.clear();
 }
 
 void PhysicsWorld::Resolve(Pair& pair) {

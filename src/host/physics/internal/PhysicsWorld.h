@@ -99,6 +99,7 @@ private:
     void SweepTwo(const std::vector<Entry>& a, const std::vector<Entry>& b);
     void StillAgainstStill(const std::vector<Entry>& a, const std::vector<Entry>& b, bool same);
     void Test(const Entry& a, const Entry& b);
+    void Settle();
     void Resolve(Pair& pair);
     bool Stands(const Pair& pair) const;
     void Diff();
@@ -120,6 +121,7 @@ private:
     std::uint32_t m_Stamp = 0;
     std::vector<Event> m_Events;
     std::vector<Event> m_Enters;
+    std::vector<Pair> m_Found;  // this step's contacts, before they are looked up
     std::vector<Event> m_Delivering;
     std::array<std::uint32_t, 32> m_LayerMask;
     std::uint64_t m_Serial = 0;

@@ -262,12 +262,12 @@ void PhysicsWorld::Refresh() {
         if (cached.serial != collider.serial() || cached.layer != layer || cached.moving != moving) m_BucketsDirty = true;
         const WorldShape shape = collider.worldShape();
         // A still collider meets the other still ones only when something about it changed:
-        // it joined or was respawned, moved, switched its trigger flag or its body, or the
+        // it joined or was respawned, moved, switched its trigger flag, body or layer, or the
         // layer matrix changed.
         cached.changed = !moving && (collider.m_Fresh || m_MatrixChanged || cached.serial != collider.serial() ||
                                      shape.center != cached.shape.center || shape.halfSize != cached.shape.halfSize ||
                                      shape.kind != cached.shape.kind || shape.radius != cached.shape.radius ||
-                                     cached.trigger != collider.isTrigger || cached.body != body);
+                                     cached.trigger != collider.isTrigger || cached.body != body || cached.layer != layer);
         collider.m_Fresh = false;
         m_AnyStillChanged = m_AnyStillChanged || cached.changed;
         cached.shape = shape;

@@ -20,7 +20,8 @@ struct ContactPair {
     Collider2D* second = nullptr;
     Vector2 normal;            // from second toward first, for solid contacts
     Vector2 relativeVelocity;  // first's minus second's
-    std::uint32_t stamp = 0;   // the step that last found it
+    std::uint32_t stamp = 0;   // the step that first found it
+    bool still = false;        // neither side on a moving body: it may stand untested
 };
 
 // The open contacts: a dense list and an open-addressing index by key (linear probing,

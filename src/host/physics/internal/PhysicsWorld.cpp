@@ -284,6 +284,7 @@ void PhysicsWorld::Refresh() {
 
 // A contact of two still colliders, neither of which changed, stands as it was.
 bool PhysicsWorld::Stands(const Pair& pair) const {
+    if (!pair.still) return false;
     const Cached& a = m_Cache[pair.first->m_Index];
     const Cached& b = m_Cache[pair.second->m_Index];
     return !a.moving && !b.moving && !a.changed && !b.changed;
@@ -314,6 +315,9 @@ void PhysicsWorld::RebuildBuckets() {
         std::sort(bucket.still.begin(), bucket.still.end(), byPlace);
         bucket.stillUnsorted = false;
     }
+    // A collider may have come to or left a moving body.
+    for (Pair& pair : m_Contacts.pairs())
+        pair.still = !m_Cache[pair.first->m_Index].moving && !m_Cache[pair.second->m_Index].moving;
     m_BucketsDirty = false;
 }
 
@@ -440,7 +444,7 @@ void PhysicsWorld::Test(const Entry& ea, const Entry& eb) {
     if (trigger ? !OverlapOnly(a.shape, b.shape) : !ShapePenetration(a.shape, b.shape, normal, depth))
         return;
     const PairKind kind = trigger ? PairKind::Trigger : PairKind::Solid;
-    Pair pair{0, kind, m_Colliders[ea.proxy], m_Colliders[eb.proxy], normal, {}, m_Stamp};
+    Pair pair{0, kind, m_Colliders[ea.proxy], m_Colliders[eb.proxy], normal, {}, m_Stamp, !a.moving && !b.moving};
     std::uint64_t low = a.serial, high = b.serial;
     if (low > high) {
         std::swap(pair.first, pair.second);
@@ -455,7 +459,7 @@ void PhysicsWorld::Test(const Entry& ea, const Entry& eb) {
 // The pairs found are looked up in the open contacts after the search, a few ahead of time, so
 // that the lookups' memory reads overlap.
 void PhysicsWorld::Settle() {
-    constexpr std::size_t kAhead = 8;
+    constexpr std::size_t kAhead = 24;
     const std::size_t count = m_Found.size();
     for (std::size_t i = 0; i < count && i < kAhead; ++i) m_Contacts.Prefetch(m_Found[i].key);
     for (std::size_t i = 0; i < count; ++i) {

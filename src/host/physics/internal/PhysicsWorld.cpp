@@ -444,7 +444,7 @@ void PhysicsWorld::Test(const Entry& ea, const Entry& eb) {
     if (trigger ? !OverlapOnly(a.shape, b.shape) : !ShapePenetration(a.shape, b.shape, normal, depth))
         return;
     const PairKind kind = trigger ? PairKind::Trigger : PairKind::Solid;
-    Pair pair{0, kind, m_Colliders[ea.proxy], m_Colliders[eb.proxy], normal, {}, m_Stamp, !a.moving && !b.moving};
+    Pair pair{0, kind, m_Colliders[ea.proxy], m_Colliders[eb.proxy], normal, {}, m_Stamp};
     std::uint64_t low = a.serial, high = b.serial;
     if (low > high) {
         std::swap(pair.first, pair.second);
@@ -453,7 +453,8 @@ void PhysicsWorld::Test(const Entry& ea, const Entry& eb) {
     }
     pair.key = (low << 32) | (high << 1) | static_cast<std::uint64_t>(kind);
     if (!trigger) Resolve(pair);
-    m_Found.push_back(pair);
+    m_Found.push_back({pair.key, static_cast<std::uint32_t>(pair.first->m_Index),
+                       static_cast<std::uint32_t>(pair.second->m_Index), pair.normal, pair.relativeVelocity});
 }
 
 // The pairs found are looked up in the open contacts after the search, a few ahead of time, so
@@ -464,8 +465,12 @@ void PhysicsWorld::Settle() {
     for (std::size_t i = 0; i < count && i < kAhead; ++i) m_Contacts.Prefetch(m_Found[i].key);
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kAhead < count) m_Contacts.Prefetch(m_Found[i + kAhead].key);
-        const Pair& pair = m_Found[i];
-        if (m_Contacts.Touch(pair.key, m_Stamp)) continue;
+        const Found& found = m_Found[i];
+        if (m_Contacts.Touch(found.key, m_Stamp)) continue;
+        const bool still = !m_Cache[found.first].moving && !m_Cache[found.second].moving;
+        const auto kind = static_cast<PairKind>(found.key & 1u);
+        const Pair pair{found.key, kind, m_Colliders[found.first], m_Colliders[found.second], found.normal,
+                        found.relativeVelocity, m_Stamp, still};
         m_Contacts.Insert(pair);
         m_Enters.push_back({pair.kind == PairKind::Trigger ? Event::Type::TriggerEnter : Event::Type::CollisionEnter, pair});
     }

@@ -121,7 +121,14 @@ private:
     std::uint32_t m_Stamp = 0;
     std::vector<Event> m_Events;
     std::vector<Event> m_Enters;
-    std::vector<Pair> m_Found;  // this step's contacts, before they are looked up
+    // A contact this step found, before it is looked up: small, as most merely go on.
+    struct Found {
+        std::uint64_t key;
+        std::uint32_t first, second;  // places in m_Colliders, in the pair's order
+        Vector2 normal;
+        Vector2 relativeVelocity;
+    };
+    std::vector<Found> m_Found;
     std::vector<Event> m_Delivering;
     std::array<std::uint32_t, 32> m_LayerMask;
     std::uint64_t m_Serial = 0;

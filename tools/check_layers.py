@@ -42,6 +42,8 @@ ALLOWED_INTERNAL = {
     ("src/platform/SimulatedAdNetwork.cpp", "host/random/internal/RandomGenerator.h"),
     # The host's battle-frame benchmark reads the physics world's contact count.
     ("bench/BattleFrameBench.cpp", "host/physics/internal/PhysicsWorld.h"),
+    # The crowded battle's benchmark reads the collider and contact counts the same way.
+    ("bench/BattleStressBench.cpp", "host/physics/internal/PhysicsWorld.h"),
     # The store's benchmark measures the store itself.
     ("bench/PreferenceStoreBench.cpp", "host/storage/internal/PreferenceStore.h"),
 }

@@ -1,6 +1,8 @@
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +189,31 @@ TEST_F(TemplateLoadTest, UnitsBulletsAndPickupsCarryTheirBodiesCollidersAndAnima
         EXPECT_GT(body->mass, 0.0f) << name;
         ASSERT_NE(pickup.GetComponent<host::Collider2D>(), nullptr) << name;
         EXPECT_TRUE(host::Physics2D::GetIgnoreLayerCollision(pickup.layer, unitLayer)) << name;
+    }
+}
+
+// A dead unit gets the death push (500, 500) and lies for 3.5 s: friction between its collider
+// and the platform (the collider default) brings it to rest well inside that time.
+TEST_F(TemplateLoadTest, ACorpseGivenTheDeathPushComesToRestOnThePlatform) {
+    host::GameObject& platform = host::GameObject::Create("Platform");
+    platform.SetTag("Ground");
+    platform.transform().SetPosition({0.0f, -1.0f, 0.0f});
+    platform.AddComponent<host::BoxCollider2D>().size = {200.0f, 2.0f};
+    std::vector<host::Rigidbody2D*> bodies;
+    float x = -80.0f;
+    for (const auto* list : {&m_Prefabs->m_SubCharacterPrefabs, &m_Prefabs->m_EnemyPrefabs}) {
+        for (const host::Template* prefab : *list) {
+            host::GameObject& unit = host::Instantiate(*prefab, nullptr, {x, 0.0f, 0.0f});
+            x += 2.5f;
+            bodies.push_back(unit.GetComponent<host::Rigidbody2D>());
+        }
+    }
+    m_Engine.RunFrames(30);  // standing on the platform
+    for (host::Rigidbody2D* body : bodies) body->AddForce({500.0f, 500.0f});
+    m_Engine.RunFrames(static_cast<int>(3.5 * 60));
+    for (host::Rigidbody2D* body : bodies) {
+        EXPECT_LT(std::abs(body->velocity().x), 0.01f) << body->gameObject().name();
+        EXPECT_TRUE(body->isResting()) << body->gameObject().name();
     }
 }
 

@@ -29,6 +29,16 @@ IGNORED_LAYER_PAIRS = [
 ]
 LAYER_MATRIX = "physics/Layers"
 
+# Sorting layers are the host's one list (Background, Default, Unit, Effect, UI): units draw on
+# "Unit", bullets and coins above them on "Effect".
+UNIT_SORTING = "Unit"
+BULLET_SORTING = "Effect"
+ITEM_SORTING = "Effect"
+
+# Friction of unit colliders: against the platform's (the collider default, 0.4) it stops a
+# corpse given the death push within half a second of landing, well inside its dead time.
+UNIT_FRICTION = 0.5
+
 UNIT_MASS = 5.0
 ENEMY_MASS = 5.0
 COIN_MASS = 1.0
@@ -129,7 +139,7 @@ def _object(name):
         # friction stops a landed coin sliding
         root = {"layer": LAYERS["Pickup"], "components": [
             _body(COIN_MASS), {"type": "CircleCollider2D", "fields": {"radius": 0.15, "friction": 1.0}},
-            {"type": "SpriteRenderer", "fields": {"sprite": "coin", "sortingLayerName": "Items"}}]}
+            {"type": "SpriteRenderer", "fields": {"sprite": "coin", "sortingLayerName": ITEM_SORTING}}]}
     elif name == "EquipItemDrop":
         root = {"layer": LAYERS["Pickup"], "components": [
             _body(CARD_MASS), _box([0.5, 0.6], [0, 0.3], trigger=True, friction=1.0)]}
@@ -140,11 +150,11 @@ def _hero(name):
     return {"name": name, "root": {
         "tag": "Team1",
         "layer": LAYERS["Unit"],
-        "components": [_body(UNIT_MASS), _box([0.6, 1.2], [0, 0.6], friction=0.0)],
+        "components": [_body(UNIT_MASS), _box([0.6, 1.2], [0, 0.6], friction=UNIT_FRICTION)],
         "children": [{"name": "Model", "components": [
             {"type": "Animator", "fields": {"controller": "Hero"}},
             {"type": "SkeletalAnimation", "fields": {"model": name}},
-            {"type": "MeshRenderer", "fields": {"shader": "Skeleton", "sortingLayerName": "Units"}}]}],
+            {"type": "MeshRenderer", "fields": {"shader": "Skeleton", "sortingLayerName": UNIT_SORTING}}]}],
     }}
 
 
@@ -154,9 +164,9 @@ def _enemy(template):
         "layer": LAYERS["Unit"],
         "components": [
             {"type": "Enemy", "fields": {"m_EnemyID": template["m_EnemyID"]}},
-            _body(ENEMY_MASS), _box([0.8, 1.0], [0, 0.5], friction=0.0),
+            _body(ENEMY_MASS), _box([0.8, 1.0], [0, 0.5], friction=UNIT_FRICTION),
             {"type": "Animator", "fields": {"controller": "Enemy"}},
-            {"type": "SpriteRenderer", "fields": {"sortingLayerName": "Units"}}],
+            {"type": "SpriteRenderer", "fields": {"sortingLayerName": UNIT_SORTING}}],
     }}
 
 
@@ -167,7 +177,7 @@ def _bullet(name):
             _body(1.0, body_type="Kinematic", gravity_scale=0.0),
             {"type": "CircleCollider2D", "fields": {"radius": 0.2, "isTrigger": True}},
             {"type": "Animator", "fields": {"controller": "Bullet"}},
-            {"type": "SpriteRenderer", "fields": {"sortingLayerName": "Bullets"}}],
+            {"type": "SpriteRenderer", "fields": {"sortingLayerName": BULLET_SORTING}}],
     }}
 
 

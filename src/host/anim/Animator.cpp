@@ -11,6 +11,8 @@ namespace {
 const std::string kNoState;
 // Enough for any clip a frame can hold; guards a clip far shorter than the frame.
 constexpr int kMaxLoopsPerStep = 8;
+// Seconds: a clip time this close to a mark has reached it.
+constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -97,7 +99,7 @@ const std::string& Animator::currentState() const {
 float Animator::normalizedTime() const {
     if (m_State < 0) return 0.0f;
     const auto& state = m_Controller->states()[static_cast<std::size_t>(m_State)];
-    return m_Time / m_Controller->clips()[static_cast<std::size_t>(state.clip)].length;
+    return static_cast<float>(m_Time / m_Controller->clips()[static_cast<std::size_t>(state.clip)].length);
 }
 
 bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
@@ -113,7 +115,7 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
     return true;
 }
 
-bool Animator::FireEvents(float from, float to, bool includeFrom) {
+bool Animator::FireEvents(double from, double to, bool includeFrom) {
     const auto& state = m_Controller->states()[static_cast<std::size_t>(m_State)];
     const auto& clip = m_Controller->clips()[static_cast<std::size_t>(state.clip)];
     if (clip.eventCount == 0) return true;
@@ -124,7 +126,9 @@ bool Animator::FireEvents(float from, float to, bool includeFrom) {
     const unsigned serial = m_Serial;
     for (std::size_t i = clip.firstEvent; i < clip.firstEvent + clip.eventCount; ++i) {
         const auto& e = m_Controller->events()[i];
-        if (e.time < from || (e.time == from && !includeFrom) || e.time > to) continue;
+        // Within the tolerance an event belongs to the window it was reached in, not the next one.
+        const double at = e.time;
+        if (at + kTimeTolerance < from || (at <= from + kTimeTolerance && !includeFrom) || at > to + kTimeTolerance) continue;
         m_Methods->Invoke(gameObject(), m_EventMethods[i], e.argument);
         if (serial != m_Serial || gameObject().IsDestroyed() || !isActiveAndEnabled()) return false;
     }
@@ -161,28 +165,29 @@ void Animator::Advance(float deltaTime) {
         const auto& clip = m_Controller->clips()[static_cast<std::size_t>(state.clip)];
         float rate = state.speed * speed;
         if (state.speedParameter >= 0) rate *= m_Values[static_cast<std::size_t>(state.speedParameter)];
-        const float from = m_Time;
+        const double from = m_Time;
         const bool fresh = m_FreshState;
         m_FreshState = false;
-        const float to = from + std::max(0.0f, deltaTime * rate);
-        if (to < clip.length || (!clip.loop && state.next < 0 && from >= clip.length)) {
-            m_Time = std::min(to, clip.length);
+        const double length = clip.length;
+        const double to = from + std::max(0.0, static_cast<double>(deltaTime) * rate);
+        if (to + kTimeTolerance < length || (!clip.loop && state.next < 0 && from + kTimeTolerance >= length)) {
+            m_Time = std::min(to, length);
             FireEvents(from, m_Time, fresh);
             return;
         }
         // The clip ends within this step. Its time is at the end first, so that an event that
         // throws is not delivered again in the next frame.
-        m_Time = clip.length;
-        if (!FireEvents(from, clip.length, fresh)) return;
-        const float rest = to - clip.length;
-        deltaTime = rate > 0.0f ? rest / rate : 0.0f;
+        m_Time = length;
+        if (!FireEvents(from, length, fresh)) return;
+        const double rest = std::max(0.0, to - length);
+        deltaTime = rate > 0.0f ? static_cast<float>(rest / rate) : 0.0f;
         if (clip.loop) {
-            m_Time = 0.0f;
+            m_Time = 0.0;
             m_FreshState = true;  // the next loop's events at 0 come in this step too
             continue;
         }
         if (state.next < 0) {
-            m_Time = clip.length;
+            m_Time = length;
             return;
         }
         Enter(state.next, 0.0f);

@@ -52,7 +52,7 @@ public:
     const std::string& currentState() const;
     bool IsInState(std::string_view state) const { return currentState() == state; }
     // Seconds into the current clip, and that as a fraction of the clip's length.
-    float stateTime() const { return m_Time; }
+    float stateTime() const { return static_cast<float>(m_Time); }
     float normalizedTime() const;
 
     // Multiplies the playing speed of every state.
@@ -71,7 +71,7 @@ private:
     void Enter(int state, float time);
     bool ConditionsHold(const AnimatorController::Transition& t) const;
     // False when the animator stopped or changed state meanwhile.
-    bool FireEvents(float from, float to, bool includeFrom);
+    bool FireEvents(double from, double to, bool includeFrom);
     int Index(int id) const { return m_Controller ? m_Controller->FindParameter(id) : -1; }
 
     std::shared_ptr<const AnimatorController> m_Controller;
@@ -81,7 +81,7 @@ private:
     std::vector<int> m_EventMethods;      // NamedMethods ids by event index, resolved on first use
     NamedMethods* m_Methods = nullptr;    // this engine's registry, found with them
     int m_State = -1;
-    float m_Time = 0.0f;
+    double m_Time = 0.0;  // summed in double: an event at t fires on the first frame reaching t
     bool m_FreshState = true;  // events at the clip's start are still to come
     unsigned m_Serial = 0;     // counts state changes, so a delivery notices one made by a callback
 };

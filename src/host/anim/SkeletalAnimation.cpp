@@ -7,6 +7,8 @@ namespace host {
 namespace {
 const std::string kNone;
 constexpr int kMaxLoopsPerStep = 8;
+// Seconds: a track time this close to a mark has reached it.
+constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
 const std::string& TrackEntry::animationName() const { return animation != nullptr ? animation->name : kNone; }
@@ -95,7 +97,7 @@ bool SkeletalAnimation::StillPlays(const Track& track, unsigned serial) const {
     return track.active && track.serial == serial && !gameObject().IsDestroyed() && isActiveAndEnabled();
 }
 
-bool SkeletalAnimation::FireEvents(Track& track, float from, float to, bool includeFrom) {
+bool SkeletalAnimation::FireEvents(Track& track, double from, double to, bool includeFrom) {
     const unsigned serial = track.serial;
     const auto& events = track.entry.animation->events;
     // Events are few per animation: walk them in time order without sorting the data.
@@ -103,7 +105,8 @@ bool SkeletalAnimation::FireEvents(Track& track, float from, float to, bool incl
     for (;;) {
         const SkeletalEventData* next = nullptr;
         for (const auto& e : events) {
-            const bool inWindow = (e.time > from || (includeFrom && e.time == from)) && e.time <= to;
+            const bool inWindow = (e.time > from + kTimeTolerance || (includeFrom && e.time + kTimeTolerance >= from)) &&
+                                  e.time <= to + kTimeTolerance;
             if (!inWindow || e.time < last || (next != nullptr && e.time >= next->time)) continue;
             if (e.time == last) continue;  // events sharing a time are taken in one pass below
             next = &e;
@@ -126,17 +129,17 @@ void SkeletalAnimation::Advance(float deltaTime) {
         for (int loops = 0; loops < kMaxLoopsPerStep && track.active; ++loops) {
             TrackEntry& entry = track.entry;
             const unsigned serial = track.serial;
-            const float duration = entry.animation->duration;
+            const double duration = entry.animation->duration;
             const float rate = entry.timeScale;
-            const float from = entry.trackTime - static_cast<float>(entry.completedLoops) * duration;
+            const double from = entry.trackTime - entry.completedLoops * duration;
             const bool fresh = track.fresh;
             track.fresh = false;
-            const float advance = std::max(0.0f, dt * rate);
+            const double advance = std::max(0.0, static_cast<double>(dt) * rate);
             const bool holding = !entry.loop && entry.completedLoops > 0;
             if (holding) break;
             entry.trackTime += advance;
-            const float to = from + advance;
-            if (to < duration) {
+            const double to = from + advance;
+            if (to + kTimeTolerance < duration) {
                 FireEvents(track, from, to, fresh);
                 break;
             }
@@ -145,8 +148,8 @@ void SkeletalAnimation::Advance(float deltaTime) {
             onComplete.Raise(entry);
             if (!StillPlays(track, serial) || !entry.loop) break;
             track.fresh = true;  // the next loop's events at 0 come in this step too
-            dt = rate > 0.0f ? (to - duration) / rate : 0.0f;
-            entry.trackTime -= to - duration;  // re-added as the next loop's advance
+            dt = rate > 0.0f ? static_cast<float>(std::max(0.0, to - duration) / rate) : 0.0f;
+            entry.trackTime -= std::max(0.0, to - duration);  // re-added as the next loop's advance
         }
     }
 }

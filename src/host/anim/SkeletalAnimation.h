@@ -74,7 +74,7 @@ private:
     };
     const SkeletalAnimationData* FindAnimation(std::string_view name) const;
     // False when the entry was replaced or the model stopped meanwhile.
-    bool FireEvents(Track& track, float from, float to, bool includeFrom);
+    bool FireEvents(Track& track, double from, double to, bool includeFrom);
     bool StillPlays(const Track& track, unsigned serial) const;
 
     std::shared_ptr<const SkeletalModelData> m_Data;

@@ -11,7 +11,7 @@ struct TrackEntry {
     int trackIndex = 0;
     const SkeletalAnimationData* animation = nullptr;
     bool loop = false;
-    float trackTime = 0.0f;  // seconds since the entry started, at the entry's speed
+    double trackTime = 0.0;  // seconds since the entry started, at the entry's speed (summed in double)
     float timeScale = 1.0f;
     int completedLoops = 0;
     const std::string& animationName() const;

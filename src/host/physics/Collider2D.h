@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/math/Vector.h"
 #include "host/object/Component.h"
@@ -58,11 +59,22 @@ private:
     friend class PhysicsWorld;
     std::uint64_t m_Serial = 0;
     bool m_InSimulation = false;
+    bool m_Fresh = false;  // joined (or respawned) since the last physics step
     // Cached body lookup, checked against the world's body epoch and the transform's parent.
     mutable Rigidbody2D* m_Body = nullptr;
     mutable std::uint64_t m_BodyEpoch = 0;
     mutable const void* m_BodyParent = nullptr;
     std::size_t m_Index = 0;  // in the world's collider list
+    // The components told of its contacts, by callback (trigger enter, trigger exit, collision
+    // enter): places in the components of its object (side 0) and of its body's object (side
+    // 1), checked against the world's lifecycle epoch.
+    struct Receiver {
+        std::uint32_t side;
+        std::uint32_t index;
+    };
+    std::vector<Receiver> m_Receivers[3];
+    std::uint64_t m_ReceiverEpoch = 0;
+    const void* m_ReceiverBodyObject = nullptr;
 };
 
 class BoxCollider2D : public Collider2D {

@@ -25,7 +25,7 @@ auto AssetSetter(Set set) {
 
 void DeclareRenderTypes(ComponentTypes& types) {
     types.Component<Renderer>("Renderer")
-        .Field("sortingLayerName", &Renderer::sortingLayerName)
+        .SortingLayer("sortingLayerName", &Renderer::sortingLayerName)
         .Field("sortingOrder", &Renderer::sortingOrder)
         .Custom("shader", AssetSetter<Renderer>([](Renderer& r, const std::string& name) {
             r.material().shader = Shader::Find(name);

@@ -1,9 +1,11 @@
 #include "host/resources/ComponentTypes.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "host/engine/Engine.h"
 #include "host/object/Transform.h"
+#include "host/render/SortingLayers.h"
 #include "host/resources/HostComponentTypes.h"
 #include "host/resources/Templates.h"
 #include "host/ui/UiComponentTypes.h"
@@ -13,6 +15,18 @@ namespace host {
 ComponentTypes::ComponentTypes() {
     DeclareHostTypes(*this);
     DeclareUiTypes(*this);
+}
+
+FieldApply<std::string> ReadSortingLayerName(const nlohmann::json& value, const FieldContext& context) {
+    if (!value.is_string()) context.Fail("is not a sorting layer name");
+    const std::string name = value.get<std::string>();
+    const auto& names = SortingLayers::Names();
+    if (std::find(names.begin(), names.end(), name) == names.end()) {
+        std::string known;
+        for (const std::string& layer : names) known += (known.empty() ? "" : ", ") + layer;
+        context.Fail("names no sorting layer: \"" + name + "\" (" + known + ")");
+    }
+    return detail::Assign(name);
 }
 
 ComponentTypes& ComponentTypes::Of() { return Engine::Current().Local<ComponentTypes>(); }

@@ -94,6 +94,11 @@ public:
     TypeDeclaration& Asset(std::string name, std::string Owner::*member) {
         return Add(std::move(name), member, &ReadAssetName);
     }
+    // A text naming a sorting layer (SortingLayers); an unknown name fails at load.
+    template <class Owner>
+    TypeDeclaration& SortingLayer(std::string name, std::string Owner::*member) {
+        return Add(std::move(name), member, &ReadSortingLayerName);
+    }
     // A value set through the type's own setter: `set(T&, const V&)`, V read as a field of its kind.
     template <class V, class Set>
     TypeDeclaration& Property(std::string name, Set set) {

@@ -310,4 +310,7 @@ inline FieldApply<std::string> ReadAssetName(const nlohmann::json& value, const 
     return detail::Assign(value.get<std::string>());
 }
 
+// A sorting layer by name: one of SortingLayers::Names(); an unknown name is the template's error.
+FieldApply<std::string> ReadSortingLayerName(const nlohmann::json& value, const FieldContext& context);
+
 }  // namespace host

@@ -69,6 +69,15 @@ float Evaluate(Ease ease, float t, const EaseParameters& p) {
     const float s = p.overshoot;
     const auto back = [s](float x) { return x * x * ((s + 1.0f) * x - s); };
     const auto elastic = [&p](float x) { return InElastic(x, p); };
+    // The standard InOut forms of Back and Elastic are not the InOut rule applied to the In
+    // curve as it stands: they swing further (overshoot x 1.525) and slower (period x 1.5).
+    const auto backInOut = [s](float x) {
+        const float k = s * 1.525f;
+        return x * x * ((k + 1.0f) * x - k);
+    };
+    EaseParameters stretched = p;
+    stretched.period = (p.period > 0.0f ? p.period : 0.3f) * 1.5f;
+    const auto elasticInOut = [&stretched](float x) { return InElastic(x, stretched); };
     const auto bounce = [](float x) { return 1.0f - OutBounce(1.0f - x); };
     switch (ease) {
         case Ease::Linear: return t;
@@ -95,10 +104,10 @@ float Evaluate(Ease ease, float t, const EaseParameters& p) {
         case Ease::InOutCirc: return InOut(circ, t);
         case Ease::InElastic: return elastic(t);
         case Ease::OutElastic: return Out(elastic, t);
-        case Ease::InOutElastic: return InOut(elastic, t);
+        case Ease::InOutElastic: return InOut(elasticInOut, t);
         case Ease::InBack: return back(t);
         case Ease::OutBack: return Out(back, t);
-        case Ease::InOutBack: return InOut(back, t);
+        case Ease::InOutBack: return InOut(backInOut, t);
         case Ease::InBounce: return bounce(t);
         case Ease::OutBounce: return OutBounce(t);
         case Ease::InOutBounce: return InOut(bounce, t);

@@ -99,7 +99,7 @@ void Tween::Kill(bool complete) {
 
 float Tween::Elapsed() const {
     TweenManager::Record* r = RecordOf(*this);
-    return r ? r->elapsed : 0.0f;
+    return r ? static_cast<float>(r->elapsed) : 0.0f;
 }
 
 }  // namespace host

@@ -223,6 +223,23 @@ TEST_F(AnimatorTest, AnEventThatThrowsIsLoggedOnceAndTheClipGoesOn) {
     EXPECT_EQ(animator->currentState(), "Idle");
 }
 
+// At 60 Hz a clip's time is summed from steps that are not exact in binary: an event at t still
+// fires on the first frame whose time reaches t, frame round(t x 60).
+TEST(AnimatorTimeTest, AnEventFiresOnTheFirstFrameWhoseTimeReachesIt) {
+    Engine engine;
+    NamedMethods::Current().Register("Hit", &Relay::Hit);
+    AnimatorControllerData d;
+    d.name = "Long";
+    d.defaultState = "Long";
+    d.clips = {{"long", 3.0f, false, {{0.8f, "Hit", {}}, {1.0f, "Hit", {}}, {1.7f, "Hit", {}}, {2.5f, "Hit", {}}}}};
+    d.states = {State("Long", "long")};
+    GameObject& unit = GameObject::Create("Unit");
+    Relay& relay = unit.AddComponent<Relay>();
+    unit.AddComponent<Animator>(AnimatorController::Build(d));
+    engine.RunFrames(170);
+    EXPECT_THAT(relay.heard, ElementsAre("Hit@48", "Hit@60", "Hit@102", "Hit@150"));
+}
+
 TEST(AnimatorControllerTest, BadDataNamesTheControllerAndThePlaceAtFault) {
     AnimatorControllerData d = UnitController();
     d.states[2].clip = "atack";

@@ -196,6 +196,35 @@ TEST_F(PhysicsTest, LayerMatrixKeepsUnitsFromPushingEachOther) {
     EXPECT_NEAR(a.position().x + b.position().x, 0.4f, 0.02f);
 }
 
+// Two colliders that no body moves keep their contact untested while neither changes; a change
+// of either, or of the layer matrix, looks again.
+TEST_F(PhysicsTest, AStillOverlapStandsUntilOneSideOrTheMatrixChanges) {
+    BoxCollider2D& sensor = Trigger("Sensor", {0.0f, 0.0f, 0.0f});
+    BoxCollider2D& wall = Trigger("Wall", {0.3f, 0.0f, 0.0f});
+    wall.isTrigger = false;
+    sensor.gameObject().layer = 3;
+    wall.gameObject().layer = 4;
+    engine.RunFrames(30);
+    EXPECT_THAT(lines, ElementsAre("Sensor enter Wall", "Wall enter Sensor"));
+    lines.clear();
+
+    Physics2D::IgnoreLayerCollision(3, 4);
+    engine.RunFrame();
+    EXPECT_THAT(lines, ElementsAre("Sensor exit Wall", "Wall exit Sensor"));
+    lines.clear();
+    Physics2D::IgnoreLayerCollision(3, 4, false);
+    engine.RunFrame();
+    EXPECT_THAT(lines, ElementsAre("Sensor enter Wall", "Wall enter Sensor"));
+    lines.clear();
+
+    Physics2D::IgnoreLayerCollision(3, 5);
+    engine.RunFrame();
+    EXPECT_TRUE(lines.empty());
+    wall.gameObject().layer = 5;  // a layer the matrix keeps apart from the sensor's
+    engine.RunFrame();
+    EXPECT_THAT(lines, ElementsAre("Sensor exit Wall", "Wall exit Sensor"));
+}
+
 TEST_F(PhysicsTest, PointQueryFindsCollidersOnTheMaskInCreationOrder) {
     GameObject& coin = GameObject::Create("Coin");
     coin.layer = 9;

@@ -44,7 +44,7 @@ constexpr const char* kUnit = R"({"templates": [{"name": "Unit", "root": {
     {"type": "Animator", "fields": {"controller": "Unit"}},
     {"type": "TweenAnimation", "fields": {"kind": "Scale", "ease": "OutBack", "endValue": [2, 2, 1],
                                           "duration": 0.5, "autoPlay": false, "loopType": "Yoyo"}},
-    {"type": "SpriteRenderer", "fields": {"sprite": "unit_1", "sortingLayerName": "Units", "sortingOrder": 3,
+    {"type": "SpriteRenderer", "fields": {"sprite": "unit_1", "sortingLayerName": "Unit", "sortingOrder": 3,
                                           "color": "#FF0000", "flipX": true}}],
   "children": [
     {"name": "Model", "components": [{"type": "SkeletalAnimation", "fields": {"model": "Boss", "timeScale": 2}},
@@ -93,7 +93,7 @@ TEST_F(HostTemplateTypesTest, TheFacilitiesComponentsTakeTheirAuthoredValues) {
 
     const SpriteRenderer& sprite = *unit.GetComponent<SpriteRenderer>();
     EXPECT_EQ(sprite.sprite.name(), "unit_1");
-    EXPECT_EQ(sprite.sortingLayerName, "Units");
+    EXPECT_EQ(sprite.sortingLayerName, "Unit");
     EXPECT_EQ(sprite.sortingOrder, 3);
     EXPECT_EQ(sprite.color(), (Color{1, 0, 0, 1}));
     EXPECT_TRUE(sprite.flipX);

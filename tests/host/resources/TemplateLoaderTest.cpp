@@ -245,6 +245,9 @@ TEST_F(TemplateLoaderTest, ABadFileNamesFileObjectAndFieldAndRegistersNothing) {
             "fields": {"m_Bullet": "Bullet_1"}}]}}]})", "A", "Unit.m_Bullet", "template reference"},
         {R"({"templates": [{"name": "A", "root": {"components": [{"type": "Unit",
             "fields": {"m_Sprite": ""}}]}}]})", "A", "Unit.m_Sprite", "asset name"},
+        {R"({"templates": [{"name": "A", "root": {"children": [{"name": "M", "components": [
+            {"type": "SpriteRenderer", "fields": {"sortingLayerName": "Units"}}]}]}}]})", "A/M",
+         "SpriteRenderer.sortingLayerName", "no sorting layer: \"Units\""},
     };
     for (const BadFile& bad : cases) {
         SCOPED_TRACE(bad.text);

@@ -31,6 +31,10 @@ TEST(EaseTest, CurvesTakeTheirShapes) {
         {Ease::InOutQuad, 0.75f, 0.875f},   {Ease::InCubic, 0.5f, 0.125f},  {Ease::OutSine, 1.0f / 3.0f, 0.5f},
         {Ease::InExpo, 0.5f, 0.03125f},     {Ease::OutBounce, 1.0f / 2.75f, 1.0f},
         {Ease::InBack, 0.5f, -0.0876975f},  {Ease::Flash, 0.5f, 0.5f},
+        // the standard InOut forms of Back (overshoot x 1.525) and Elastic (period x 1.5)
+        {Ease::InOutBack, 0.25f, -0.0996818f}, {Ease::InOutBack, 0.75f, 1.0996818f},
+        {Ease::InOutElastic, 0.25f, 0.0119694f}, {Ease::InOutElastic, 0.4f, -0.1174616f},
+        {Ease::InOutElastic, 0.6f, 1.1174616f},
     };
     for (const auto& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-5f) << EaseName(c.ease) << " " << c.t;
     EaseParameters twice;

@@ -61,6 +61,30 @@ TEST(TweensTest, ATweenMovesFromTheNextFrameAndEndsWhenItsTimeIsReached) {
     EXPECT_THAT(watcher.seen, ElementsAre(4.0f, 4.5f, 5.0f, 5.0f));
 }
 
+// At 60 Hz the frame time is not exact in binary: a tween of d seconds (after its delay) still
+// ends on frame round((delay + d) x 60), not one late.
+TEST(TweensTest, ATweenEndsOnTheFrameItsTimeIsReachedAtSixtyHertz) {
+    Engine engine;
+    GameObject& icon = GameObject::Create("Icon");
+    struct Case {
+        float duration;
+        float delay;
+        long long frame;
+    };
+    const Case cases[] = {{0.8f, 0.0f, 48}, {1.0f, 0.0f, 60}, {1.5f, 0.0f, 90}, {2.0f, 0.0f, 120},
+                          {2.5f, 0.0f, 150}, {1.0f, 0.5f, 90}, {0.7f, 1.1f, 108}};
+    std::vector<long long> completed(std::size(cases), 0);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Tweens::MoveX(icon.transform(), 1.0f, cases[i].duration).SetDelay(cases[i].delay).OnComplete([&, i] {
+            completed[i] = Time::frameCount();
+        });
+    }
+    engine.RunFrames(160);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(completed[i], cases[i].frame) << cases[i].duration << " s after " << cases[i].delay << " s";
+    }
+}
+
 TEST(TweensTest, ScaledTweensStallAtTimeScaleZeroAndLateOnesRunAfterLateUpdate) {
     Engine engine(QuarterSteps());
     GameObject& popup = GameObject::Create("Popup");

@@ -20,12 +20,14 @@ struct ContactPair {
     Collider2D* second = nullptr;
     Vector2 normal;            // from second toward first, for solid contacts
     Vector2 relativeVelocity;  // first's minus second's
-    std::uint32_t stamp = 0;   // the step that last found it
+    std::uint32_t stamp = 0;   // the step that first found it
+    bool still = false;        // neither side on a moving body: it may stand untested
 };
 
 // The open contacts: a dense list and an open-addressing index by key (linear probing,
 // deletion by backward shift), so a step finds, adds and drops contacts without sorting
-// them. It grows (and allocates) only past its largest size so far.
+// them. The index holds each key beside its place, so a lookup reads one slot, not the pair.
+// It grows (and allocates) only past its largest size so far.
 class ContactTable {
 public:
     const std::vector<ContactPair>& pairs() const { return m_Pairs; }
@@ -35,6 +37,14 @@ public:
 
     // The pair with the key, nullptr when none.
     ContactPair* Find(std::uint64_t key);
+    // Marks the pair with the key as found in step `stamp`; false when there is none. The
+    // marks live apart from the pairs, so that a step's checks touch little memory.
+    bool Touch(std::uint64_t key, std::uint32_t stamp);
+    std::uint32_t StampAt(std::size_t index) const { return m_Stamps[index]; }
+    // Starts reading the index where the key would be, for a lookup soon after.
+    void Prefetch(std::uint64_t key) const {
+        if (!m_Slots.empty()) __builtin_prefetch(&m_Slots[Hash(key) & (m_Slots.size() - 1)]);
+    }
     void Insert(const ContactPair& pair);
     // Removes the pair at that place of the list; the last one takes its place.
     void EraseAt(std::size_t index);
@@ -44,8 +54,13 @@ private:
     std::size_t SlotOf(std::uint64_t key) const;
     void Rebuild(std::size_t slotCount);
 
+    struct Slot {
+        std::uint64_t key;
+        std::int32_t at;  // -1 empty, else a place in m_Pairs
+    };
     std::vector<ContactPair> m_Pairs;
-    std::vector<std::int32_t> m_Slots;  // -1 empty, else a place in m_Pairs
+    std::vector<std::uint32_t> m_Stamps;  // by place in m_Pairs
+    std::vector<Slot> m_Slots;
 };
 
 }  // namespace host

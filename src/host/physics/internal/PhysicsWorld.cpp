@@ -1,6 +1,7 @@
 #include "host/physics/internal/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "host/engine/Engine.h"
@@ -50,6 +51,7 @@ PhysicsWorld& PhysicsWorld::Get() { return Engine::Current().Local<PhysicsWorld>
 // ---- membership -------------------------------------------------------------------------
 
 void PhysicsWorld::OnComponentEnabled(Component& component) {
+    ++m_LifecycleEpoch;
     if (auto* collider = dynamic_cast<Collider2D*>(&component)) {
         AddCollider(*collider);
     } else if (auto* body = dynamic_cast<Rigidbody2D*>(&component)) {
@@ -58,16 +60,24 @@ void PhysicsWorld::OnComponentEnabled(Component& component) {
     if (auto* hook = dynamic_cast<PhysicsStepHook*>(&component)) AddHook(*hook);
 }
 
-void PhysicsWorld::OnComponentDisabled(Component& component) { Forget(component); }
+void PhysicsWorld::OnComponentDisabled(Component& component) {
+    ++m_LifecycleEpoch;
+    Forget(component);
+}
 
 void PhysicsWorld::OnObjectDestroyed(GameObject& object) {
+    ++m_LifecycleEpoch;
     for (std::size_t i = 0; i < object.components().size(); ++i) Forget(*object.components()[i]);
 }
 
 void PhysicsWorld::OnObjectRespawned(GameObject& object) {
+    ++m_LifecycleEpoch;
     // A new use of the object: whatever it touched before starts afresh.
     for (const auto& component : object.components()) {
-        if (auto* collider = dynamic_cast<Collider2D*>(component.get())) PurgePairs(*collider);
+        if (auto* collider = dynamic_cast<Collider2D*>(component.get())) {
+            PurgePairs(*collider);
+            collider->m_Fresh = true;
+        }
     }
 }
 
@@ -83,9 +93,10 @@ void PhysicsWorld::Forget(Component& component) {
 void PhysicsWorld::AddCollider(Collider2D& collider) {
     if (collider.m_InSimulation) return;
     collider.m_InSimulation = true;
+    collider.m_Fresh = true;
     collider.m_Index = m_Colliders.size();
     m_Colliders.push_back(&collider);
-    m_SweepDirty = true;
+    m_BucketsDirty = true;
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
@@ -95,7 +106,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     m_Colliders[index] = m_Colliders.back();
     m_Colliders[index]->m_Index = index;
     m_Colliders.pop_back();
-    m_SweepDirty = true;
+    m_BucketsDirty = true;
     PurgePairs(collider);
 }
 
@@ -153,6 +164,7 @@ Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D& collider) const {
 
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     const int a = ClampLayer(layer1), b = ClampLayer(layer2);
+    m_MatrixChanged = true;
     if (ignore) {
         m_LayerMask[a] &= ~(1u << b);
         m_LayerMask[b] &= ~(1u << a);
@@ -232,35 +244,122 @@ void PhysicsWorld::Integrate(float step) {
     }
 }
 
-void PhysicsWorld::FindPairs() {
+// Each collider's shape, body and flags as they stand at this step. A collider that changed
+// layer, body or body kind moves to another list: the lists are built afresh then (rare).
+void PhysicsWorld::Refresh() {
     const std::size_t count = m_Colliders.size();
-    m_Cache.resize(count);
+    if (m_Cache.size() != count) {
+        m_Cache.resize(count);
+        m_BucketsDirty = true;
+    }
+    m_AnyStillChanged = false;
     for (std::size_t i = 0; i < count; ++i) {
-        const Collider2D& collider = *m_Colliders[i];
+        Collider2D& collider = *m_Colliders[i];
+        Cached& cached = m_Cache[i];
         const int layer = ClampLayer(collider.layer());
-        m_Cache[i] = {collider.worldShape(), BodyOf(collider), 1u << layer, m_LayerMask[layer], collider.isTrigger,
-                      collider.serial()};
+        Rigidbody2D* body = BodyOf(collider);
+        const bool moving = body != nullptr && body->bodyType != RigidbodyType2D::Static;
+        if (cached.serial != collider.serial() || cached.layer != layer || cached.moving != moving) m_BucketsDirty = true;
+        const WorldShape shape = collider.worldShape();
+        // A still collider meets the other still ones only when something about it changed:
+        // it joined or was respawned, moved, switched its trigger flag, body or layer, or the
+        // layer matrix changed.
+        cached.changed = !moving && (collider.m_Fresh || m_MatrixChanged || cached.serial != collider.serial() ||
+                                     shape.center != cached.shape.center || shape.halfSize != cached.shape.halfSize ||
+                                     shape.kind != cached.shape.kind || shape.radius != cached.shape.radius ||
+                                     cached.trigger != collider.isTrigger || cached.body != body || cached.layer != layer);
+        collider.m_Fresh = false;
+        m_AnyStillChanged = m_AnyStillChanged || cached.changed;
+        cached.shape = shape;
+        cached.body = body;
+        cached.layerBit = 1u << layer;
+        cached.collidesWith = m_LayerMask[layer];
+        cached.trigger = collider.isTrigger;
+        cached.moving = moving;
+        cached.layer = static_cast<std::uint8_t>(layer);
+        cached.serial = collider.serial();
     }
-    if (m_SweepDirty || m_Sweep.size() != count) {
-        // Colliders came or went: sorted afresh (by creation on ties, so runs repeat exactly).
-        m_Sweep.resize(count);
-        for (std::size_t i = 0; i < count; ++i) m_Sweep[i] = {m_Cache[i].shape.minX(), i};
-        std::sort(m_Sweep.begin(), m_Sweep.end(), [&](const Entry& x, const Entry& y) {
-            if (x.minX != y.minX) return x.minX < y.minX;
-            return m_Colliders[x.collider]->serial() < m_Colliders[y.collider]->serial();
-        });
-        m_SweepDirty = false;
+    m_MatrixChanged = false;
+}
+
+// A contact of two still colliders, neither of which changed, stands as it was.
+bool PhysicsWorld::Stands(const Pair& pair) const {
+    if (!pair.still) return false;
+    const Cached& a = m_Cache[pair.first->m_Index];
+    const Cached& b = m_Cache[pair.second->m_Index];
+    return !a.moving && !b.moving && !a.changed && !b.changed;
+}
+
+void PhysicsWorld::RebuildBuckets() {
+    for (Bucket& bucket : m_Buckets) {
+        bucket.moving.clear();
+        bucket.still.clear();
+        bucket.stillUnsorted = true;
     }
-    for (Entry& entry : m_Sweep) entry.minX = m_Cache[entry.collider].shape.minX();
-    // Insertion sort: the order changes little from one step to the next.
-    for (std::size_t i = 1; i < count; ++i) {
-        const Entry moving = m_Sweep[i];
+    m_UsedLayers = 0;
+    for (std::size_t i = 0; i < m_Cache.size(); ++i) {
+        const Cached& cached = m_Cache[i];
+        const WorldShape& shape = cached.shape;
+        const Entry entry{shape.minX(), shape.maxX(), shape.minY(), shape.maxY(), static_cast<std::uint32_t>(i)};
+        Bucket& bucket = m_Buckets[cached.layer];
+        (cached.moving ? bucket.moving : bucket.still).push_back(entry);
+        m_UsedLayers |= cached.layerBit;
+    }
+    // By creation on ties, so that runs repeat exactly; the insertion sorts keep that order.
+    const auto byPlace = [this](const Entry& x, const Entry& y) {
+        if (x.minX != y.minX) return x.minX < y.minX;
+        return m_Cache[x.proxy].serial < m_Cache[y.proxy].serial;
+    };
+    for (Bucket& bucket : m_Buckets) {
+        std::sort(bucket.moving.begin(), bucket.moving.end(), byPlace);
+        std::sort(bucket.still.begin(), bucket.still.end(), byPlace);
+        bucket.stillUnsorted = false;
+    }
+    // A collider may have come to or left a moving body.
+    for (Pair& pair : m_Contacts.pairs())
+        pair.still = !m_Cache[pair.first->m_Index].moving && !m_Cache[pair.second->m_Index].moving;
+    m_BucketsDirty = false;
+}
+
+namespace {
+
+// The order changes little from one step to the next.
+template <class Entry>
+void InsertionSort(std::vector<Entry>& list) {
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        if (!(list[i - 1].minX > list[i].minX)) continue;
+        const Entry moving = list[i];
         std::size_t j = i;
-        while (j > 0 && m_Sweep[j - 1].minX > moving.minX) {
-            m_Sweep[j] = m_Sweep[j - 1];
+        while (j > 0 && list[j - 1].minX > moving.minX) {
+            list[j] = list[j - 1];
             --j;
         }
-        m_Sweep[j] = moving;
+        list[j] = moving;
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::FindPairs() {
+    Refresh();
+    if (m_BucketsDirty) RebuildBuckets();
+    const std::size_t count = m_Colliders.size();
+    for (std::uint32_t layers = m_UsedLayers; layers != 0; layers &= layers - 1) {
+        Bucket& bucket = m_Buckets[static_cast<std::size_t>(std::countr_zero(layers))];
+        for (Entry& entry : bucket.moving) {
+            const WorldShape& shape = m_Cache[entry.proxy].shape;
+            entry = {shape.minX(), shape.maxX(), shape.minY(), shape.maxY(), entry.proxy};
+        }
+        InsertionSort(bucket.moving);
+        if (!m_AnyStillChanged && !bucket.stillUnsorted) continue;
+        for (Entry& entry : bucket.still) {
+            const Cached& cached = m_Cache[entry.proxy];
+            if (!cached.changed) continue;
+            entry = {cached.shape.minX(), cached.shape.maxX(), cached.shape.minY(), cached.shape.maxY(), entry.proxy};
+            bucket.stillUnsorted = true;
+        }
+        if (bucket.stillUnsorted) InsertionSort(bucket.still);
+        bucket.stillUnsorted = false;
     }
 
     ++m_Stamp;
@@ -271,46 +370,111 @@ void PhysicsWorld::FindPairs() {
         m_Contacts.Reserve(count * 4);
         m_Events.reserve(count * 4);
         m_Enters.reserve(count * 4);
+        m_Found.reserve(count * 4);
         m_Delivering.reserve(count * 4);
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t ia = m_Sweep[i].collider;
-        const Cached& a = m_Cache[ia];
-        const float maxX = a.shape.maxX();
-        for (std::size_t j = i + 1; j < count && m_Sweep[j].minX < maxX; ++j) {
-            const std::size_t ib = m_Sweep[j].collider;
-            const Cached& b = m_Cache[ib];
-            if (a.shape.minY() >= b.shape.maxY() || b.shape.minY() >= a.shape.maxY()) continue;
-            if (a.body != nullptr && a.body == b.body) continue;
-            if ((a.collidesWith & b.layerBit) == 0) continue;
-            Vector2 normal;
-            float depth = 0.0f;
-            if (!ShapePenetration(a.shape, b.shape, normal, depth)) continue;
-            Collider2D* ca = m_Colliders[ia];
-            Collider2D* cb = m_Colliders[ib];
-            const bool trigger = a.trigger || b.trigger;
-            // Two colliders that no body moves never touch solidly.
-            if (!trigger && a.body == nullptr && b.body == nullptr) continue;
-            const PairKind kind = trigger ? PairKind::Trigger : PairKind::Solid;
-            Pair pair{0, kind, ca, cb, normal, {}, m_Stamp};
-            std::uint64_t low = a.serial, high = b.serial;
-            if (low > high) {
-                std::swap(pair.first, pair.second);
-                std::swap(low, high);
-                pair.normal = -pair.normal;
-            }
-            pair.key = (low << 32) | (high << 1) | static_cast<std::uint64_t>(kind);
-            if (!trigger) Resolve(pair);
-            if (Pair* open = m_Contacts.Find(pair.key)) {
-                open->normal = pair.normal;
-                open->relativeVelocity = pair.relativeVelocity;
-                open->stamp = m_Stamp;
+    // Only the layer pairs the matrix lets touch; still colliders meet each other only when
+    // one of them moved (their other contacts stand as they were).
+    for (std::uint32_t outer = m_UsedLayers; outer != 0; outer &= outer - 1) {
+        const int la = std::countr_zero(outer);
+        const Bucket& a = m_Buckets[static_cast<std::size_t>(la)];
+        for (std::uint32_t inner = outer & m_LayerMask[static_cast<std::size_t>(la)]; inner != 0; inner &= inner - 1) {
+            const int lb = std::countr_zero(inner);
+            const Bucket& b = m_Buckets[static_cast<std::size_t>(lb)];
+            if (la == lb) {
+                SweepOne(a.moving);
+                SweepTwo(a.moving, a.still);
+                if (m_AnyStillChanged) StillAgainstStill(a.still, a.still, true);
             } else {
-                m_Contacts.Insert(pair);
-                m_Enters.push_back({trigger ? Event::Type::TriggerEnter : Event::Type::CollisionEnter, pair});
+                SweepTwo(a.moving, b.moving);
+                SweepTwo(a.moving, b.still);
+                SweepTwo(a.still, b.moving);
+                if (m_AnyStillChanged) StillAgainstStill(a.still, b.still, false);
             }
         }
     }
+    Settle();
+}
+
+void PhysicsWorld::SweepOne(const std::vector<Entry>& list) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Entry& a = list[i];
+        for (std::size_t j = i + 1; j < count && list[j].minX < a.maxX; ++j) Test(a, list[j]);
+    }
+}
+
+// Both lists sorted by minX: whichever entry starts first meets the entries of the other list
+// that start before it ends, so each pair overlapping in x is met once.
+void PhysicsWorld::SweepTwo(const std::vector<Entry>& a, const std::vector<Entry>& b) {
+    if (a.empty() || b.empty()) return;
+    std::size_t i = 0, j = 0;
+    const std::size_t na = a.size(), nb = b.size();
+    while (i < na && j < nb) {
+        if (a[i].minX <= b[j].minX) {
+            const Entry& x = a[i++];
+            for (std::size_t k = j; k < nb && b[k].minX < x.maxX; ++k) Test(x, b[k]);
+        } else {
+            const Entry& y = b[j++];
+            for (std::size_t k = i; k < na && a[k].minX < y.maxX; ++k) Test(a[k], y);
+        }
+    }
+}
+
+// Pairs of still colliders of which one changed: rare, so a plain scan.
+void PhysicsWorld::StillAgainstStill(const std::vector<Entry>& a, const std::vector<Entry>& b, bool same) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const bool changed = m_Cache[a[i].proxy].changed;
+        for (std::size_t j = same ? i + 1 : 0; j < b.size(); ++j) {
+            if (changed || m_Cache[b[j].proxy].changed) Test(a[i], b[j]);
+        }
+    }
+}
+
+void PhysicsWorld::Test(const Entry& ea, const Entry& eb) {
+    if (ea.minY >= eb.maxY || eb.minY >= ea.maxY || ea.minX >= eb.maxX || eb.minX >= ea.maxX) return;
+    const Cached& a = m_Cache[ea.proxy];
+    const Cached& b = m_Cache[eb.proxy];
+    if (a.body != nullptr && a.body == b.body) return;
+    const bool trigger = a.trigger || b.trigger;
+    // Two colliders that no body moves never touch solidly.
+    if (!trigger && a.body == nullptr && b.body == nullptr) return;
+    Vector2 normal;
+    float depth = 0.0f;
+    if (trigger ? !OverlapOnly(a.shape, b.shape) : !ShapePenetration(a.shape, b.shape, normal, depth))
+        return;
+    const PairKind kind = trigger ? PairKind::Trigger : PairKind::Solid;
+    Pair pair{0, kind, m_Colliders[ea.proxy], m_Colliders[eb.proxy], normal, {}, m_Stamp};
+    std::uint64_t low = a.serial, high = b.serial;
+    if (low > high) {
+        std::swap(pair.first, pair.second);
+        std::swap(low, high);
+        pair.normal = -pair.normal;
+    }
+    pair.key = (low << 32) | (high << 1) | static_cast<std::uint64_t>(kind);
+    if (!trigger) Resolve(pair);
+    m_Found.push_back({pair.key, static_cast<std::uint32_t>(pair.first->m_Index),
+                       static_cast<std::uint32_t>(pair.second->m_Index), pair.normal, pair.relativeVelocity});
+}
+
+// The pairs found are looked up in the open contacts after the search, a few ahead of time, so
+// that the lookups' memory reads overlap.
+void PhysicsWorld::Settle() {
+    constexpr std::size_t kAhead = 24;
+    const std::size_t count = m_Found.size();
+    for (std::size_t i = 0; i < count && i < kAhead; ++i) m_Contacts.Prefetch(m_Found[i].key);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) m_Contacts.Prefetch(m_Found[i + kAhead].key);
+        const Found& found = m_Found[i];
+        if (m_Contacts.Touch(found.key, m_Stamp)) continue;
+        const bool still = !m_Cache[found.first].moving && !m_Cache[found.second].moving;
+        const auto kind = static_cast<PairKind>(found.key & 1u);
+        const Pair pair{found.key, kind, m_Colliders[found.first], m_Colliders[found.second], found.normal,
+                        found.relativeVelocity, m_Stamp, still};
+        m_Contacts.Insert(pair);
+        m_Enters.push_back({pair.kind == PairKind::Trigger ? Event::Type::TriggerEnter : Event::Type::CollisionEnter, pair});
+    }
+    m_Found.clear();
 }
 
 void PhysicsWorld::Resolve(Pair& pair) {
@@ -365,7 +529,7 @@ void PhysicsWorld::Diff() {
     // Contacts this step did not find have ended.
     auto& pairs = m_Contacts.pairs();
     for (std::size_t i = pairs.size(); i-- > 0;) {
-        if (pairs[i].stamp == m_Stamp) continue;
+        if (m_Contacts.StampAt(i) == m_Stamp || Stands(pairs[i])) continue;
         if (pairs[i].kind == PairKind::Trigger) m_Events.push_back({Event::Type::TriggerExit, pairs[i]});
         m_Contacts.EraseAt(i);
     }
@@ -392,6 +556,52 @@ void PhysicsWorld::Deliver() {
     m_Delivery = false;
 }
 
+namespace {
+
+bool Live(const Component& component) {
+    const GameObject& object = component.gameObject();
+    return component.enabled() && object.activeInHierarchy() && !object.IsDestroyed();
+}
+
+// Whether the component's class overrides the callback. With g++ the function a virtual call
+// would reach is read off the object, so components that keep the empty callbacks (most of a
+// unit's) are not called; elsewhere every component is called, which does the same.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+struct PlainComponent : Component {};
+template <class Method>
+bool Overrides(Component& component, Method method) {
+    static PlainComponent plain;  // never attached: only its class's functions are read
+    using Function = void (*)();
+    return reinterpret_cast<Function>(component.*method) != reinterpret_cast<Function>(plain.*method);
+}
+#pragma GCC diagnostic pop
+#else
+template <class Method>
+bool Overrides(Component&, Method) {
+    return true;
+}
+#endif
+
+}  // namespace
+
+void PhysicsWorld::FindReceivers(Collider2D& receiver, GameObject* const (&objects)[2]) {
+    for (auto& list : receiver.m_Receivers) list.clear();
+    for (std::uint32_t side = 0; side < 2; ++side) {
+        if (objects[side] == nullptr) continue;
+        const auto& components = objects[side]->components();
+        for (std::uint32_t c = 0; c < components.size(); ++c) {
+            Component& component = *components[c];
+            if (Overrides(component, &Component::OnTriggerEnter2D)) receiver.m_Receivers[0].push_back({side, c});
+            if (Overrides(component, &Component::OnTriggerExit2D)) receiver.m_Receivers[1].push_back({side, c});
+            if (Overrides(component, &Component::OnCollisionEnter2D)) receiver.m_Receivers[2].push_back({side, c});
+        }
+    }
+    receiver.m_ReceiverEpoch = m_LifecycleEpoch;
+    receiver.m_ReceiverBodyObject = objects[1];
+}
+
 void PhysicsWorld::Tell(Collider2D& receiver, Collider2D& other, const Event& event, bool receiverIsFirst) {
     if (event.type == Event::Type::TriggerExit && !Usable(receiver)) return;
     GameObject* objects[2] = {&receiver.gameObject(), nullptr};
@@ -401,24 +611,52 @@ void PhysicsWorld::Tell(Collider2D& receiver, Collider2D& other, const Event& ev
     }
     const Vector2 normal = receiverIsFirst ? event.pair.normal : -event.pair.normal;
     const Vector2 relative = receiverIsFirst ? event.pair.relativeVelocity : -event.pair.relativeVelocity;
-    for (GameObject* object : objects) {
+    const auto call = [&](GameObject& object, Component& component) {
+        GuardedCall(
+            [&] {
+                switch (event.type) {
+                    case Event::Type::TriggerEnter: component.OnTriggerEnter2D(other); break;
+                    case Event::Type::TriggerExit: component.OnTriggerExit2D(other); break;
+                    case Event::Type::CollisionEnter:
+                        component.OnCollisionEnter2D(Collision2D{other, receiver, normal, relative});
+                        break;
+                }
+            },
+            [&] { return "Physics callback of \"" + object.name() + "\" failed"; });
+    };
+    const bool exit = event.type == Event::Type::TriggerExit;
+    if (receiver.m_ReceiverEpoch != m_LifecycleEpoch || receiver.m_ReceiverBodyObject != objects[1])
+        FindReceivers(receiver, objects);
+    // The cached receivers while nothing changes; once a callback adds, enables or disables a
+    // component, the rest of the walk goes by index over the objects' components as they stand.
+    const std::uint64_t epoch = m_LifecycleEpoch;
+    std::uint32_t side = 0, from = 0;
+    bool walked = true;
+    const int callback = event.type == Event::Type::TriggerEnter ? 0 : exit ? 1 : 2;
+    for (const Collider2D::Receiver& r : receiver.m_Receivers[callback]) {
+        if (m_LifecycleEpoch != epoch) {
+            walked = false;
+            break;
+        }
+        side = r.side;
+        from = r.index + 1;
+        if (!exit && (!Usable(receiver) || !Usable(other))) return;
+        GameObject& object = *objects[r.side];
+        Component& component = *object.components()[r.index];
+        if (Live(component)) call(object, component);
+    }
+    if (walked && m_LifecycleEpoch == epoch) return;
+    for (; side < 2; ++side, from = 0) {
+        GameObject* object = objects[side];
         if (object == nullptr) continue;
-        // By index: a callback may add components.
-        for (std::size_t c = 0; c < object->components().size(); ++c) {
-            if (event.type != Event::Type::TriggerExit && (!Usable(receiver) || !Usable(other))) return;
+        for (std::size_t c = from; c < object->components().size(); ++c) {
+            if (!exit && (!Usable(receiver) || !Usable(other))) return;
             Component& component = *object->components()[c];
-            if (!component.isActiveAndEnabled()) continue;
-            GuardedCall(
-                [&] {
-                    switch (event.type) {
-                        case Event::Type::TriggerEnter: component.OnTriggerEnter2D(other); break;
-                        case Event::Type::TriggerExit: component.OnTriggerExit2D(other); break;
-                        case Event::Type::CollisionEnter:
-                            component.OnCollisionEnter2D(Collision2D{other, receiver, normal, relative});
-                            break;
-                    }
-                },
-                [&] { return "Physics callback of \"" + object->name() + "\" failed"; });
+            if (!Live(component)) continue;
+            const bool takes = event.type == Event::Type::TriggerEnter  ? Overrides(component, &Component::OnTriggerEnter2D)
+                               : event.type == Event::Type::TriggerExit ? Overrides(component, &Component::OnTriggerExit2D)
+                                                                        : Overrides(component, &Component::OnCollisionEnter2D);
+            if (takes) call(*object, component);
         }
     }
 }

@@ -57,9 +57,10 @@ private:
         enum class Type : std::uint8_t { TriggerExit, TriggerEnter, CollisionEnter } type;
         Pair pair;
     };
+    // A collider's bounds in a layer's sorted list, held inline so that the sweep reads one array.
     struct Entry {
-        float minX;
-        std::size_t collider;
+        float minX, maxX, minY, maxY;
+        std::uint32_t proxy;  // index in m_Colliders and m_Cache
     };
     struct Cached {
         WorldShape shape;
@@ -67,9 +68,18 @@ private:
         std::uint32_t layerBit;
         std::uint32_t collidesWith;  // the layer matrix row of its layer
         bool trigger;
+        bool moving;   // on a body that moves (dynamic or kinematic): in its layer's moving list
+        bool changed;  // a still collider whose bounds changed in this step
+        std::uint8_t layer;
         std::uint64_t serial;
     };
-
+    // The colliders of one layer: those on moving bodies, sorted by minX every step (insertion
+    // sort, as the order changes little), and the still ones, sorted only when one of them moved.
+    struct Bucket {
+        std::vector<Entry> moving;
+        std::vector<Entry> still;
+        bool stillUnsorted = false;
+    };
 
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
@@ -82,16 +92,28 @@ private:
 
     void RunHooks();
     void Integrate(float step);
+    void Refresh();
+    void RebuildBuckets();
     void FindPairs();
+    void SweepOne(const std::vector<Entry>& list);
+    void SweepTwo(const std::vector<Entry>& a, const std::vector<Entry>& b);
+    void StillAgainstStill(const std::vector<Entry>& a, const std::vector<Entry>& b, bool same);
+    void Test(const Entry& a, const Entry& b);
+    void Settle();
     void Resolve(Pair& pair);
+    bool Stands(const Pair& pair) const;
     void Diff();
     void Deliver();
     void Tell(Collider2D& receiver, Collider2D& other, const Event& event, bool receiverIsFirst);
+    void FindReceivers(Collider2D& receiver, GameObject* const (&objects)[2]);
 
     std::vector<Collider2D*> m_Colliders;
     std::vector<Cached> m_Cache;  // parallel to m_Colliders, refreshed each step
-    std::vector<Entry> m_Sweep;   // sorted by minX, kept between steps
-    bool m_SweepDirty = true;
+    std::array<Bucket, 32> m_Buckets;  // by layer, kept between steps
+    std::uint32_t m_UsedLayers = 0;    // layers with a collider
+    bool m_BucketsDirty = true;        // colliders came or went, or changed layer or body kind
+    bool m_AnyStillChanged = false;
+    bool m_MatrixChanged = false;
     std::vector<Rigidbody2D*> m_Bodies;
     std::vector<PhysicsStepHook*> m_Hooks;
     bool m_HooksHaveGaps = false;
@@ -99,10 +121,19 @@ private:
     std::uint32_t m_Stamp = 0;
     std::vector<Event> m_Events;
     std::vector<Event> m_Enters;
+    // A contact this step found, before it is looked up: small, as most merely go on.
+    struct Found {
+        std::uint64_t key;
+        std::uint32_t first, second;  // places in m_Colliders, in the pair's order
+        Vector2 normal;
+        Vector2 relativeVelocity;
+    };
+    std::vector<Found> m_Found;
     std::vector<Event> m_Delivering;
     std::array<std::uint32_t, 32> m_LayerMask;
     std::uint64_t m_Serial = 0;
     std::uint64_t m_BodyEpoch = 1;
+    std::uint64_t m_LifecycleEpoch = 1;  // counts component and object changes: receivers cached until it moves
     double m_Accumulated = 0.0;
     bool m_Delivery = false;
     FrameStepHandle m_StepHandle;

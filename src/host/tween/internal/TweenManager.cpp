@@ -13,6 +13,9 @@
 namespace host {
 namespace {
 
+// Seconds: a time this close to its mark has reached it.
+constexpr double kTimeTolerance = 1e-6;
+
 TweenValue FromVector(Vector3 v) { return TweenValue::Of(v.x, v.y, v.z); }
 
 TweenValue Lerp(const TweenValue& a, const TweenValue& b, float f) {
@@ -206,32 +209,33 @@ void TweenManager::Run(TweenUpdate update) {
     }
 }
 
-void TweenManager::Advance(std::uint32_t index, float deltaTime) {
+void TweenManager::Advance(std::uint32_t index, float frameTime) {
     Record* r = &m_Records[index];
     if (r->createdFrame == Time::frameCount()) return;
-    if (r->delayLeft > 0.0f) {
+    double deltaTime = frameTime;
+    if (r->delayLeft > 0.0) {
         r->delayLeft -= deltaTime;
-        if (r->delayLeft > 0.0f) return;
-        deltaTime = -r->delayLeft;
-        r->delayLeft = 0.0f;
+        if (r->delayLeft > kTimeTolerance) return;
+        deltaTime = std::max(0.0, -r->delayLeft);
+        r->delayLeft = 0.0;
     }
     if (!r->started) Begin(*r);
     r->elapsed += deltaTime;
     const bool forever = r->loops < 0;
-    const float total = r->duration * static_cast<float>(std::max(1, r->loops));
-    if ((!forever && r->elapsed >= total) || r->duration <= 0.0f) {
+    const double total = static_cast<double>(r->duration) * std::max(1, r->loops);
+    if ((!forever && r->elapsed + kTimeTolerance >= total) || r->duration <= 0.0f) {
         Finish(index, true);
         return;
     }
-    const float loopLength = r->duration;
-    const float loopIndex = std::floor(r->elapsed / loopLength);
-    const float t = (r->elapsed - loopIndex * loopLength) / loopLength;
+    const double loopLength = r->duration;
+    const double loopIndex = std::floor((r->elapsed + kTimeTolerance) / loopLength);
+    const auto t = static_cast<float>(std::max(0.0, r->elapsed - loopIndex * loopLength) / loopLength);
     const bool odd = static_cast<long long>(loopIndex) % 2 == 1;
     float f = 0.0f;
     switch (r->loopType) {
         case LoopType::Restart: f = Evaluate(r->ease, t, r->easeParameters); break;
         case LoopType::Yoyo: f = Evaluate(r->ease, odd ? 1.0f - t : t, r->easeParameters); break;
-        case LoopType::Incremental: f = loopIndex + Evaluate(r->ease, t, r->easeParameters); break;
+        case LoopType::Incremental: f = static_cast<float>(loopIndex) + Evaluate(r->ease, t, r->easeParameters); break;
     }
     Write(*r, Lerp(r->start, r->end, f));
 }

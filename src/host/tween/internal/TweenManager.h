@@ -39,8 +39,10 @@ public:
         bool unscaled = false;
         TweenUpdate update = TweenUpdate::Normal;
         float duration = 0.0f;
-        float delayLeft = 0.0f;
-        float elapsed = 0.0f;
+        // Summed in double and compared with a small tolerance, so that a tween of d seconds
+        // at a fixed step ends on frame round(d / step), not one late from float drift.
+        double delayLeft = 0.0;
+        double elapsed = 0.0;
         Ease ease = kDefaultEase;
         EaseParameters easeParameters;
         int loops = 1;
@@ -70,7 +72,7 @@ public:
 
 private:
     void Run(TweenUpdate update);
-    void Advance(std::uint32_t index, float deltaTime);
+    void Advance(std::uint32_t index, float frameTime);
     // Reads the start value when the tween starts to play.
     void Begin(Record& r);
     TweenValue Read(const Record& r) const;

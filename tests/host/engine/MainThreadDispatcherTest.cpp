@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -66,8 +67,11 @@ TEST(MainThreadDispatcherTest, PostingWhileEnginesComeAndGoIsSafe) {
     });
     // Until many posts have met engines being made, living and going, and some of them were
     // taken by a live engine and run in its frame while the service thread went on posting.
+    // Bounded by time, not by a count of engines: on a loaded machine the service thread may get
+    // little of the processor.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     int engines = 0;
-    for (; engines < 20000 && (posted < 200000 || ran < 100); ++engines) {
+    for (; (posted < 200000 || ran < 100) && std::chrono::steady_clock::now() < giveUp; ++engines) {
         Engine engine;
         engine.RunFrame();
     }

@@ -26,6 +26,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->m_GameObject = this;
     Component& added = *component;
     m_Components.push_back(std::move(component));
+    ComponentsChanged();
     m_World->OnComponentAdded(added);
 }
 
@@ -38,6 +39,8 @@ void GameObject::SetActive(bool active) {
 }
 
 void Destroy(GameObject& object) { Engine::Current().world().Destroy(object); }
+
+void Destroy(Component& component) { Engine::Current().world().Destroy(component); }
 
 void DontDestroyOnLoad(GameObject& object) {
     World& world = Engine::Current().world();

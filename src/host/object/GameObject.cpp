@@ -30,6 +30,14 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     m_World->OnComponentAdded(added);
 }
 
+void GameObject::RememberLookup(ComponentTypeId type, void* found) const {
+    if (m_LookupCount < kInlineLookups) {
+        m_Lookups[m_LookupCount++] = {type, found};
+    } else {
+        m_MoreLookups.push_back({type, found});
+    }
+}
+
 void GameObject::NewGeneration() { m_World->Respawn(*this); }
 
 void GameObject::SetActive(bool active) {

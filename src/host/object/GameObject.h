@@ -90,10 +90,12 @@ private:
     void AttachComponent(std::unique_ptr<Component> component);
     void ComponentsChanged() {
         ++m_ComponentsVersion;
-        m_Lookups.clear();
+        m_LookupCount = 0;
+        m_MoreLookups.clear();
     }
     template <class T>
     T* FindComponent() const;
+    void RememberLookup(ComponentTypeId type, void* found) const;
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
 
@@ -112,7 +114,11 @@ private:
         ComponentTypeId type;
         void* found;
     };
-    mutable std::vector<Lookup> m_Lookups;
+    // The first few answers live in the object itself (no pointer to follow), the rest beside.
+    static constexpr int kInlineLookups = 6;
+    mutable Lookup m_Lookups[kInlineLookups] = {};
+    mutable int m_LookupCount = 0;
+    mutable std::vector<Lookup> m_MoreLookups;
     std::uint32_t m_ComponentsVersion = 0;
 };
 
@@ -153,11 +159,14 @@ T& host::GameObject::AddComponent(A&&... args) {
 template <class T>
 T* host::GameObject::GetComponent() const {
     constexpr ComponentTypeId type = ComponentTypeIdOf<T>();
-    for (const Lookup& lookup : m_Lookups) {
+    for (int i = 0; i < m_LookupCount; ++i) {
+        if (m_Lookups[i].type == type) return static_cast<T*>(m_Lookups[i].found);
+    }
+    for (const Lookup& lookup : m_MoreLookups) {
         if (lookup.type == type) return static_cast<T*>(lookup.found);
     }
     T* found = FindComponent<T>();
-    m_Lookups.push_back({type, const_cast<void*>(static_cast<const void*>(found))});
+    RememberLookup(type, const_cast<void*>(static_cast<const void*>(found)));
     return found;
 }
 

@@ -9,7 +9,7 @@
 namespace host {
 
 const LayoutElement* LayoutGroup::ElementOf(const RectTransform& child) {
-    auto* element = child.GetComponent<LayoutElement>();
+    const LayoutElement* element = child.parts().element;
     return element != nullptr && element->enabled() ? element : nullptr;
 }
 
@@ -26,7 +26,7 @@ const RectTransform* LayoutGroup::LaidOut(const GameObject& object) {
     if (!object.activeSelf() || object.IsDestroyed()) return nullptr;
     const RectTransform* rect = RectOf(object);
     if (rect == nullptr) return nullptr;
-    if (auto* element = object.GetComponent<LayoutElement>(); element != nullptr && element->ignoreLayout) return nullptr;
+    if (const LayoutElement* element = rect->parts().element; element != nullptr && element->ignoreLayout) return nullptr;
     return rect;
 }
 

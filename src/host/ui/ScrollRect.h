@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/math/Rect.h"
 #include "host/object/Component.h"
 #include "host/ui/PointerEventData.h"
 #include "host/ui/UiEvent.h"
@@ -37,8 +38,15 @@ public:
 
 private:
     RectTransform& View() const;
-    // How far the content can move along each axis (0 when it fits).
-    Vector2 Slack() const;
+    // The view's and the content's rects, read once per call (a fitted content's rect asks
+    // every row), and how far the content can move along each axis (0 when it fits).
+    struct Geometry {
+        Rect view;
+        Rect inner;
+        Vector2 slack;
+    };
+    Geometry Measure() const;
+    static Vector2 Normalized(const Geometry& geometry);
     bool m_Dragging = false;
 };
 

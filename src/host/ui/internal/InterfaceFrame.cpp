@@ -304,7 +304,7 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
         if (!child.activeInHierarchy() || child.IsDestroyed()) continue;
         Rect childSlot;
         const Rect* slotOf = nullptr;
-        if (group != nullptr && next < laidCount && m_Laid[laidBegin + next] == RectOf(child)) {
+        if (group != nullptr && next < laidCount && &m_Laid[laidBegin + next]->gameObject() == &child) {
             childSlot = m_Slots[slotsBegin + next];
             slotOf = &childSlot;
             ++next;

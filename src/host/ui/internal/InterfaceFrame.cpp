@@ -172,9 +172,8 @@ void InterfaceFrame::Compute() {
         m_Origin = root->CanvasToWorld({0.0f, 0.0f});
         m_PerX = (root->CanvasToWorld({spanX, 0.0f}) - m_Origin) * (1.0f / spanX);
         m_PerY = (root->CanvasToWorld({0.0f, spanY}) - m_Origin) * (1.0f / spanY);
-        Inherited base;
-        base.toLocal = ToLocal::Of(root->transform().parent());
-        Visit(root->gameObject(), m_RootRect, nullptr, base, AddBatch(*root));
+        const ToLocal above = ToLocal::Of(root->transform().parent());
+        Visit(root->gameObject(), m_RootRect, nullptr, Inherited{}, above, AddBatch(*root));
     }
     m_Order.resize(m_BatchCount);
     for (std::size_t i = 0; i < m_BatchCount; ++i) m_Order[i] = i;
@@ -187,7 +186,7 @@ void InterfaceFrame::Compute() {
 }
 
 void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rect* slot, const Inherited& up,
-                           std::size_t batch) {
+                           const ToLocal& parentToLocal, std::size_t batch) {
     RectTransform* rect = RectOf(object);
     const RectParts* parts = rect != nullptr ? &rect->parts() : nullptr;
     const bool isRoot = &object == &m_Root->gameObject();
@@ -261,7 +260,7 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
         if (!isRoot) {
             const Vector2 pivot{own.x + own.width * rect->pivot.x, own.y + own.height * rect->pivot.y};
             const Vector3 world = m_Origin + m_PerX * pivot.x + m_PerY * pivot.y;
-            object.transform().SetLocalPosition(up.toLocal.Apply(world));
+            object.transform().SetLocalPosition(parentToLocal.Apply(world));
         }
         if (parts->mask != nullptr && parts->mask->enabled()) {
             m_Masks.push_back(own);
@@ -296,7 +295,7 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
         m_Slots.resize(slotsBegin + laidCount);
         group->Arrange(rect != nullptr ? unfitted : Rect{}, laid, m_Slots.data() + slotsBegin);
     }
-    here.toLocal = up.toLocal.Then(object.transform());
+    const ToLocal toLocal = parentToLocal.Then(object.transform());
     const Rect childParent = rect != nullptr ? own : m_RootRect;
     std::size_t next = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -309,7 +308,7 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
             slotOf = &childSlot;
             ++next;
         }
-        Visit(child, childParent, slotOf, here, batch);
+        Visit(child, childParent, slotOf, here, toLocal, batch);
     }
     m_Slots.resize(slotsBegin);
     m_Laid.resize(laidBegin);

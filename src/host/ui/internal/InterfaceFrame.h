@@ -83,9 +83,10 @@ private:
         bool clipped = false;
         Vector2 clipLo;
         Vector2 clipHi;
-        ToLocal toLocal;  // of the parent
     };
-    void Visit(GameObject& object, const Rect& parentRect, const Rect* slot, const Inherited& up, std::size_t batch);
+    // parentToLocal: the parent's world -> local.
+    void Visit(GameObject& object, const Rect& parentRect, const Rect* slot, const Inherited& up,
+               const ToLocal& parentToLocal, std::size_t batch);
     std::size_t AddBatch(Canvas& canvas);
     void RankRoots();
 

@@ -71,7 +71,8 @@ Vector2 LayoutGroup::PreferredSize() const {
     return PreferredSizeOf(own, LiveChildren());
 }
 
-void HorizontalLayoutGroup::Arrange(const Rect& own, std::span<const RectTransform* const> laid, Rect* slots) const {
+void HorizontalLayoutGroup::Arrange(const Rect& own, std::span<const RectTransform* const> laid, Rect* slots,
+                                    const Vector2*) const {
     float fixed = padding.left + padding.right;
     float flexible = 0.0f;
     for (std::size_t i = 0; i < laid.size(); ++i) {
@@ -101,9 +102,10 @@ Vector2 HorizontalLayoutGroup::PreferredSizeOf(const Rect&, std::span<const Rect
     return {width, height + padding.top + padding.bottom};
 }
 
-void VerticalLayoutGroup::Arrange(const Rect& ownRect, std::span<const RectTransform* const> laid, Rect* slots) const {
+void VerticalLayoutGroup::Arrange(const Rect& ownRect, std::span<const RectTransform* const> laid, Rect* slots,
+                                  const Vector2* preferred) const {
     Rect own = ownRect;
-    if (fitContent) own.height = PreferredSizeOf(ownRect, laid).y;
+    if (fitContent) own.height = preferred != nullptr ? preferred->y : PreferredSizeOf(ownRect, laid).y;
     float top = padding.top;
     for (std::size_t i = 0; i < laid.size(); ++i) {
         Vector2 size = ChildSize(*laid[i]);
@@ -131,9 +133,10 @@ int GridLayoutGroup::Columns(const Rect& own) const {
     return step > 0.0f ? std::max(1, static_cast<int>(std::floor(inner / step))) : 1;
 }
 
-void GridLayoutGroup::Arrange(const Rect& ownRect, std::span<const RectTransform* const> laid, Rect* slots) const {
+void GridLayoutGroup::Arrange(const Rect& ownRect, std::span<const RectTransform* const> laid, Rect* slots,
+                              const Vector2* preferred) const {
     Rect own = ownRect;
-    if (fitContent) own.height = PreferredSizeOf(ownRect, laid).y;
+    if (fitContent) own.height = preferred != nullptr ? preferred->y : PreferredSizeOf(ownRect, laid).y;
     const int columns = Columns(ownRect);
     for (std::size_t i = 0; i < laid.size(); ++i) {
         const int column = static_cast<int>(i) % columns;

@@ -47,8 +47,10 @@ public:
     void Rebuild();
 
     // The slots of the laid-out children (in sibling order) in the group's own rect before any
-    // fit (`own`), relative to its lower-left corner; one pass for all of them.
-    virtual void Arrange(const Rect& own, std::span<const RectTransform* const> laid, Rect* slots) const = 0;
+    // fit (`own`), relative to its lower-left corner; one pass for all of them. `preferred`, when
+    // given, is PreferredSizeOf those children, already known to the caller.
+    virtual void Arrange(const Rect& own, std::span<const RectTransform* const> laid, Rect* slots,
+                         const Vector2* preferred = nullptr) const = 0;
     // The size those children need, padding included.
     virtual Vector2 PreferredSizeOf(const Rect& own, std::span<const RectTransform* const> laid) const = 0;
     // Whether a fit sizes the width (a horizontal group) rather than the height.
@@ -70,7 +72,8 @@ private:
 
 class HorizontalLayoutGroup : public LayoutGroup {
 public:
-    void Arrange(const Rect& own, std::span<const RectTransform* const> laid, Rect* slots) const override;
+    void Arrange(const Rect& own, std::span<const RectTransform* const> laid, Rect* slots,
+                 const Vector2* preferred = nullptr) const override;
     Vector2 PreferredSizeOf(const Rect& own, std::span<const RectTransform* const> laid) const override;
     bool FitsWidth() const override { return true; }
 };
@@ -78,7 +81,8 @@ public:
 class VerticalLayoutGroup : public LayoutGroup {
 public:
     bool childForceExpandWidth = false;
-    void Arrange(const Rect& own, std::span<const RectTransform* const> laid, Rect* slots) const override;
+    void Arrange(const Rect& own, std::span<const RectTransform* const> laid, Rect* slots,
+                 const Vector2* preferred = nullptr) const override;
     Vector2 PreferredSizeOf(const Rect& own, std::span<const RectTransform* const> laid) const override;
 };
 
@@ -88,7 +92,8 @@ public:
     Vector2 cellSize{100.0f, 100.0f};
     Vector2 cellSpacing;
     int constraintCount = 0;
-    void Arrange(const Rect& own, std::span<const RectTransform* const> laid, Rect* slots) const override;
+    void Arrange(const Rect& own, std::span<const RectTransform* const> laid, Rect* slots,
+                 const Vector2* preferred = nullptr) const override;
     Vector2 PreferredSizeOf(const Rect& own, std::span<const RectTransform* const> laid) const override;
 
 private:

@@ -39,7 +39,22 @@ Vector2 ScrollRect::Normalized(const Geometry& g) {
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
     if (content == nullptr || GetComponent<RectTransform>() == nullptr) return;
+    MoveTo(Measure(), position);
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float y) {
+    if (content == nullptr || GetComponent<RectTransform>() == nullptr) return;
     const Geometry g = Measure();
+    MoveTo(g, {Normalized(g).x, y});
+}
+
+void ScrollRect::SetHorizontalNormalizedPosition(float x) {
+    if (content == nullptr || GetComponent<RectTransform>() == nullptr) return;
+    const Geometry g = Measure();
+    MoveTo(g, {x, Normalized(g).y});
+}
+
+void ScrollRect::MoveTo(const Geometry& g, Vector2 position) {
     const Vector2 before = Normalized(g);
     const Rect& view = g.view;
     const Rect& inner = g.inner;
@@ -48,6 +63,7 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
     const float wantTop = view.max().y + (1.0f - std::clamp(position.y, 0.0f, 1.0f)) * slack.y;
     content->anchoredPosition.x += wantX - inner.x;
     content->anchoredPosition.y += wantTop - inner.max().y;
+    if (onValueChanged.listenerCount() == 0) return;  // nobody asks where it went
     const Vector2 after = normalizedPosition();
     if (!(after == before)) onValueChanged.Invoke(after);
 }
@@ -59,7 +75,7 @@ void ScrollRect::ScrollBy(Vector2 delta) {
     Vector2 at = Normalized(g);
     if (horizontal && slack.x > 0.0f) at.x -= delta.x / slack.x;
     if (vertical && slack.y > 0.0f) at.y -= delta.y / slack.y;
-    SetNormalizedPosition(at);
+    MoveTo(g, at);
 }
 
 bool ScrollRect::AcceptsDrag(Vector2 firstDelta) const {

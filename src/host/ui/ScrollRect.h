@@ -25,8 +25,8 @@ public:
     void SetNormalizedPosition(Vector2 position);
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
     float verticalNormalizedPosition() const { return normalizedPosition().y; }
-    void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
-    void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
+    void SetVerticalNormalizedPosition(float y);
+    void SetHorizontalNormalizedPosition(float x);
     // Moves the content by a delta in canvas units (what a drag does).
     void ScrollBy(Vector2 delta);
     bool isDragging() const { return m_Dragging; }
@@ -47,6 +47,7 @@ private:
     };
     Geometry Measure() const;
     static Vector2 Normalized(const Geometry& geometry);
+    void MoveTo(const Geometry& geometry, Vector2 position);
     bool m_Dragging = false;
 };
 

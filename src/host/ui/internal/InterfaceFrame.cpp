@@ -231,6 +231,8 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
 
     Rect unfitted;
     Rect own = m_RootRect;
+    Vector2 preferred;
+    bool hasPreferred = false;
     const std::size_t masksBefore = m_Masks.size();
     if (rect != nullptr) {
         if (isRoot) {
@@ -240,8 +242,13 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
         } else {
             unfitted = rect->AnchoredIn(parentRect);
         }
-        own = group != nullptr && group->fitContent ? rect->FittedTo(unfitted, *group, group->PreferredSizeOf(unfitted, laid))
-                                                    : unfitted;
+        if (group != nullptr && group->fitContent) {
+            preferred = group->PreferredSizeOf(unfitted, laid);
+            hasPreferred = true;
+            own = rect->FittedTo(unfitted, *group, preferred);
+        } else {
+            own = unfitted;
+        }
         RectTransform::FrameState& state = rect->m_Frame;
         state.frame = this;
         state.stamp = m_Stamp;
@@ -293,7 +300,8 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
     const std::size_t slotsBegin = m_Slots.size();
     if (group != nullptr) {
         m_Slots.resize(slotsBegin + laidCount);
-        group->Arrange(rect != nullptr ? unfitted : Rect{}, laid, m_Slots.data() + slotsBegin);
+        group->Arrange(rect != nullptr ? unfitted : Rect{}, laid, m_Slots.data() + slotsBegin,
+                       hasPreferred ? &preferred : nullptr);
     }
     const ToLocal toLocal = parentToLocal.Then(object.transform());
     const Rect childParent = rect != nullptr ? own : m_RootRect;

@@ -236,6 +236,7 @@ void World::FlushDestroyed() {
         if (component.m_GameObject->m_Destroyed) continue;
         if (component.m_EnableCalled) Disable(component);
         if (component.m_Awoken) Call(component, "OnDestroy", [&] { component.OnDestroy(); });
+        m_Observers->Notify("OnComponentDestroyed", [&](LifecycleObserver& o) { o.OnComponentDestroyed(component); });
     }
     RemoveFreed();
 }

@@ -86,4 +86,31 @@ void BM_PoolStyleRespawn(benchmark::State& state) {
 }
 BENCHMARK(BM_PoolStyleRespawn);
 
+template <int N>
+class Part : public host::Component {};
+class Base : public host::Component {};
+class Derived : public Base {};
+
+// Lookups on an object of 8 components: the last one by its own type, one by its base class,
+// and one the object lacks.
+void BM_GetComponentOf8(benchmark::State& state) {
+    host::Engine engine;
+    auto& object = host::GameObject::Create("eight");
+    object.AddComponent<Part<0>>();
+    object.AddComponent<Part<1>>();
+    object.AddComponent<Part<2>>();
+    object.AddComponent<Part<3>>();
+    object.AddComponent<Part<4>>();
+    object.AddComponent<Derived>();
+    object.AddComponent<Part<6>>();
+    object.AddComponent<Part<7>>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(object.GetComponent<Part<7>>());
+        benchmark::DoNotOptimize(object.GetComponent<Base>());
+        benchmark::DoNotOptimize(object.GetComponent<Part<9>>());
+    }
+    state.SetItemsProcessed(state.iterations() * 3);
+}
+BENCHMARK(BM_GetComponentOf8);
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/anim/NamedMethods.h"
+#include "host/engine/Engine.h"
 #include "host/log/Log.h"
 #include "host/object/GameObject.h"
 
@@ -51,7 +52,9 @@ void Animator::SetTrigger(int id) {
         return;
     }
     m_PendingTriggers.push_back(index);
-    m_TriggersSet.push_back(m_Controller->parameters()[static_cast<std::size_t>(index)].name);
+    if (Engine::Current().keepsTestRecords()) {
+        m_TriggersSet.push_back(m_Controller->parameters()[static_cast<std::size_t>(index)].name);
+    }
 }
 
 void Animator::ResetTrigger(int id) {

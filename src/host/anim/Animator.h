@@ -60,7 +60,8 @@ public:
 
     void OnDisable() override;
 
-    // Every trigger set on it, by name, oldest first (tests and the snapshot read them).
+    // Every trigger set on it, by name, oldest first, while the engine keeps test records
+    // (Engine::KeepTestRecords).
     const std::vector<std::string>& triggersSet() const { return m_TriggersSet; }
 
 protected:

@@ -40,6 +40,7 @@ int NamedMethods::Invoke(GameObject& object, int id, const MethodArgument& argum
     const std::size_t count = object.components().size();
     for (std::size_t i = 0; i < count && i < object.components().size(); ++i) {
         Component& component = *object.components()[i];
+        if (component.IsDestroyed()) continue;
         const Entry* entry = Match(component, id);
         if (entry == nullptr) continue;
         // The entry may be dropped if the call registers more methods: copy what is called.

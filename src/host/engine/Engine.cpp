@@ -122,7 +122,15 @@ std::vector<Engine::FrameStepInfo> Engine::FrameSteps() const {
     return steps;
 }
 
-void Engine::SetPreferenceStore(PreferenceStore store) { *m_Preferences = std::move(store); }
+void Engine::SetPreferenceStore(PreferenceStore store) {
+    *m_Preferences = std::move(store);
+    m_Preferences->KeepRecords(m_KeepTestRecords);
+}
+
+void Engine::KeepTestRecords() {
+    m_KeepTestRecords = true;
+    m_Preferences->KeepRecords(true);
+}
 
 void Engine::RunFrame() {
     if (m_InFrame) throw std::logic_error("host::Engine::RunFrame: a frame is already running");

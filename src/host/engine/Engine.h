@@ -65,6 +65,12 @@ public:
     // The registered steps, in frame order.
     std::vector<FrameStepInfo> FrameSteps() const;
 
+    // The records kept for tests (the preference writes and saves, the animator triggers, the
+    // floating numbers shown) are kept from this call on, for as long as the engine lives: a
+    // test, the snapshot's driver or the text view asks; a day of play keeps none.
+    void KeepTestRecords();
+    bool keepsTestRecords() const { return m_KeepTestRecords; }
+
     const EngineOptions& options() const { return m_Options; }
     FrameTime& time() { return *m_Time; }
     LocalClock& clock() { return *m_Clock; }
@@ -114,6 +120,7 @@ private:
     ObserverHandle m_CoroutineObserver;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_Locals;
     bool m_InFrame = false;
+    bool m_KeepTestRecords = false;
     bool m_AcceptsPosts = false;  // guarded by the post lock
 };
 

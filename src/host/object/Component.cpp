@@ -7,7 +7,19 @@
 
 namespace host {
 
-Component::~Component() = default;
+Component::~Component() {
+    if (m_Life) m_Life->object = nullptr;
+}
+
+const std::shared_ptr<ObjectLife>& Component::life() const {
+    if (!m_Life) {
+        m_Life = std::make_shared<ObjectLife>();
+        const bool gone = m_Destroyed || m_GameObject == nullptr || m_GameObject->IsDestroyed();
+        m_Life->object = gone ? nullptr : m_GameObject;
+        m_Life->generation = m_GameObject != nullptr ? m_GameObject->generation() : 0;
+    }
+    return m_Life;
+}
 
 Transform& Component::transform() const { return m_GameObject->transform(); }
 

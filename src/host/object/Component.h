@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <type_traits>
 
 #include "host/coroutine/Coroutine.h"
+#include "host/object/ObjectLife.h"
 
 namespace host {
 
@@ -66,6 +68,11 @@ public:
     Transform& transform() const;
     const std::string& name() const;
 
+    // True from its own Destroy call on (see Destroy(Component&)).
+    bool IsDestroyed() const { return m_Destroyed; }
+    // The block its handles share: its object and generation while it lives (made on first use).
+    const std::shared_ptr<ObjectLife>& life() const;
+
     bool enabled() const { return m_Enabled; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
@@ -91,10 +98,12 @@ private:
     bool m_Started = false;
     bool m_PendingStart = false;
     bool m_Constructing = false;  // made inside an Instantiate or scene build that has not finished
-    bool m_ObjectDestroyed = false;  // a copy of the object's flag, read by the per-frame passes
+    bool m_ObjectDestroyed = false;  // its object's flag or its own, read by the per-frame passes
+    bool m_Destroyed = false;        // destroyed by itself, its object living on
     bool m_HasUpdate = true;         // false only when its class is known to keep the empty step
     bool m_HasLateUpdate = true;
     int m_CoroutineCount = 0;
+    mutable std::shared_ptr<ObjectLife> m_Life;
 };
 
 }  // namespace host

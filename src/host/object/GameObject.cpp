@@ -26,7 +26,16 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->m_GameObject = this;
     Component& added = *component;
     m_Components.push_back(std::move(component));
+    ComponentsChanged();
     m_World->OnComponentAdded(added);
+}
+
+void GameObject::RememberLookup(ComponentTypeId type, void* found) const {
+    if (m_LookupCount < kInlineLookups) {
+        m_Lookups[m_LookupCount++] = {type, found};
+    } else {
+        m_MoreLookups.push_back({type, found});
+    }
 }
 
 void GameObject::NewGeneration() { m_World->Respawn(*this); }
@@ -38,6 +47,8 @@ void GameObject::SetActive(bool active) {
 }
 
 void Destroy(GameObject& object) { Engine::Current().world().Destroy(object); }
+
+void Destroy(Component& component) { Engine::Current().world().Destroy(component); }
 
 void DontDestroyOnLoad(GameObject& object) {
     World& world = Engine::Current().world();

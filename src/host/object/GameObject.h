@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/object/ComponentTypeId.h"
 #include "host/object/ObjectLife.h"
 #include "host/object/Transform.h"
 
@@ -36,6 +37,9 @@ public:
     // Instantiate or a scene build they run when the whole tree is made).
     template <class T, class... A>
     T& AddComponent(A&&... args);
+    // The first component (not destroyed) that is a T or derives from one. Answers come from a
+    // small per-object table keyed by the requested type, filled on first ask and dropped when
+    // a component is added or destroyed, so a repeated lookup is a few compares.
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -47,7 +51,10 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
+    // Every component, in order (one destroyed this frame included until the frame's end).
     const std::vector<std::unique_ptr<Component>>& components() const { return m_Components; }
+    // Changes whenever a component is added or destroyed (caches of components compare it).
+    std::uint32_t componentsVersion() const { return m_ComponentsVersion; }
 
     // Runs OnEnable/OnDisable (and a first Awake) of the affected components before it returns.
     void SetActive(bool active);
@@ -81,6 +88,14 @@ private:
 
     GameObject(World& world, Scene& scene, std::string name);
     void AttachComponent(std::unique_ptr<Component> component);
+    void ComponentsChanged() {
+        ++m_ComponentsVersion;
+        m_LookupCount = 0;
+        m_MoreLookups.clear();
+    }
+    template <class T>
+    T* FindComponent() const;
+    void RememberLookup(ComponentTypeId type, void* found) const;
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
 
@@ -95,6 +110,16 @@ private:
     Transform m_Transform;
     std::vector<std::unique_ptr<Component>> m_Components;
     std::shared_ptr<ObjectLife> m_Life;
+    struct Lookup {
+        ComponentTypeId type;
+        void* found;
+    };
+    // The first few answers live in the object itself (no pointer to follow), the rest beside.
+    static constexpr int kInlineLookups = 6;
+    mutable Lookup m_Lookups[kInlineLookups] = {};
+    mutable int m_LookupCount = 0;
+    mutable std::vector<Lookup> m_MoreLookups;
+    std::uint32_t m_ComponentsVersion = 0;
 };
 
 // Deferred to the end of the frame; the object and its children get no further steps at once.
@@ -105,6 +130,13 @@ inline void Destroy(GameObject* object) {
 // Destroyed at the first frame whose scaled time is `delaySeconds` past now (0 or less: now),
 // whether it is active or not; a target already gone by then is skipped.
 void Destroy(GameObject& object, float delaySeconds);
+// The component leaves at the end of the frame (OnDisable if enabled, then OnDestroy if awoken,
+// with their lifecycle events); from the call on, lookups skip it, handles read it as gone, its
+// coroutines end and it gets no further step.
+void Destroy(Component& component);
+inline void Destroy(Component* component) {
+    if (component != nullptr) Destroy(*component);
+}
 // Moves the object's whole tree to the scene that survives scene loads.
 void DontDestroyOnLoad(GameObject& object);
 
@@ -126,7 +158,22 @@ T& host::GameObject::AddComponent(A&&... args) {
 
 template <class T>
 T* host::GameObject::GetComponent() const {
+    constexpr ComponentTypeId type = ComponentTypeIdOf<T>();
+    for (int i = 0; i < m_LookupCount; ++i) {
+        if (m_Lookups[i].type == type) return static_cast<T*>(m_Lookups[i].found);
+    }
+    for (const Lookup& lookup : m_MoreLookups) {
+        if (lookup.type == type) return static_cast<T*>(lookup.found);
+    }
+    T* found = FindComponent<T>();
+    RememberLookup(type, const_cast<void*>(static_cast<const void*>(found)));
+    return found;
+}
+
+template <class T>
+T* host::GameObject::FindComponent() const {
     for (const auto& component : m_Components) {
+        if (component->IsDestroyed()) continue;
         if (auto* found = dynamic_cast<T*>(component.get())) return found;
     }
     return nullptr;
@@ -136,6 +183,7 @@ template <class T>
 std::vector<T*> host::GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : m_Components) {
+        if (component->IsDestroyed()) continue;
         if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
     }
     return found;
@@ -145,6 +193,7 @@ template <class T>
 void host::GameObject::CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const {
     if (m_Destroyed || (!includeInactive && !m_ActiveInHierarchy)) return;
     for (const auto& component : m_Components) {
+        if (component->IsDestroyed()) continue;
         if (auto* typed = dynamic_cast<T*>(component.get())) {
             found.push_back(typed);
             if (firstOnly) return;

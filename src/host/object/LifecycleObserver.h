@@ -12,6 +12,8 @@ class GameObject;
 //  OnObjectDestroyed  at the Destroy call (parent before children): the object already reads
 //                     as destroyed but can still be inspected; it is freed at the frame's end
 //  OnObjectRespawned  when a pool hands the object out again (its new generation)
+//  OnComponentDestroyed  a component destroyed on its own (Destroy(Component&)), at the frame's
+//                        end after its OnDestroy, just before it is freed: drop any pointer to it
 class LifecycleObserver {
 public:
     virtual ~LifecycleObserver() = default;
@@ -21,6 +23,7 @@ public:
     virtual void OnObjectDeactivated(GameObject&) {}
     virtual void OnObjectDestroyed(GameObject&) {}
     virtual void OnObjectRespawned(GameObject&) {}
+    virtual void OnComponentDestroyed(Component&) {}
 };
 
 }  // namespace host

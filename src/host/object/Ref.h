@@ -68,10 +68,12 @@ void host::Ref<T>::Bind(T* target) {
     const GameObject* object = nullptr;
     if constexpr (std::is_base_of_v<GameObject, T>) {
         object = target;
+        m_Life = object->life();
     } else {
+        // A component's own block follows its object's life and ends with its own Destroy.
         object = &target->gameObject();
+        m_Life = target->life();
     }
-    m_Life = object->life();
     m_Target = target;
     m_Generation = m_Life->generation;
     m_Wired = object->inConstruction();

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "host/app/Application.h"
+#include "host/engine/Engine.h"
 #include "host/media/Camera.h"
 #include "host/object/GameObject.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/internal/InterfaceFrame.h"
 
 namespace host {
 
@@ -16,6 +18,12 @@ float CanvasScaleFor(float screenWidth, float screenHeight, float match) {
     const float byWidth = std::log2(screenWidth / Canvas::kReferenceWidth);
     const float byHeight = std::log2(screenHeight / Canvas::kReferenceHeight);
     return std::exp2(byWidth + (byHeight - byWidth) * match);
+}
+
+void Canvas::OnEnable() { InterfaceFrame::Current().CanvasEnabled(*this); }
+
+void Canvas::OnDisable() {
+    if (auto* frame = Engine::Current().FindLocal<InterfaceFrame>()) frame->CanvasDisabled(*this);
 }
 
 bool Canvas::isRootCanvas() const {

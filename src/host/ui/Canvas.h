@@ -46,6 +46,9 @@ public:
     Camera* drawingCamera() const;
     // Places a camera-drawn root canvas's transform on the camera's view.
     void FollowCamera();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // The scale factor of a screen of that size for the reference canvas.

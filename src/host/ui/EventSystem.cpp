@@ -8,6 +8,7 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/UiRules.h"
+#include "host/ui/internal/InterfaceFrame.h"
 
 namespace host {
 namespace {
@@ -15,13 +16,6 @@ namespace {
 struct LiveEventSystem {
     EventSystem* system = nullptr;
 };
-
-void SyncTree(Transform& at) {
-    for (Transform* child : at.children()) {
-        if (auto* rect = RectOf(child->gameObject())) child->SetPosition(rect->worldPosition());
-        SyncTree(*child);
-    }
-}
 
 float CanvasUnitsPerPixel() {
     for (const Canvas* root : UiRules::RootCanvases()) {
@@ -32,12 +26,10 @@ float CanvasUnitsPerPixel() {
 
 }  // namespace
 
-void SyncRectTransforms() {
-    for (Canvas* root : UiRules::RootCanvases()) {
-        root->FollowCamera();
-        SyncTree(root->transform());
-    }
-}
+void SyncRectTransforms() { InterfaceFrame::Current().Compute(); }
+
+// A handler is game code: what the pass computed may no longer hold after it.
+void EventSystem::BeforeHandler() { InterfaceFrame::Current().Invalidate(); }
 
 EventSystem* EventSystem::current() {
     if (!Engine::HasCurrent()) return nullptr;
@@ -81,7 +73,7 @@ void EventSystem::OnObjectDeactivated(GameObject& object) { Forget(object); }
 void EventSystem::OnObjectDestroyed(GameObject& object) { Forget(object); }
 
 void EventSystem::Process() {
-    SyncRectTransforms();
+    const InterfaceFrame::Scope pass;
     const std::vector<Touch> touches = Engine::Current().input().touches();
     for (const Touch& touch : touches) {
         if (touch.fingerId != 0) continue;
@@ -129,6 +121,7 @@ void EventSystem::Press(Vector2 screen) {
         bool handled = false;
         for (const auto& component : at->gameObject().components()) {
             if (auto* handler = dynamic_cast<PointerDownHandler*>(component.get()); handler != nullptr && component->isActiveAndEnabled()) {
+                BeforeHandler();
                 handler->OnPointerDown(data);
                 handled = true;
             }
@@ -148,10 +141,12 @@ void EventSystem::Move(Vector2 screen) {
         m_Drag = DragHandlerOf(m_Hit.Get(), data.delta);
         m_DragObject = m_Drag ? &m_Drag->gameObject() : nullptr;
         if (auto* handler = dynamic_cast<DragHandler*>(m_Drag.Get())) {
+            BeforeHandler();
             handler->OnBeginDrag(data);
             if (m_Drag) handler->OnDrag(data);
         }
     } else if (auto* handler = dynamic_cast<DragHandler*>(m_Drag.Get())) {
+        BeforeHandler();
         handler->OnDrag(data);
     }
     m_LastPosition = screen;
@@ -164,7 +159,10 @@ void EventSystem::Release(Vector2 screen) {
     PointerEventData data{screen, m_PressPosition, {}, m_Press.Get(), m_Hit.Get()};
     if (m_Dragging) {
         m_Dragging = false;
-        if (auto* handler = dynamic_cast<DragHandler*>(m_Drag.Get())) handler->OnEndDrag(data);
+        if (auto* handler = dynamic_cast<DragHandler*>(m_Drag.Get())) {
+            BeforeHandler();
+            handler->OnEndDrag(data);
+        }
         m_Drag = nullptr;
         return;
     }
@@ -176,7 +174,10 @@ void EventSystem::Release(Vector2 screen) {
         if (handler != nullptr && component->enabled() && handler->HandlesClick()) handlers.emplace_back(component.get());
     }
     for (const Ref<Component>& held : handlers) {
-        if (auto* handler = dynamic_cast<PointerClickHandler*>(held.Get())) handler->OnPointerClick(data);
+        if (auto* handler = dynamic_cast<PointerClickHandler*>(held.Get())) {
+            BeforeHandler();
+            handler->OnPointerClick(data);
+        }
     }
 }
 

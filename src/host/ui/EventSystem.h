@@ -48,6 +48,7 @@ private:
     void Move(Vector2 screen);
     void Release(Vector2 screen);
     void Forget(GameObject& object);
+    static void BeforeHandler();
     Component* DragHandlerOf(GameObject* object, Vector2 firstDelta) const;
 
     FrameStepHandle m_Step;
@@ -63,7 +64,7 @@ private:
     Vector2 m_LastPosition;
 };
 
-// Writes every widget's world position (its rect's pivot) into its plain transform.
+// Writes every active widget's world position (its rect's pivot) into its plain transform.
 void SyncRectTransforms();
 
 }  // namespace host

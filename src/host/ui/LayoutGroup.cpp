@@ -9,7 +9,7 @@
 namespace host {
 
 const LayoutElement* LayoutGroup::ElementOf(const RectTransform& child) {
-    auto* element = child.GetComponent<LayoutElement>();
+    const LayoutElement* element = child.parts().element;
     return element != nullptr && element->enabled() ? element : nullptr;
 }
 
@@ -22,17 +22,20 @@ Vector2 LayoutGroup::ChildSize(const RectTransform& child) {
     return size;
 }
 
-std::vector<const RectTransform*> LayoutGroup::LaidOutChildren() const {
-    std::vector<const RectTransform*> laid;
+const RectTransform* LayoutGroup::LaidOut(const GameObject& object) {
+    if (!object.activeSelf() || object.IsDestroyed()) return nullptr;
+    const RectTransform* rect = RectOf(object);
+    if (rect == nullptr) return nullptr;
+    if (const LayoutElement* element = rect->parts().element; element != nullptr && element->ignoreLayout) return nullptr;
+    return rect;
+}
+
+std::span<const RectTransform* const> LayoutGroup::LiveChildren() const {
+    m_Live.clear();
     for (Transform* child : transform().children()) {
-        GameObject& object = child->gameObject();
-        if (!object.activeSelf() || object.IsDestroyed()) continue;
-        const RectTransform* rect = RectOf(object);
-        if (rect == nullptr) continue;
-        if (auto* element = object.GetComponent<LayoutElement>(); element != nullptr && element->ignoreLayout) continue;
-        laid.push_back(rect);
+        if (const RectTransform* rect = LaidOut(child->gameObject())) m_Live.push_back(rect);
     }
-    return laid;
+    return {m_Live.data(), m_Live.size()};
 }
 
 namespace {
@@ -42,19 +45,34 @@ void SyncSubtree(Transform& at) {
         SyncSubtree(*child);
     }
 }
+}  // namespace
 
 // This object's rect as its children see it, without a fit (which would ask them again).
-Rect OwnRect(const Component& group) {
-    auto* rect = group.GetComponent<RectTransform>();
+Rect LayoutGroup::OwnRect() const {
+    auto* rect = GetComponent<RectTransform>();
     return rect != nullptr ? rect->unfittedRect() : Rect{};
 }
-}  // namespace
 
 void LayoutGroup::Rebuild() { SyncSubtree(transform()); }
 
-Rect HorizontalLayoutGroup::SlotOf(const RectTransform& child) const {
-    const auto laid = LaidOutChildren();
-    const Rect own = OwnRect(*this);
+Rect LayoutGroup::SlotOf(const RectTransform& child) const {
+    const Rect own = OwnRect();
+    const auto laid = LiveChildren();
+    m_LiveSlots.resize(laid.size());
+    Arrange(own, laid, m_LiveSlots.data());
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        if (laid[i] == &child) return m_LiveSlots[i];
+    }
+    return {};
+}
+
+Vector2 LayoutGroup::PreferredSize() const {
+    const Rect own = OwnRect();
+    return PreferredSizeOf(own, LiveChildren());
+}
+
+void HorizontalLayoutGroup::Arrange(const Rect& own, std::span<const RectTransform* const> laid, Rect* slots,
+                                    const Vector2*) const {
     float fixed = padding.left + padding.right;
     float flexible = 0.0f;
     for (std::size_t i = 0; i < laid.size(); ++i) {
@@ -63,21 +81,19 @@ Rect HorizontalLayoutGroup::SlotOf(const RectTransform& child) const {
     }
     const float spare = fitContent ? 0.0f : std::max(0.0f, own.width - fixed);
     float x = padding.left;
-    for (const RectTransform* at : laid) {
-        Vector2 size = ChildSize(*at);
-        if (const LayoutElement* element = ElementOf(*at); element != nullptr && flexible > 0.0f) {
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        Vector2 size = ChildSize(*laid[i]);
+        if (const LayoutElement* element = ElementOf(*laid[i]); element != nullptr && flexible > 0.0f) {
             size.x += spare * std::max(0.0f, element->flexibleWidth) / flexible;
         }
-        if (at == &child) return {x, own.height - padding.top - size.y, size.x, size.y};
+        slots[i] = {x, own.height - padding.top - size.y, size.x, size.y};
         x += size.x + spacing;
     }
-    return {};
 }
 
-Vector2 HorizontalLayoutGroup::PreferredSize() const {
+Vector2 HorizontalLayoutGroup::PreferredSizeOf(const Rect&, std::span<const RectTransform* const> laid) const {
     float width = padding.left + padding.right;
     float height = 0.0f;
-    const auto laid = LaidOutChildren();
     for (std::size_t i = 0; i < laid.size(); ++i) {
         const Vector2 size = ChildSize(*laid[i]);
         width += size.x + (i > 0 ? spacing : 0.0f);
@@ -86,23 +102,22 @@ Vector2 HorizontalLayoutGroup::PreferredSize() const {
     return {width, height + padding.top + padding.bottom};
 }
 
-Rect VerticalLayoutGroup::SlotOf(const RectTransform& child) const {
-    Rect own = OwnRect(*this);
-    if (fitContent) own.height = PreferredSize().y;
+void VerticalLayoutGroup::Arrange(const Rect& ownRect, std::span<const RectTransform* const> laid, Rect* slots,
+                                  const Vector2* preferred) const {
+    Rect own = ownRect;
+    if (fitContent) own.height = preferred != nullptr ? preferred->y : PreferredSizeOf(ownRect, laid).y;
     float top = padding.top;
-    for (const RectTransform* at : LaidOutChildren()) {
-        Vector2 size = ChildSize(*at);
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        Vector2 size = ChildSize(*laid[i]);
         if (childForceExpandWidth) size.x = own.width - padding.left - padding.right;
-        if (at == &child) return {padding.left, own.height - top - size.y, size.x, size.y};
+        slots[i] = {padding.left, own.height - top - size.y, size.x, size.y};
         top += size.y + spacing;
     }
-    return {};
 }
 
-Vector2 VerticalLayoutGroup::PreferredSize() const {
+Vector2 VerticalLayoutGroup::PreferredSizeOf(const Rect&, std::span<const RectTransform* const> laid) const {
     float width = 0.0f;
     float height = padding.top + padding.bottom;
-    const auto laid = LaidOutChildren();
     for (std::size_t i = 0; i < laid.size(); ++i) {
         const Vector2 size = ChildSize(*laid[i]);
         height += size.y + (i > 0 ? spacing : 0.0f);
@@ -111,32 +126,30 @@ Vector2 VerticalLayoutGroup::PreferredSize() const {
     return {width + padding.left + padding.right, height};
 }
 
-int GridLayoutGroup::Columns() const {
+int GridLayoutGroup::Columns(const Rect& own) const {
     if (constraintCount > 0) return constraintCount;
-    const float inner = OwnRect(*this).width - padding.left - padding.right + cellSpacing.x;
+    const float inner = own.width - padding.left - padding.right + cellSpacing.x;
     const float step = cellSize.x + cellSpacing.x;
     return step > 0.0f ? std::max(1, static_cast<int>(std::floor(inner / step))) : 1;
 }
 
-Rect GridLayoutGroup::SlotOf(const RectTransform& child) const {
-    Rect own = OwnRect(*this);
-    if (fitContent) own.height = PreferredSize().y;
-    const auto laid = LaidOutChildren();
-    const int columns = Columns();
+void GridLayoutGroup::Arrange(const Rect& ownRect, std::span<const RectTransform* const> laid, Rect* slots,
+                              const Vector2* preferred) const {
+    Rect own = ownRect;
+    if (fitContent) own.height = preferred != nullptr ? preferred->y : PreferredSizeOf(ownRect, laid).y;
+    const int columns = Columns(ownRect);
     for (std::size_t i = 0; i < laid.size(); ++i) {
-        if (laid[i] != &child) continue;
         const int column = static_cast<int>(i) % columns;
         const int row = static_cast<int>(i) / columns;
         const float x = padding.left + static_cast<float>(column) * (cellSize.x + cellSpacing.x);
         const float top = padding.top + static_cast<float>(row) * (cellSize.y + cellSpacing.y);
-        return {x, own.height - top - cellSize.y, cellSize.x, cellSize.y};
+        slots[i] = {x, own.height - top - cellSize.y, cellSize.x, cellSize.y};
     }
-    return {};
 }
 
-Vector2 GridLayoutGroup::PreferredSize() const {
-    const int count = static_cast<int>(LaidOutChildren().size());
-    const int columns = Columns();
+Vector2 GridLayoutGroup::PreferredSizeOf(const Rect& own, std::span<const RectTransform* const> laid) const {
+    const int count = static_cast<int>(laid.size());
+    const int columns = Columns(own);
     const int rows = (count + columns - 1) / columns;
     const float width = padding.left + padding.right + static_cast<float>(columns) * (cellSize.x + cellSpacing.x) - cellSpacing.x;
     const float height = padding.top + padding.bottom + static_cast<float>(rows) * (cellSize.y + cellSpacing.y) -

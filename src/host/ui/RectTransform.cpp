@@ -2,7 +2,11 @@
 
 #include "host/object/GameObject.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/Graphic.h"
 #include "host/ui/LayoutGroup.h"
+#include "host/ui/Mask.h"
+#include "host/ui/internal/InterfaceFrame.h"
 
 namespace host {
 
@@ -27,7 +31,25 @@ void RectTransform::Stretch() {
     SetRect({}, {});
 }
 
+const RectParts& RectTransform::parts() const {
+    const GameObject& object = gameObject();
+    if (m_Parts.version == object.componentsVersion()) return m_Parts;
+    m_Parts.version = object.componentsVersion();
+    m_Parts.canvas = object.GetComponent<Canvas>();
+    m_Parts.group = object.GetComponent<LayoutGroup>();
+    m_Parts.element = object.GetComponent<LayoutElement>();
+    m_Parts.mask = object.GetComponent<Mask>();
+    m_Parts.canvasGroups = object.GetComponents<CanvasGroup>();
+    m_Parts.graphics = object.GetComponents<Graphic>();
+    return m_Parts;
+}
+
+const RectTransform::FrameState* RectTransform::frameState() const {
+    return m_Frame.frame != nullptr && m_Frame.stamp == m_Frame.frame->answeringStamp() ? &m_Frame : nullptr;
+}
+
 Canvas* RectTransform::rootCanvas() const {
+    if (const FrameState* state = frameState()) return state->root;
     Canvas* root = nullptr;
     for (Transform* at = &transform(); at != nullptr; at = at->parent()) {
         if (auto* canvas = at->gameObject().GetComponent<Canvas>()) root = canvas;
@@ -59,6 +81,10 @@ Rect RectTransform::unfittedRect() const {
             return {parent.x + slot.x, parent.y + slot.y, slot.width, slot.height};
         }
     }
+    return AnchoredIn(parent);
+}
+
+Rect RectTransform::AnchoredIn(const Rect& parent) const {
     const Vector2 lo{parent.x + parent.width * anchorMin.x, parent.y + parent.height * anchorMin.y};
     const Vector2 hi{parent.x + parent.width * anchorMax.x, parent.y + parent.height * anchorMax.y};
     const Vector2 a = lo + offsetMin();
@@ -66,13 +92,8 @@ Rect RectTransform::unfittedRect() const {
     return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
-Rect RectTransform::canvasRect() const {
-    Rect r = unfittedRect();
-    auto* group = gameObject().GetComponent<LayoutGroup>();
-    if (group == nullptr || !group->enabled() || !group->fitContent) return r;
-    const Vector2 want = group->PreferredSize();
-    const bool horizontalGroup = dynamic_cast<const HorizontalLayoutGroup*>(group) != nullptr;
-    if (horizontalGroup) {
+Rect RectTransform::FittedTo(Rect r, const LayoutGroup& group, Vector2 want) const {
+    if (group.FitsWidth()) {
         const float pivotX = r.x + r.width * pivot.x;
         r.width = want.x;
         r.x = pivotX - want.x * pivot.x;
@@ -82,6 +103,14 @@ Rect RectTransform::canvasRect() const {
         r.y = pivotY - want.y * pivot.y;
     }
     return r;
+}
+
+Rect RectTransform::canvasRect() const {
+    if (const FrameState* state = frameState()) return state->rect;
+    const Rect r = unfittedRect();
+    const LayoutGroup* group = parts().group;
+    if (group == nullptr || !group->enabled() || !group->fitContent) return r;
+    return FittedTo(r, *group, group->PreferredSize());
 }
 
 Vector2 RectTransform::pivotPoint() const {

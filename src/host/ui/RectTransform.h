@@ -1,20 +1,27 @@
 #pragma once
 
+#include <cstdint>
+
 #include "host/math/Rect.h"
 #include "host/math/Vector.h"
 #include "host/object/Component.h"
 #include "host/tween/Tweenable.h"
+#include "host/ui/RectParts.h"
 
 namespace host {
 
 class Canvas;
+class InterfaceFrame;
+class LayoutGroup;
 
 // Where a widget sits, in canvas units of its root canvas (origin at the canvas's lower-left
 // corner): anchors in the parent's rect, a pivot, a position of the pivot from the anchors and
 // a size beyond the anchors' span. The object's plain Transform follows it: the interface
-// event step writes the world position of the pivot into it each frame, so world-space code
-// (reward flights, camera conversions) reads widgets like any other object. A parent with an
-// enabled layout group places its active children instead of their anchors.
+// event step writes the world position of the pivot into it each frame (active widgets under a
+// drawn canvas), so world-space code (reward flights, camera conversions) reads widgets like any
+// other object. A parent with an enabled layout group places its active children instead of
+// their anchors. Read while the interface pass holds (InterfaceFrame), the rect is the one the
+// pass computed; otherwise it is computed from the current values.
 // Tweenable: "anchoredPosition" and "sizeDelta" (two channels each).
 class RectTransform : public Component, public Tweenable {
 public:
@@ -46,9 +53,37 @@ public:
     // The root canvas above this widget (or on it), if any.
     Canvas* rootCanvas() const;
 
+    // The interface components of its object, looked up again only when its set changes.
+    const RectParts& parts() const;
+
+    // What the held interface pass computed for this rect (nullptr when none answers).
+    struct FrameState {
+        const InterfaceFrame* frame = nullptr;
+        std::uint64_t stamp = 0;
+        Rect rect;
+        Canvas* root = nullptr;
+        bool drawn = false;         // every canvas on the way enabled
+        bool show = false;          // no enabled canvas group above at alpha 0
+        bool block = false;         // every enabled canvas group above blocks raycasts
+        bool masksOverlap = false;  // overlaps every enabled mask above
+        bool clipped = false;       // some mask above: hits only inside [clipLo, clipHi]
+        Vector2 clipLo;
+        Vector2 clipHi;
+    };
+    const FrameState* frameState() const;
+
     int FindTweenProperty(std::string_view name) const override;
     TweenValue GetTweenProperty(int property) const override;
     void SetTweenProperty(int property, const TweenValue& value) override;
+
+private:
+    friend class InterfaceFrame;
+    // The rect from the parent's by the anchors, and a rect sized to a fitting group's content.
+    Rect AnchoredIn(const Rect& parent) const;
+    Rect FittedTo(Rect unfitted, const LayoutGroup& group, Vector2 want) const;
+
+    mutable RectParts m_Parts;
+    FrameState m_Frame;
 };
 
 // The rect transform of an object, or nullptr.

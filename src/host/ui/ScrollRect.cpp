@@ -13,18 +13,23 @@ RectTransform& ScrollRect::View() const {
     return *GetComponent<RectTransform>();
 }
 
-Vector2 ScrollRect::Slack() const {
-    if (content == nullptr || GetComponent<RectTransform>() == nullptr) return {};
-    const Rect view = View().canvasRect();
-    const Rect inner = content->canvasRect();
-    return {std::max(0.0f, inner.width - view.width), std::max(0.0f, inner.height - view.height)};
+ScrollRect::Geometry ScrollRect::Measure() const {
+    Geometry g;
+    g.view = View().canvasRect();
+    g.inner = content->canvasRect();
+    g.slack = {std::max(0.0f, g.inner.width - g.view.width), std::max(0.0f, g.inner.height - g.view.height)};
+    return g;
 }
 
 Vector2 ScrollRect::normalizedPosition() const {
     if (content == nullptr || GetComponent<RectTransform>() == nullptr) return {};
-    const Rect view = View().canvasRect();
-    const Rect inner = content->canvasRect();
-    const Vector2 slack = Slack();
+    return Normalized(Measure());
+}
+
+Vector2 ScrollRect::Normalized(const Geometry& g) {
+    const Rect& view = g.view;
+    const Rect& inner = g.inner;
+    const Vector2 slack = g.slack;
     // x: the content's left edge from the view's left (0) to its farthest left (1); y: the
     // content's top at the view's top is 1, its bottom at the view's bottom is 0.
     const float x = slack.x > 0.0f ? (view.x - inner.x) / slack.x : 0.0f;
@@ -34,25 +39,43 @@ Vector2 ScrollRect::normalizedPosition() const {
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
     if (content == nullptr || GetComponent<RectTransform>() == nullptr) return;
-    const Vector2 before = normalizedPosition();
-    const Rect view = View().canvasRect();
-    const Rect inner = content->canvasRect();
-    const Vector2 slack = Slack();
+    MoveTo(Measure(), position);
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float y) {
+    if (content == nullptr || GetComponent<RectTransform>() == nullptr) return;
+    const Geometry g = Measure();
+    MoveTo(g, {Normalized(g).x, y});
+}
+
+void ScrollRect::SetHorizontalNormalizedPosition(float x) {
+    if (content == nullptr || GetComponent<RectTransform>() == nullptr) return;
+    const Geometry g = Measure();
+    MoveTo(g, {x, Normalized(g).y});
+}
+
+void ScrollRect::MoveTo(const Geometry& g, Vector2 position) {
+    const Vector2 before = Normalized(g);
+    const Rect& view = g.view;
+    const Rect& inner = g.inner;
+    const Vector2 slack = g.slack;
     const float wantX = view.x - std::clamp(position.x, 0.0f, 1.0f) * slack.x;
     const float wantTop = view.max().y + (1.0f - std::clamp(position.y, 0.0f, 1.0f)) * slack.y;
     content->anchoredPosition.x += wantX - inner.x;
     content->anchoredPosition.y += wantTop - inner.max().y;
+    if (onValueChanged.listenerCount() == 0) return;  // nobody asks where it went
     const Vector2 after = normalizedPosition();
     if (!(after == before)) onValueChanged.Invoke(after);
 }
 
 void ScrollRect::ScrollBy(Vector2 delta) {
-    if (content == nullptr) return;
-    const Vector2 slack = Slack();
-    Vector2 at = normalizedPosition();
+    if (content == nullptr || GetComponent<RectTransform>() == nullptr) return;
+    const Geometry g = Measure();
+    const Vector2 slack = g.slack;
+    Vector2 at = Normalized(g);
     if (horizontal && slack.x > 0.0f) at.x -= delta.x / slack.x;
     if (vertical && slack.y > 0.0f) at.y -= delta.y / slack.y;
-    SetNormalizedPosition(at);
+    MoveTo(g, at);
 }
 
 bool ScrollRect::AcceptsDrag(Vector2 firstDelta) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/math/Rect.h"
 #include "host/object/Component.h"
 #include "host/ui/PointerEventData.h"
 #include "host/ui/UiEvent.h"
@@ -24,8 +25,8 @@ public:
     void SetNormalizedPosition(Vector2 position);
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
     float verticalNormalizedPosition() const { return normalizedPosition().y; }
-    void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
-    void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
+    void SetVerticalNormalizedPosition(float y);
+    void SetHorizontalNormalizedPosition(float x);
     // Moves the content by a delta in canvas units (what a drag does).
     void ScrollBy(Vector2 delta);
     bool isDragging() const { return m_Dragging; }
@@ -37,8 +38,16 @@ public:
 
 private:
     RectTransform& View() const;
-    // How far the content can move along each axis (0 when it fits).
-    Vector2 Slack() const;
+    // The view's and the content's rects, read once per call (a fitted content's rect asks
+    // every row), and how far the content can move along each axis (0 when it fits).
+    struct Geometry {
+        Rect view;
+        Rect inner;
+        Vector2 slack;
+    };
+    Geometry Measure() const;
+    static Vector2 Normalized(const Geometry& geometry);
+    void MoveTo(const Geometry& geometry, Vector2 position);
     bool m_Dragging = false;
 };
 

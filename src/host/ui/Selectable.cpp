@@ -3,13 +3,21 @@
 #include "host/object/GameObject.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/Graphic.h"
+#include "host/ui/RectTransform.h"
 
 namespace host {
 
 bool Selectable::IsInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
     for (Transform* at = &transform(); at != nullptr; at = at->parent()) {
-        for (CanvasGroup* group : at->gameObject().GetComponents<CanvasGroup>()) {
+        const GameObject& object = at->gameObject();
+        if (const RectTransform* rect = RectOf(object)) {
+            for (const CanvasGroup* group : rect->parts().canvasGroups) {
+                if (group->enabled() && !group->interactable) return false;
+            }
+            continue;
+        }
+        for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
             if (group->enabled() && !group->interactable) return false;
         }
     }

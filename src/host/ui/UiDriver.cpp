@@ -15,6 +15,8 @@
 
 namespace host {
 
+UiDriver::UiDriver(Engine& engine) : m_Engine(&engine) { engine.KeepTestRecords(); }
+
 void UiDriver::Frames(int count) { m_Engine->RunFrames(count); }
 
 void UiDriver::Advance(double seconds) {

@@ -24,7 +24,8 @@ public:
 // ForceClick calls its click handlers directly, for fault tests.
 class UiDriver {
 public:
-    explicit UiDriver(Engine& engine) : m_Engine(&engine) {}
+    // Asks the engine to keep its test records (the snapshot's spies) from now on.
+    explicit UiDriver(Engine& engine);
 
     void Frames(int count);
     // At least one frame; as many fixed steps as the seconds hold, rounded up.

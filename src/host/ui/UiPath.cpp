@@ -89,9 +89,23 @@ std::string UiPath::Of(const GameObject& object) {
         chain.push_back(&at->gameObject());
     }
     std::string path;
+    const GameObject* parent = nullptr;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const GameObject& at = **it;
         if (!path.empty()) path += '/';
-        path += PathName(**it);
+        // A name that finds another object (a pooled row's siblings share theirs) is given as
+        // its place among the active children, as Find counts them.
+        if (parent != nullptr && Live(at) && Step(const_cast<GameObject&>(*parent), PathName(at)) != &at) {
+            int index = 0;
+            for (const Transform* child : parent->transform().children()) {
+                if (&child->gameObject() == &at) break;
+                if (Live(child->gameObject())) ++index;
+            }
+            path += '#' + std::to_string(index);
+        } else {
+            path += PathName(at);
+        }
+        parent = &at;
     }
     return path;
 }

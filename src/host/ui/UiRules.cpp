@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/engine/Engine.h"
 #include "host/object/GameObject.h"
 #include "host/render/SortingLayers.h"
 #include "host/scene/Scene.h"
@@ -14,17 +15,45 @@
 #include "host/ui/Mask.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Selectable.h"
+#include "host/ui/internal/InterfaceFrame.h"
 
 namespace host {
 namespace {
 
-struct Batch {
-    Canvas* canvas;
-    int layer;
-    int order;
-    std::size_t sequence;
-    std::vector<Graphic*> graphics;
-};
+using Batch = InterfaceFrame::Batch;
+
+const RectTransform::FrameState* StateOf(const GameObject& object) {
+    const RectTransform* rect = RectOf(object);
+    return rect != nullptr ? rect->frameState() : nullptr;
+}
+
+// The object's graphics and canvas groups without building a list (a widget's are kept with its
+// rect).
+template <class F>
+void ForEachGraphic(const GameObject& object, F&& f) {
+    if (const RectTransform* rect = RectOf(object)) {
+        for (Graphic* graphic : rect->parts().graphics) f(*graphic);
+        return;
+    }
+    for (const auto& component : object.components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && !component->IsDestroyed()) f(*graphic);
+    }
+}
+
+template <class F>
+bool AnyGroup(const GameObject& object, F&& f) {
+    if (const RectTransform* rect = RectOf(object)) {
+        for (const CanvasGroup* group : rect->parts().canvasGroups) {
+            if (f(*group)) return true;
+        }
+        return false;
+    }
+    for (const auto& component : object.components()) {
+        auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        if (group != nullptr && !component->IsDestroyed() && f(*group)) return true;
+    }
+    return false;
+}
 
 void Collect(Transform& at, std::size_t batch, std::vector<Batch>& batches) {
     GameObject& object = at.gameObject();
@@ -36,7 +65,7 @@ void Collect(Transform& at, std::size_t batch, std::vector<Batch>& batches) {
                            batches.size(), {}});
         batch = batches.size() - 1;
     }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) batches[batch].graphics.push_back(graphic);
+    ForEachGraphic(object, [&](Graphic& graphic) { batches[batch].graphics.push_back(&graphic); });
     for (Transform* child : at.children()) Collect(*child, batch, batches);
 }
 
@@ -66,19 +95,16 @@ std::vector<Batch> Batches() {
 
 // Canvas groups, masks and the root canvas above (and on) an object.
 bool GroupsShow(const GameObject& object) {
+    if (const auto* state = StateOf(object)) return state->show;
     for (const Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
-        for (CanvasGroup* group : at->gameObject().GetComponents<CanvasGroup>()) {
-            if (group->enabled() && group->alpha <= 0.0f) return false;
-        }
+        if (AnyGroup(at->gameObject(), [](const CanvasGroup& g) { return g.enabled() && g.alpha <= 0.0f; })) return false;
     }
     return true;
 }
 
 bool GroupsBlock(const GameObject& object) {
     for (const Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
-        for (CanvasGroup* group : at->gameObject().GetComponents<CanvasGroup>()) {
-            if (group->enabled() && !group->blocksRaycasts) return false;
-        }
+        if (AnyGroup(at->gameObject(), [](const CanvasGroup& g) { return g.enabled() && !g.blocksRaycasts; })) return false;
     }
     return true;
 }
@@ -136,25 +162,80 @@ std::vector<Canvas*> UiRules::RootCanvases() {
     return roots;
 }
 
+namespace {
+
+// Drawn, shown by its groups and inside its masks (a graphic adds its own enabled flag and alpha).
+bool Shown(const GameObject& object) {
+    if (const auto* state = StateOf(object)) return state->drawn && state->show && state->masksOverlap;
+    return Drawn(object) && GroupsShow(object) && InsideMasks(object, nullptr, {});
+}
+
+Canvas* TopCanvas(Canvas& canvas) {
+    Canvas* root = &canvas;
+    for (Transform* at = &canvas.transform(); at != nullptr; at = at->parent()) {
+        if (auto* above = at->gameObject().GetComponent<Canvas>()) root = above;
+    }
+    return root;
+}
+
+// The raycast over the batches the held interface pass collected.
+GameObject* RaycastPass(const InterfaceFrame& frame, Vector2 screen) {
+    for (std::size_t d = frame.batchCount(); d-- > 0;) {
+        const Batch& batch = frame.batch(d);
+        if (!HasRaycaster(*batch.canvas)) continue;
+        const auto* canvasState = StateOf(batch.canvas->gameObject());
+        Canvas* root = canvasState != nullptr ? canvasState->root : TopCanvas(*batch.canvas);
+        if (root->worldSpace) continue;
+        const Vector2 point = root->ScreenToCanvas(screen);
+        for (auto it = batch.graphics.rbegin(); it != batch.graphics.rend(); ++it) {
+            Graphic* graphic = *it;
+            if (!graphic->raycastTarget || !graphic->enabled()) continue;
+            const auto* state = StateOf(graphic->gameObject());
+            if (state == nullptr || !state->rect.Contains(point)) continue;
+            if (!state->drawn || !state->block) continue;
+            if (state->clipped && !(point.x >= state->clipLo.x && point.x <= state->clipHi.x && point.y >= state->clipLo.y &&
+                                    point.y <= state->clipHi.y)) {
+                continue;
+            }
+            return &graphic->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool UiRules::IsVisible(const Graphic& graphic) {
-    const GameObject& object = graphic.gameObject();
-    return graphic.enabled() && graphic.color.a > 0.0f && Drawn(object) && GroupsShow(object) &&
-           InsideMasks(object, nullptr, {});
+    return graphic.enabled() && graphic.color.a > 0.0f && Shown(graphic.gameObject());
 }
 
 bool UiRules::IsVisible(const GameObject& object) {
-    const auto graphics = object.GetComponents<Graphic>();
-    if (graphics.empty()) return Drawn(object) && GroupsShow(object) && InsideMasks(object, nullptr, {});
-    return std::any_of(graphics.begin(), graphics.end(), [](const Graphic* g) { return IsVisible(*g); });
+    bool any = false;
+    bool visible = false;
+    ForEachGraphic(object, [&](const Graphic& g) {
+        any = true;
+        visible = visible || IsVisible(g);
+    });
+    return any ? visible : Shown(object);
 }
 
 std::vector<Graphic*> UiRules::DrawOrder() {
     std::vector<Graphic*> order;
+    if (const InterfaceFrame* frame = Engine::Current().FindLocal<InterfaceFrame>(); frame != nullptr && frame->answering()) {
+        for (std::size_t d = 0; d < frame->batchCount(); ++d) {
+            const auto& graphics = frame->batch(d).graphics;
+            order.insert(order.end(), graphics.begin(), graphics.end());
+        }
+        return order;
+    }
     for (const Batch& batch : Batches()) order.insert(order.end(), batch.graphics.begin(), batch.graphics.end());
     return order;
 }
 
 GameObject* UiRules::Raycast(Vector2 screen) {
+    if (const InterfaceFrame* frame = Engine::Current().FindLocal<InterfaceFrame>(); frame != nullptr && frame->answering()) {
+        return RaycastPass(*frame, screen);
+    }
     auto batches = Batches();
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
         if (!HasRaycaster(*batch->canvas)) continue;
@@ -182,7 +263,11 @@ GameObject* UiRules::ClickTarget(GameObject* hit) {
     for (Transform* at = hit != nullptr ? &hit->transform() : nullptr; at != nullptr; at = at->parent()) {
         for (const auto& component : at->gameObject().components()) {
             auto* handler = dynamic_cast<PointerClickHandler*>(component.get());
-            if (handler != nullptr && component->enabled() && handler->HandlesClick()) return &at->gameObject();
+            if (handler != nullptr && component->enabled() && handler->HandlesClick()) {
+                // Under a canvas group at alpha 0 the target is not seen: it takes no click (what
+                // it covers stays covered).
+                return GroupsShow(at->gameObject()) ? &at->gameObject() : nullptr;
+            }
         }
     }
     return nullptr;

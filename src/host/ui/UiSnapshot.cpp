@@ -14,6 +14,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/UiPath.h"
 #include "host/ui/UiRules.h"
+#include "host/ui/internal/InterfaceFrame.h"
 
 namespace host {
 namespace {
@@ -41,19 +42,27 @@ void Walk(Transform& at, UiSnapshot& snapshot) {
 void Spy(Transform& at, UiSnapshot& snapshot) {
     GameObject& object = at.gameObject();
     if (object.IsDestroyed()) return;
-    for (AudioSource* source : object.GetComponents<AudioSource>()) {
-        for (const AudioPlay& play : source->played()) snapshot.sounds.push_back(play.clip.name());
+    // The lookups answer from the object's cache: only the few objects that have one list them.
+    if (object.GetComponent<AudioSource>() != nullptr) {
+        for (AudioSource* source : object.GetComponents<AudioSource>()) {
+            for (const AudioPlay& play : source->played()) snapshot.sounds.push_back(play.clip.name());
+        }
     }
-    for (Animator* animator : object.GetComponents<Animator>()) {
-        for (const std::string& trigger : animator->triggersSet()) snapshot.animatorTriggers.push_back(object.name() + ": " + trigger);
+    if (object.GetComponent<Animator>() != nullptr) {
+        for (Animator* animator : object.GetComponents<Animator>()) {
+            for (const std::string& trigger : animator->triggersSet()) snapshot.animatorTriggers.push_back(object.name() + ": " + trigger);
+        }
     }
-    for (ParticleSystem* particles : object.GetComponents<ParticleSystem>()) {
-        if (particles->isPlaying()) snapshot.particlesPlaying.push_back(object.name());
+    if (object.GetComponent<ParticleSystem>() != nullptr) {
+        for (ParticleSystem* particles : object.GetComponents<ParticleSystem>()) {
+            if (particles->isPlaying()) snapshot.particlesPlaying.push_back(object.name());
+        }
     }
     for (Transform* child : at.children()) Spy(*child, snapshot);
 }
 
 UiSnapshot Base(Engine& engine) {
+    engine.KeepTestRecords();
     UiSnapshot snapshot;
     const UiHooks& hooks = UiHooks::Of(engine);
     if (hooks.popupStack) snapshot.popups = hooks.popupStack();
@@ -73,12 +82,15 @@ UiSnapshot Base(Engine& engine) {
 
 UiSnapshot UiSnapshot::TakeAll(Engine& engine) {
     UiSnapshot snapshot = Base(engine);
+    // One interface pass answers every rule the walk asks.
+    const InterfaceFrame::Scope pass;
     for (Canvas* canvas : UiRules::RootCanvases()) Walk(canvas->transform(), snapshot);
     return snapshot;
 }
 
 UiSnapshot UiSnapshot::Take(Engine& engine) {
     UiSnapshot snapshot = Base(engine);
+    const InterfaceFrame::Scope pass;
     const PopupEntry* top = nullptr;
     for (const PopupEntry& entry : snapshot.popups) {
         if (entry.active) top = &entry;

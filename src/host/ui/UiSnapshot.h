@@ -25,7 +25,8 @@ struct UiSnapshot {
     std::optional<std::string> topPopup;
     std::vector<std::string> texts;
     std::vector<SnapshotButton> buttons;
-    // Spies: clips played (by every source and at points, oldest first per source), objects
+    // Spies (the preference writes and saves and the animator triggers from the moment the
+    // engine keeps test records, Engine::KeepTestRecords): clips played (by every source and at points, oldest first per source), objects
     // whose particles are playing, URLs and store pages opened, the game's message log, preference
     // writes and saves (the keys each save committed), animator triggers and ad requests (from the game's hook).
     std::vector<std::string> sounds;

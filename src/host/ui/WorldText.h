@@ -34,14 +34,12 @@ public:
     }
 };
 
-// The floating-number display of a battle effect: the text it shows is observable, and every
-// change of it is kept in order (tests read what a hit displayed).
+// The floating-number display of a battle effect: the text it shows is observable, and while
+// the engine keeps test records (Engine::KeepTestRecords) every change of it is kept in order
+// (tests read what a hit displayed).
 class FloatingNumber : public WorldText {
 public:
-    void SetText(std::string value) {
-        text = std::move(value);
-        shown.push_back(text);
-    }
+    void SetText(std::string value);
     std::vector<std::string> shown;
 };
 

@@ -9,6 +9,9 @@
 #include "host/coroutine/Coroutine.h"
 #include "host/engine/internal/MainThreadDispatcher.h"
 #include "host/object/GameObject.h"
+#include "host/storage/PlayerPrefs.h"
+#include "host/storage/internal/PreferenceStore.h"
+#include "host/ui/WorldText.h"
 #include "host/time/Time.h"
 
 namespace host {
@@ -152,6 +155,28 @@ struct CountedState {
     CountedState() { ++alive; }
     ~CountedState() { --alive; }
 };
+
+// A day of play writes the save text many times an hour: records for tests must not pile up
+// unless something asked for them.
+TEST(EngineTest, TestRecordsAreKeptOnlyOnceAsked) {
+    Engine engine;
+    auto& number = GameObject::Create("number").AddComponent<FloatingNumber>();
+    PlayerPrefs::SetString("SuperFetch", "{}");
+    PlayerPrefs::Save();
+    number.SetText("12");
+    EXPECT_TRUE(engine.preferences().writes().empty());
+    EXPECT_TRUE(engine.preferences().saves().empty());
+    EXPECT_TRUE(number.shown.empty());
+    EXPECT_EQ(number.text, "12");
+
+    engine.KeepTestRecords();
+    PlayerPrefs::SetInt("sound", 0);
+    PlayerPrefs::Save();
+    number.SetText("34");
+    EXPECT_EQ(engine.preferences().writes(), std::vector<std::string>{"sound=0"});
+    EXPECT_EQ(engine.preferences().saves(), std::vector<std::string>{"sound"});
+    EXPECT_EQ(number.shown, std::vector<std::string>{"34"});
+}
 
 TEST(EngineTest, LocalStateIsMadeOnceAndDroppedWithTheEngine) {
     {

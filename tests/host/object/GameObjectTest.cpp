@@ -98,6 +98,60 @@ TEST_F(GameObjectTest, ObjectDestroyedDuringAFrameGetsNoFurtherStep) {
     EXPECT_EQ(SceneManager::GetActiveScene().objectCount(), 1u);
 }
 
+// A tutorial takes off the canvas and raycaster it put on a button: the object lives on.
+TEST_F(GameObjectTest, DestroyingAComponentEndsItAtTheFrameEndWithItsSteps) {
+    auto& object = GameObject::Create("button");
+    auto& keeper = object.AddComponent<StepRecorder>(log, "keeper");
+    auto& added = object.AddComponent<StepRecorder>(log, "added");
+    Ref<StepRecorder> handle(added);
+    Ref<Component> baseHandle(added);
+    engine.RunFrame();
+    log.Take();
+
+    keeper.onUpdate = [&](StepRecorder&) {
+        Destroy(added);
+        Destroy(added);  // twice is harmless
+        EXPECT_TRUE(added.IsDestroyed());
+        EXPECT_FALSE(handle.IsAlive());
+        EXPECT_FALSE(baseHandle.IsAlive());
+        EXPECT_EQ(object.GetComponents<StepRecorder>(), std::vector<StepRecorder*>{&keeper});
+        keeper.onUpdate = {};
+    };
+    engine.RunFrame();
+    EXPECT_THAT(log.Take(), ElementsAre("keeper.Update@2", "keeper.LateUpdate", "added.OnDisable", "added.OnDestroy"));
+    EXPECT_EQ(object.components().size(), 1u);
+    EXPECT_FALSE(object.IsDestroyed());
+    EXPECT_EQ(object.GetComponent<StepRecorder>(), &keeper);
+    engine.RunFrame();
+    EXPECT_THAT(log.Take(), ElementsAre("keeper.Update@3", "keeper.LateUpdate"));
+
+    // A handle to a component reads its object's end and respawn as its own.
+    Ref<StepRecorder> keeperHandle(keeper);
+    object.NewGeneration();
+    EXPECT_FALSE(keeperHandle.IsAlive());
+    Ref<StepRecorder> fresh(keeper);
+    Destroy(object);
+    EXPECT_FALSE(fresh.IsAlive());
+}
+
+// The lookup's table answers for base classes and forgets on every change of the set.
+TEST_F(GameObjectTest, ComponentLookupsFollowAddsAndDestroysThroughBaseClasses) {
+    struct Base : Component {};
+    struct Derived : Base {};
+    auto& object = GameObject::Create("o");
+    EXPECT_EQ(object.GetComponent<Base>(), nullptr);
+    auto& derived = object.AddComponent<Derived>();
+    EXPECT_EQ(object.GetComponent<Base>(), &derived) << "a miss is not kept past an add";
+    EXPECT_EQ(object.GetComponent<Derived>(), &derived);
+    auto& second = object.AddComponent<Base>();
+    EXPECT_EQ(object.GetComponent<Base>(), &derived);
+    Destroy(derived);
+    EXPECT_EQ(object.GetComponent<Base>(), &second);
+    EXPECT_EQ(object.GetComponent<Derived>(), nullptr);
+    engine.RunFrame();
+    EXPECT_EQ(object.GetComponent<Base>(), &second);
+}
+
 TEST_F(GameObjectTest, DestroyTwiceAndDestroyFromOnDestroyAreSafe) {
     auto& a = GameObject::Create("a");
     auto& b = GameObject::Create("b");

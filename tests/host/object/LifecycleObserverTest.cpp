@@ -32,6 +32,7 @@ public:
              std::to_string(o.components().size()));
     }
     void OnObjectRespawned(GameObject& o) override { Hear("respawned " + o.name()); }
+    void OnComponentDestroyed(Component& c) override { Hear("component destroyed " + Id(c)); }
     std::function<void()> onHear;
 
 private:
@@ -73,6 +74,21 @@ TEST(LifecycleObserverTest, HearsEachChangeAtItsPlace) {
     engine.RunFrame();
     EXPECT_THAT(log.Take(), ElementsAre("p.OnDisable", "o: disabled p", "p.OnDestroy", "c.OnDisable", "o: disabled c",
                                         "c.OnDestroy"));
+}
+
+TEST(LifecycleObserverTest, AComponentDestroyedOnItsOwnIsHeardAtTheFrameEnd) {
+    StepLog log;
+    Engine engine;
+    RecordingObserver observer(log, "o");
+    const ObserverHandle handle = engine.world().AddObserver(observer);
+    GameObject& object = GameObject::Create("object");
+    auto& component = object.AddComponent<StepRecorder>(log, "k");
+    log.Take();
+    Destroy(component);
+    EXPECT_TRUE(log.Take().empty()) << "nothing runs at the call";
+    engine.RunFrame();
+    EXPECT_THAT(log.Take(), ElementsAre("k.OnDisable", "o: disabled k", "k.OnDestroy", "o: component destroyed k"));
+    EXPECT_TRUE(object.components().empty());
 }
 
 TEST(LifecycleObserverTest, DeliveryFollowsSubscriptionOrderFromASnapshot) {

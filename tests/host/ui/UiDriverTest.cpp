@@ -64,6 +64,22 @@ TEST(UiDriverTest, PathsNameFieldsAndActiveRows) {
     EXPECT_THROW(fields.Bind("UI/PopupReward", "m_ButtonGone", nullptr), std::runtime_error);
 }
 
+// Pooled rows share their names: each row's path must find that row, as the snapshot's buttons
+// carry these paths.
+TEST(UiDriverTest, PathsOfRowsSharingANameFindThoseRows) {
+    FixtureScreen screen;
+    for (std::size_t i = 1; i < 3; ++i) {
+        GameObject& label = screen.content->transform().GetChild(i)->GetChild(0)->gameObject();
+        const std::string path = UiPath::Of(label);
+        EXPECT_EQ(UiPath::Find(path), &label) << path;
+    }
+    EXPECT_EQ(UiPath::Of(screen.content->transform().GetChild(2)->gameObject()), "PopupReward/Content/#1");
+    EXPECT_EQ(UiPath::Of(screen.content->transform().GetChild(1)->gameObject()), "PopupReward/Content/Row");
+    for (const SnapshotButton& button : UiDriver(screen.engine).Snapshot().buttons) {
+        EXPECT_EQ(UiPath::Find(button.path), &button.button->gameObject()) << button.path;
+    }
+}
+
 TEST(UiDriverTest, ClicksGoThroughTheEventSystemAndACoveredTargetIsRefused) {
     FixtureScreen screen;
     UiDriver driver(screen.engine);

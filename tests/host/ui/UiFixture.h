@@ -20,6 +20,8 @@ struct UiFixture {
     GameObject& eventSystem = MakeEventSystem();
     GameObject& canvas = MakeCanvas();
 
+    UiFixture() { engine.KeepTestRecords(); }  // the snapshot's spies see everything from the start
+
     static GameObject& MakeEventSystem() {
         GameObject& object = GameObject::Create("EventSystem");
         object.AddComponent<EventSystem>();

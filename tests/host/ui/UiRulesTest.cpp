@@ -56,6 +56,29 @@ TEST(UiRulesTest, CoveredInactiveFadedAndMaskedButtonsAreNotClickable) {
     EXPECT_FALSE(UiRules::IsVisible(inside.gameObject()));
 }
 
+// The first frame of a popup's fade-in: its group is at alpha 0. The tap follows the rules: the
+// popup's button takes no click, and the popup still covers what lies below.
+TEST(UiRulesTest, AButtonUnderACanvasGroupAtAlphaZeroTakesNoTap) {
+    UiFixture ui;
+    int below = 0;
+    int inside = 0;
+    UiFixture::MakeButton("Below", ui.canvas, {540, 960}, "Below", &below);
+    GameObject& popup = UiFixture::Widget("Popup", ui.canvas, {540, 960}, {1080, 1920});
+    popup.AddComponent<Image>().color.a = 0.0f;
+    auto& fade = popup.AddComponent<CanvasGroup>();
+    fade.alpha = 0.0f;
+    Button& button = UiFixture::MakeButton("Inside", popup, {540, 960}, "Inside", &inside);
+    EXPECT_FALSE(UiRules::IsClickable(button));
+    ui.Tap(UiRules::ScreenPoint(button.gameObject()));
+    EXPECT_EQ(inside, 0);
+    EXPECT_EQ(below, 0);
+    fade.alpha = 0.1f;
+    EXPECT_TRUE(UiRules::IsClickable(button));
+    ui.Tap(UiRules::ScreenPoint(button.gameObject()));
+    EXPECT_EQ(inside, 1);
+    EXPECT_EQ(below, 0);
+}
+
 TEST(UiRulesTest, NestedCanvasSortingOrderDecidesTheHit) {
     UiFixture ui;
     GameObject& low = UiFixture::Widget("Low", ui.canvas, {540, 960}, {1080, 1920});

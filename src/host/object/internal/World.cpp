@@ -24,6 +24,9 @@ ObserverHandle World::AddObserver(LifecycleObserver& observer) { return m_Observ
 
 void World::Respawn(GameObject& object) {
     ++object.m_Life->generation;
+    for (const auto& component : object.m_Components) {
+        if (component->m_Life) component->m_Life->generation = object.m_Life->generation;
+    }
     m_Observers->Notify("OnObjectRespawned", [&](LifecycleObserver& o) { o.OnObjectRespawned(object); });
 }
 
@@ -192,7 +195,10 @@ void World::MarkDestroyed(GameObject& object) {
     if (object.m_Destroyed) return;
     object.m_Destroyed = true;
     object.m_Life->object = nullptr;
-    for (const auto& component : object.m_Components) component->m_ObjectDestroyed = true;
+    for (const auto& component : object.m_Components) {
+        component->m_ObjectDestroyed = true;
+        if (component->m_Life) component->m_Life->object = nullptr;
+    }
     m_DestroyQueue.push_back(&object);
     m_Observers->Notify("OnObjectDestroyed", [&](LifecycleObserver& o) { o.OnObjectDestroyed(object); });
     for (Transform* child : object.m_Transform.m_Children) MarkDestroyed(child->gameObject());
@@ -200,8 +206,18 @@ void World::MarkDestroyed(GameObject& object) {
 
 void World::Destroy(GameObject& object) { MarkDestroyed(object); }
 
+void World::Destroy(Component& component) {
+    if (component.m_Destroyed || component.m_ObjectDestroyed) return;
+    component.m_Destroyed = true;
+    component.m_ObjectDestroyed = true;
+    if (component.m_Life) component.m_Life->object = nullptr;
+    component.m_GameObject->ComponentsChanged();
+    component.StopAllCoroutines();
+    m_ComponentDestroyQueue.push_back(&component);
+}
+
 void World::FlushDestroyed() {
-    if (m_DestroyQueue.empty()) return;
+    if (m_DestroyQueue.empty() && m_ComponentDestroyQueue.empty()) return;
     // Last steps; an OnDestroy may destroy more, which join the queue.
     for (std::size_t i = 0; i < m_DestroyQueue.size(); ++i) {
         GameObject& object = *m_DestroyQueue[i];
@@ -213,6 +229,14 @@ void World::FlushDestroyed() {
             Component& component = *object.m_Components[c];
             if (component.m_Awoken) Call(component, "OnDestroy", [&] { component.OnDestroy(); });
         }
+    }
+    // Components destroyed on their own (those of a destroyed object went with it above).
+    for (std::size_t i = 0; i < m_ComponentDestroyQueue.size(); ++i) {
+        Component& component = *m_ComponentDestroyQueue[i];
+        if (component.m_GameObject->m_Destroyed) continue;
+        if (component.m_EnableCalled) Disable(component);
+        if (component.m_Awoken) Call(component, "OnDestroy", [&] { component.OnDestroy(); });
+        m_Observers->Notify("OnComponentDestroyed", [&](LifecycleObserver& o) { o.OnComponentDestroyed(component); });
     }
     RemoveFreed();
 }
@@ -231,6 +255,18 @@ void World::RemoveFreed() {
     compact(m_LateUpdaters);
     compact(m_PendingStart);
     m_DestroyQueue.clear();
+    for (Component* component : m_ComponentDestroyQueue) {
+        GameObject& object = *component->m_GameObject;
+        if (object.m_Destroyed) continue;
+        auto& owned = object.m_Components;
+        const auto at = std::find_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == component; });
+        if (at == owned.end()) continue;
+        std::unique_ptr<Component> freed = std::move(*at);
+        owned.erase(at);
+        object.ComponentsChanged();
+        freed.reset();
+    }
+    m_ComponentDestroyQueue.clear();
 
     // Move the dead out before freeing them, so that their destructors never see a scene
     // half compacted.
@@ -272,6 +308,7 @@ void World::DestroyEverything() {
     for (auto& scene : m_Scenes) markRest(*scene);
     markRest(*m_Persistent);
     m_DestroyQueue.clear();
+    m_ComponentDestroyQueue.clear();
     m_Components.clear();
     m_Updaters.clear();
     m_LateUpdaters.clear();

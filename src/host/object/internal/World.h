@@ -32,6 +32,7 @@ public:
     void OnActivationChanged(GameObject& root);
     void OnEnabledChanged(Component& component);
     void Destroy(GameObject& object);
+    void Destroy(Component& component);
     // Frees what was destroyed: OnDisable (if enabled), then OnDestroy, then the memory.
     void FlushDestroyed();
     // Frees every object (engine teardown).
@@ -102,6 +103,7 @@ private:
     std::vector<Component*> m_LateUpdaters;
     std::vector<Component*> m_PendingStart;
     std::vector<GameObject*> m_DestroyQueue;
+    std::vector<Component*> m_ComponentDestroyQueue;  // components destroyed on their own
     std::vector<Construction> m_Constructions;
     int m_Depth = 0;
 };

@@ -173,15 +173,17 @@ std::string PreferenceStore::GetString(std::string_view key, std::string default
 }
 
 void PreferenceStore::Put(std::string_view key, Value value) {
-    std::string shown;
-    if (const int* i = std::get_if<int>(&value)) {
-        shown = std::to_string(*i);
-    } else if (const float* f = std::get_if<float>(&value)) {
-        shown = ShortestFloatText(*f);
-    } else {
-        shown = std::get<std::string>(value);
+    if (m_KeepRecords) {
+        std::string shown;
+        if (const int* i = std::get_if<int>(&value)) {
+            shown = std::to_string(*i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            shown = ShortestFloatText(*f);
+        } else {
+            shown = std::get<std::string>(value);
+        }
+        m_Writes.push_back(std::string(key) + "=" + shown);
     }
-    m_Writes.push_back(std::string(key) + "=" + shown);
     m_Values.insert_or_assign(std::string(key), value);
     m_Changes.insert_or_assign(std::string(key), std::move(value));
 }
@@ -195,13 +197,13 @@ bool PreferenceStore::HasKey(std::string_view key) const { return m_Values.find(
 void PreferenceStore::DeleteKey(std::string_view key) {
     const auto found = m_Values.find(key);
     if (found == m_Values.end()) return;
-    m_Writes.push_back(std::string(key) + " deleted");
+    if (m_KeepRecords) m_Writes.push_back(std::string(key) + " deleted");
     m_Values.erase(found);
     m_Changes.insert_or_assign(std::string(key), std::nullopt);
 }
 
 void PreferenceStore::DeleteAll() {
-    m_Writes.emplace_back("all deleted");
+    if (m_KeepRecords) m_Writes.emplace_back("all deleted");
     m_Values.clear();
     m_Changes.clear();
     m_ClearAll = true;
@@ -216,9 +218,11 @@ bool PreferenceStore::Save() {
             return false;
         }
     }
-    std::string committed = m_ClearAll ? "all deleted" : "";
-    for (const auto& [key, unused] : m_Changes) committed += (committed.empty() ? "" : ",") + key;
-    m_Saves.push_back(std::move(committed));
+    if (m_KeepRecords) {
+        std::string committed = m_ClearAll ? "all deleted" : "";
+        for (const auto& [key, unused] : m_Changes) committed += (committed.empty() ? "" : ",") + key;
+        m_Saves.push_back(std::move(committed));
+    }
     m_Changes.clear();
     m_ClearAll = false;
     // The save is kept whatever happens to its copy; a stale backup is still a sound one.

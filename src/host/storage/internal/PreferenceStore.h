@@ -74,12 +74,15 @@ public:
     // Fault injection for crash tests: runs inside the save's transaction, after the writes and
     // before the commit.
     void SetBeforeCommitHook(std::function<void()> hook);
-    // Every write since the store was made, in call order, as "key=value", "key deleted" or
-    // "all deleted" (tests and the snapshot read them).
+    // Records for tests, kept only while asked (Engine::KeepTestRecords), so that play holds no
+    // growing list. Every write since then, in call order, as "key=value", "key deleted" or
+    // "all deleted".
     const std::vector<std::string>& writes() const { return m_Writes; }
-    // Every save that committed something, in order: its keys (sorted, comma-joined), led by
-    // "all deleted" when it cleared the store. A failed save or one with nothing to do adds none.
+    // Every save since then that committed something, in order: its keys (sorted,
+    // comma-joined), led by "all deleted" when it cleared the store. A failed save or one with
+    // nothing to do adds none.
     const std::vector<std::string>& saves() const { return m_Saves; }
+    void KeepRecords(bool keep) { m_KeepRecords = keep; }
 
 private:
     PreferenceStore(std::unique_ptr<PreferenceStoreDatabase> database, std::filesystem::path path);
@@ -93,6 +96,7 @@ private:
     std::vector<std::string> m_Writes;  // "key=value", "key deleted", "all deleted"
     std::vector<std::string> m_Saves;
     bool m_ClearAll = false;
+    bool m_KeepRecords = false;
     std::unique_ptr<PreferenceStoreDatabase> m_Database;
     std::filesystem::path m_Path;
     PreferenceStoreFaults m_Faults;

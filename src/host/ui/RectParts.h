@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace host {
+
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class LayoutElement;
+class LayoutGroup;
+class Mask;
+
+// The interface components of a widget's object, looked up once per change of its component
+// set (GameObject::componentsVersion), so the interface step asks no lookup per frame.
+struct RectParts {
+    std::uint32_t version = UINT32_MAX;
+    Canvas* canvas = nullptr;
+    LayoutGroup* group = nullptr;
+    LayoutElement* element = nullptr;
+    Mask* mask = nullptr;
+    std::vector<CanvasGroup*> canvasGroups;
+    std::vector<Graphic*> graphics;
+};
+
+}  // namespace host

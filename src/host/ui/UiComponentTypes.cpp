@@ -46,7 +46,7 @@ void DeclareGraphics(ComponentTypes& types) {
         .Field("text", &WorldText::text)
         .Field("color", &WorldText::color)
         .Field("fontSize", &WorldText::fontSize)
-        .Field("sortingLayerName", &WorldText::sortingLayerName)
+        .SortingLayer("sortingLayerName", &WorldText::sortingLayerName)
         .Field("sortingOrder", &WorldText::sortingOrder);
     types.Component<FloatingNumber>("FloatingNumber").Inherits<WorldText>();
 }
@@ -123,7 +123,7 @@ void DeclareUiTypes(ComponentTypes& types) {
         .Field("drawnByMainCamera", &Canvas::drawnByMainCamera)
         .Field("planeDistance", &Canvas::planeDistance)
         .Field("overrideSorting", &Canvas::overrideSorting)
-        .Field("sortingLayerName", &Canvas::sortingLayerName)
+        .SortingLayer("sortingLayerName", &Canvas::sortingLayerName)
         .Field("sortingOrder", &Canvas::sortingOrder);
     types.Component<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)

@@ -193,6 +193,19 @@ TEST(TweensTest, AFadeTweensARegisteredPropertyAndUnknownOnesGiveNoTween) {
     EXPECT_FALSE(Tweens::To(sprite, "size", TweenValue::Of(1), 1.0f).IsActive());
 }
 
+TEST(TweensTest, ATweenOfADestroyedComponentEndsWithIt) {
+    Engine engine(QuarterSteps());
+    GameObject& coin = GameObject::Create("Coin");
+    auto& sprite = coin.AddComponent<SpriteRenderer>();
+    int completions = 0;
+    const Tween fade = Tweens::Fade(sprite, 0.0f, 1.0f).OnComplete([&] { ++completions; });
+    engine.RunFrame();
+    Destroy(sprite);
+    engine.RunFrames(8);  // the component is freed at the first frame's end; nothing may touch it after
+    EXPECT_FALSE(fade.IsActive());
+    EXPECT_EQ(completions, 0);
+}
+
 TEST(TweensTest, PauseHoldsATweenAndCompleteJumpsToItsEnd) {
     Engine engine(QuarterSteps());
     GameObject& icon = GameObject::Create("Icon");

@@ -106,6 +106,16 @@ int TweenManager::KillLinked(GameObject& object, bool complete) {
     return killed;
 }
 
+void TweenManager::OnComponentDestroyed(Component& component) {
+    if (m_Active == 0) return;
+    const auto* target = dynamic_cast<const Tweenable*>(&component);
+    if (target == nullptr) return;
+    for (std::size_t i = 0; i < m_Order.size(); ++i) {
+        const std::uint32_t index = m_Order[i];
+        if (m_Records[index].alive && m_Records[index].tweenable == target) Finish(index, false);
+    }
+}
+
 void TweenManager::Release(Record& r) {
     r.alive = false;
     r.onComplete = nullptr;

@@ -69,6 +69,8 @@ public:
     void OnObjectDeactivated(GameObject& object) override { KillLinked(object, false); }
     void OnObjectDestroyed(GameObject& object) override { KillLinked(object, false); }
     void OnObjectRespawned(GameObject& object) override { KillLinked(object, false); }
+    // A component destroyed on its own takes the tweens that drive it through `Tweenable`.
+    void OnComponentDestroyed(Component& component) override;
 
 private:
     void Run(TweenUpdate update);

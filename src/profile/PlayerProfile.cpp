@@ -14,6 +14,7 @@
 #include "profile/RefillSave.h"
 #include "profile/RewardGranter.h"
 #include "profile/SaveFields.h"
+#include "host/text/JsonDepth.h"
 
 namespace quintet {
 
@@ -74,7 +75,7 @@ void PlayerProfile::SaveDataToLocal(bool checkCooldown) {
 }
 
 void PlayerProfile::PrepareDataToSave() {
-    LOT = NowText();
+    LOT = LatestTimeText(LOT);
     if (bf) bf->SaveData();
 }
 
@@ -270,6 +271,9 @@ void CheckAtLeast(int value, int least, const char* key) {
 }  // namespace
 
 void PlayerProfile::ReadSaveText(const std::string& text) {
+    // The checks below recurse: a text nested deeper than any save is refused before them.
+    if (host::JsonNestsDeeper(text))
+        throw CorruptSaveError("the text nests deeper than " + std::to_string(host::kJsonDepthLimit) + " levels");
     nlohmann::json in;
     try {
         in = nlohmann::json::parse(text);

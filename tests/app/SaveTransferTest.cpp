@@ -8,7 +8,6 @@
 #include <iterator>
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -215,7 +214,10 @@ TEST_F(SaveTransferTest, TheReadmeCommandsRunAsWritten) {
     fs::create_directories(m_Root / "build");
     fs::create_symlink(Quintet(), m_Root / "build" / "quintet");
     const auto onThisFolder = [this](std::string command) {
-        return std::regex_replace(command, std::regex("~/\\.local/share/quintet"), "'" + data().string() + "'");
+        const std::string folder = "~/.local/share/quintet";
+        for (std::size_t at; (at = command.find(folder)) != std::string::npos;)
+            command.replace(at, folder.size(), "'" + data().string() + "'");
+        return command;
     };
     const Ran exported = Shell(onThisFolder(commands[0]), m_Root);
     ASSERT_EQ(exported.status, 0) << commands[0] << "\n" << exported.output;

@@ -92,10 +92,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             }
         } else if (option == "--memory") {
             result.memoryOnly = true;
+        } else if (option == "--export-save") {
+            result.exportKey = value();
+            result.exportFile = value();
+            if (result.exportKey->empty() || result.exportFile->empty())
+                throw std::invalid_argument("--export-save needs a key and a file");
+        } else if (option == "--import-save") {
+            result.importFile = value();
+            if (result.importFile->empty()) throw std::invalid_argument("--import-save needs a file");
         } else {
             throw std::invalid_argument("unknown option '" + option + "' (see --help)");
         }
     }
+    if (result.exportKey && result.importFile)
+        throw std::invalid_argument("--export-save and --import-save are separate steps: give one");
+    if ((result.exportKey || result.importFile) && result.memoryOnly)
+        throw std::invalid_argument("--export-save and --import-save work on the player's data folder, not --memory");
     return result;
 }
 
@@ -113,6 +125,12 @@ const char* UsageText() {
            "  --data DIR    folder of the player's data (default $QUINTET_DATA, else\n"
            "                $XDG_DATA_HOME/quintet, else ~/.local/share/quintet)\n"
            "  --memory      keep the player's data in memory only\n"
+           "  --export-save KEY FILE\n"
+           "                write the text kept under KEY (SuperFetch.corrupt.1, say) to the new\n"
+           "                file FILE, and run nothing\n"
+           "  --import-save FILE\n"
+           "                make the text of FILE the save, if the game can load it; the save it\n"
+           "                replaces is kept under SuperFetch.replaced.N. Runs nothing\n"
            "  --assets DIR  folder of the game's content (default $QUINTET_ASSETS, else the built-in one)\n"
            "  --help        this text\n";
 }

@@ -25,6 +25,11 @@ struct CommandLine {
     std::optional<double> hours;
     // Where the simulated clock starts; none: the real date and time at the start of the run.
     std::optional<host::DateTime> clock;
+    // Instead of a run: write the text under a preference key to a file (--export-save KEY FILE),
+    // or put a file's text back as the save (--import-save FILE).
+    std::optional<std::string> exportKey;
+    std::optional<std::filesystem::path> exportFile;
+    std::optional<std::filesystem::path> importFile;
 };
 
 // "YYYY-MM-DD", optionally followed by a blank or 'T' and "HH:MM" or "HH:MM:SS"; none otherwise.

@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 #include "game/Game.h"
 #include "game/HeadlessPlayer.h"
+#include "game/SaveTransfer.h"
 #include "host/app/Application.h"
 #include "host/engine/Engine.h"
 #include "host/scene/Scene.h"
@@ -61,8 +62,7 @@ void PlayHours(host::Engine& engine, double hours) {
     }
 }
 
-int Run(const CommandLine& command) {
-    InstallStopHandlers();
+host::EngineOptions OptionsOf(const CommandLine& command) {
     host::EngineOptions options;
     options.fixedStep = command.hours ? kHourStep : kStep;
     options.clockStart = command.clock ? *command.clock : host::RealLocalNow();
@@ -71,6 +71,14 @@ int Run(const CommandLine& command) {
     if (!command.memoryOnly) {
         options.preferenceFile = host::ResolveDataFolder(command.dataFolder) / host::PreferenceStore::kFileName;
     }
+    return options;
+}
+
+int Run(const CommandLine& command) {
+    const host::EngineOptions options = OptionsOf(command);
+    if (command.exportKey) return SaveTransfer(options).Export(*command.exportKey, *command.exportFile);
+    if (command.importFile) return SaveTransfer(options).Import(*command.importFile);
+    InstallStopHandlers();
     host::Engine engine(options);
 
     Game::Start();

@@ -85,7 +85,12 @@ const Pairs& MakePairs() {
     return pairs;
 }
 
-// Amounts for a running total: each 0 to 4 steps below the total it is added to.
+// Amounts for running totals: each 0 to 4 steps below the total it is added to. A total
+// grows by about a fifteenth of a decimal digit an add, so it starts over every kRun amounts,
+// which keeps the double side finite (it would pass 1e308 some 4,000 amounts into one total)
+// and the two sides doing the same work.
+constexpr std::size_t kRun = 1024;
+
 struct Series {
     std::vector<BigNumber> amounts;
     std::vector<double> doubles;
@@ -100,6 +105,7 @@ const Series& MakeSeries() {
         Series s;
         BigNumber total = kTotalStart;
         for (std::size_t i = 0; i < kCount; ++i) {
+            if (i % kRun == 0) total = kTotalStart;
             const BigNumber amount(Mantissa(rng), std::max(0, total.m - gaps[i]));
             total = total + amount;
             s.amounts.push_back(amount);
@@ -117,19 +123,27 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Runs the two sides in turn each iteration and reports the ratio of their medians
-// with the absolute time per element of each.
+// Runs both sides each iteration, the one going first taking turns (a pass run right after
+// the other side's runs on caches and predictors that side left), and reports the ratio of
+// their medians with the absolute time per element of each.
 template <class Big, class Plain>
 void RunPair(benchmark::State& state, Big big, Plain plain) {
     std::vector<double> bigNs, plainNs;
+    const auto timed = [](auto& pass) {
+        const auto start = Clock::now();
+        pass();
+        return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kCount;
+    };
+    bool bigFirst = true;
     for (auto _ : state) {
-        auto start = Clock::now();
-        big();
-        auto middle = Clock::now();
-        plain();
-        auto end = Clock::now();
-        bigNs.push_back(std::chrono::duration<double, std::nano>(middle - start).count() / kCount);
-        plainNs.push_back(std::chrono::duration<double, std::nano>(end - middle).count() / kCount);
+        if (bigFirst) {
+            bigNs.push_back(timed(big));
+            plainNs.push_back(timed(plain));
+        } else {
+            plainNs.push_back(timed(plain));
+            bigNs.push_back(timed(big));
+        }
+        bigFirst = !bigFirst;
     }
     const double b = Median(bigNs), p = Median(plainNs);
     state.counters["big_ns"] = b;
@@ -172,16 +186,20 @@ HOT void ComparePlain(const Pairs& p) {
     for (std::size_t i = 0; i < kCount; ++i) Use(a[i] < b[i]);
 }
 HOT void TotalBig(const Series& s) {
-    BigNumber total = kTotalStart;
     const BigNumber* a = s.amounts.data();
-    for (std::size_t i = 0; i < kCount; ++i) total = total + a[i];
-    Use(total);
+    for (std::size_t run = 0; run < kCount; run += kRun) {
+        BigNumber total = kTotalStart;
+        for (std::size_t i = run; i < run + kRun; ++i) total = total + a[i];
+        Use(total);
+    }
 }
 HOT void TotalPlain(const Series& s) {
-    double total = Full(kTotalStart);
     const double* a = s.doubles.data();
-    for (std::size_t i = 0; i < kCount; ++i) total = total + a[i];
-    Use(total);
+    for (std::size_t run = 0; run < kCount; run += kRun) {
+        double total = Full(kTotalStart);
+        for (std::size_t i = run; i < run + kRun; ++i) total = total + a[i];
+        Use(total);
+    }
 }
 
 void BM_BigNumberAddOverDouble(benchmark::State& state) {
@@ -205,6 +223,14 @@ BENCHMARK(BM_BigNumberCompareOverDouble);
 void BM_BigNumberRunningTotalOverDouble(benchmark::State& state) {
     const Series& s = MakeSeries();
     RunPair(state, [&] { TotalBig(s); }, [&] { TotalPlain(s); });
+    // The largest total the double side reaches, as a power of ten (finite: it measures the same adds).
+    double largest = 0.0;
+    for (std::size_t run = 0; run < kCount; run += kRun) {
+        double total = Full(kTotalStart);
+        for (std::size_t i = run; i < run + kRun; ++i) total += s.doubles[i];
+        largest = std::max(largest, total);
+    }
+    state.counters["double_total_log10"] = std::log10(largest);
 }
 BENCHMARK(BM_BigNumberRunningTotalOverDouble);
 

@@ -33,9 +33,13 @@ TOP = len(LAYERS)  # app: above every layer
 ALLOWED_INTERNAL = {
     # The executable opens the player's preference file and reports a broken one.
     ("app/main.cpp", "host/storage/internal/PreferenceStore.h"),
+    # The save commands read a kept text from the player's store and write a mended one back.
+    ("src/game/SaveTransfer.cpp", "host/storage/internal/PreferenceStore.h"),
     # The whole-run test names the store's file and reads every scene the run leaves.
     ("tests/app/DeterminismTest.cpp", "host/storage/internal/PreferenceStore.h"),
     ("tests/app/DeterminismTest.cpp", "host/object/internal/World.h"),
+    # The save transfer test damages a player's save in the store and reads what the commands left.
+    ("tests/app/SaveTransferTest.cpp", "host/storage/internal/PreferenceStore.h"),
     # The kill test reopens the killed game's store file to read the last committed save.
     ("tests/app/KillTest.cpp", "host/storage/internal/PreferenceStore.h"),
     # The simulated ad network draws from its own seeded stream on its own thread, never the engine's.

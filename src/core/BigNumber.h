@@ -159,7 +159,7 @@ inline BigNumber BigNumber::add(BigNumber o) const {
     const std::uint64_t selfGap = static_cast<std::uint64_t>(difference < 0 ? -difference : 0);
     const std::uint64_t otherGap = static_cast<std::uint64_t>(difference > 0 ? difference : 0);
     const int exponent = m > o.m ? m : o.m;
-    if (InBand(v) & InBand(o.v) & ((selfGap | otherGap) <= 4) & (exponent < INT_MAX)) [[likely]] {
+    if (InBand(v) & InBand(o.v) & ((selfGap | otherGap) <= 4)) [[likely]] {
         static constexpr double kScale[5] = {1.0, 1e-3, 1e-6, 1e-9, 1e-12};
         static constexpr double kMargin[5] = {0.0, 5 * 0x1p-53, 6 * 0x1p-53, 7 * 0x1p-53, 8 * 0x1p-53};
         const double self = v * kScale[selfGap];
@@ -168,8 +168,9 @@ inline BigNumber BigNumber::add(BigNumber o) const {
         const double otherMargin = other * kMargin[otherGap];
         const double sum = (self + selfMargin) + (other + otherMargin);
         if (sum == (self - selfMargin) + (other - otherMargin)) [[likely]] {
-            if (sum >= 1000.0) [[unlikely]] return BigNumber(sum / 1000.0, exponent + 1);
-            return BigNumber(sum, exponent);
+            if (sum < 1000.0) [[likely]] return BigNumber(sum, exponent);
+            // The carry; at the top exponent the slow path saturates it.
+            if (exponent < INT_MAX) return BigNumber(sum / 1000.0, exponent + 1);
         }
     }
     return AddSlow(*this, o);

@@ -1,4 +1,5 @@
 #include "data/ConfigWorld.h"
+#include "host/text/JsonDepth.h"
 
 #include <string>
 
@@ -40,6 +41,8 @@ const EnemyWaveConfig* ConfigWorld::GetLevelConfig(int level) const {
 }
 
 ConfigWorld ConfigWorld::Parse(std::string_view jsonText) {
+    if (host::JsonNestsDeeper(jsonText))
+        throw LayoutError("nested deeper than " + std::to_string(host::kJsonDepthLimit) + " levels");
     const json root = json::parse(jsonText, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) throw LayoutError("not valid JSON");
     if (!root.is_object()) throw LayoutError("not a JSON object");

@@ -8,6 +8,7 @@
 
 #include "host/log/Log.h"
 #include "host/resources/Resources.h"
+#include "host/text/JsonDepth.h"
 
 namespace quintet {
 
@@ -54,6 +55,11 @@ void EnemyTemplateCatalog::EnsureRead() const {
     const std::optional<std::string> text = host::Resources::LoadText(path);
     if (!text) {
         host::Log::Error("Enemy templates \"" + path + "\" are missing");
+        return;
+    }
+    if (host::JsonNestsDeeper(*text)) {
+        host::Log::Error("Enemy templates \"" + path + "\" are nested deeper than " +
+                         std::to_string(host::kJsonDepthLimit) + " levels");
         return;
     }
     const json root = json::parse(*text, nullptr, /*allow_exceptions=*/false);

@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "host/text/JsonDepth.h"
+
 namespace quintet {
 
 namespace {
@@ -73,8 +75,8 @@ bool FlatTable::Value(std::string_view text) {
 
 bool FlatTable::Container(const char* kind) {
     if (m_Skipped > 0) {
-        ++m_Skipped;
-        return true;
+        // The table and its row take two levels; a value nested past the bound stops the read.
+        return ++m_Skipped + 2 <= host::kJsonDepthLimit;
     }
     if (m_Level == Level::InRow) {
         RawField& field = m_RawFields[m_Target];

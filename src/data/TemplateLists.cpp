@@ -10,6 +10,7 @@
 #include "host/log/Log.h"
 #include "host/resources/Resources.h"
 #include "host/resources/Templates.h"
+#include "host/text/JsonDepth.h"
 
 namespace quintet {
 
@@ -17,9 +18,11 @@ int TemplateLists::Fill(PrefabManager& prefabs) {
     const std::string path(kResourcePath);
     const std::optional<std::string> text = host::Resources::LoadText(path);
     const nlohmann::json registry =
-        text ? nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false) : nlohmann::json();
+        text && !host::JsonNestsDeeper(*text) ? nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false)
+                                              : nlohmann::json();
     if (!registry.is_object()) {
-        host::Log::Error("Template registry \"" + path + "\" is missing or not a JSON object");
+        host::Log::Error("Template registry \"" + path + "\" is missing, not a JSON object or nested deeper than " +
+                         std::to_string(host::kJsonDepthLimit) + " levels");
         return 0;
     }
     const std::pair<const char*, std::vector<const host::Template*>*> lists[] = {

@@ -10,6 +10,7 @@
 
 #include "host/log/Log.h"
 #include "host/engine/MainThread.h"
+#include "host/text/JsonDepth.h"
 
 namespace quintet::platform {
 
@@ -103,7 +104,12 @@ std::optional<std::string> LocalAnalyticsBackend::ReadServer(std::map<std::strin
     if (!file) return "cannot open " + m_Settings.serverFile.string();
     std::stringstream text;
     text << file.rdbuf();
-    const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+    const std::string content = text.str();
+    if (host::JsonNestsDeeper(content)) {
+        return "nested deeper than " + std::to_string(host::kJsonDepthLimit) +
+               " levels: " + m_Settings.serverFile.string();
+    }
+    const nlohmann::json root = nlohmann::json::parse(content, nullptr, false);
     if (root.is_discarded()) return "not valid JSON: " + m_Settings.serverFile.string();
     if (!root.is_object()) return "not a JSON object: " + m_Settings.serverFile.string();
     for (const auto& [key, value] : root.items()) values[key] = ServerText(value);

@@ -49,3 +49,15 @@ TEST(CommandLine, HoursDaysAndTheClock) {
         EXPECT_THROW(ParseCommandLine(bad), std::invalid_argument) << bad[0] << " " << bad[1];
     }
 }
+
+TEST(CommandLine, TheSaveCommandsTakeTheirValuesAndStandAlone) {
+    const CommandLine out = ParseCommandLine({"--data", "/tmp/q", "--export-save", "SuperFetch.corrupt.1", "old.json"});
+    EXPECT_EQ(*out.exportKey, "SuperFetch.corrupt.1");
+    EXPECT_EQ(out.exportFile->string(), "old.json");
+    EXPECT_EQ(ParseCommandLine({"--import-save", "old.json"}).importFile->string(), "old.json");
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--export-save", "SuperFetch.corrupt.1"}, {"--export-save", "", "old.json"}, {"--import-save"},
+             {"--import-save", "a.json", "--export-save", "k", "b.json"}, {"--memory", "--import-save", "a.json"}}) {
+        EXPECT_THROW(ParseCommandLine(bad), std::invalid_argument) << bad[0];
+    }
+}

@@ -144,6 +144,11 @@ TEST(BigNumberTest, HugeExponentsSaturateInsteadOfWrapping) {
     EXPECT_EQ((big * big).m, INT_MAX);
     EXPECT_EQ(BigNumber(2, 1 << 30).pow(4).m, INT_MAX);
     EXPECT_EQ(big.ToInt(), INT_MAX);
+    // Sums at the top exponent: without a carry as any other, a carry saturates.
+    const BigNumber top(600, INT_MAX);
+    EXPECT_EQ(top + BigNumber(300, INT_MAX), BigNumber(900, INT_MAX));
+    EXPECT_EQ(top + top, BigNumber(1.2, INT_MAX));
+    EXPECT_EQ(top + BigNumber(500, INT_MAX - 1), BigNumber(600.5, INT_MAX));
 }
 
 TEST(BigNumberTest, EqualityComparesTheFieldsExactly) {

@@ -39,6 +39,7 @@ TEST(ConfigWorldTest, BrokenLayoutsAreRefusedWithTheirFault) {
     };
     const std::pair<std::string, std::string> cases[] = {
         {"{\"world\":", "not valid JSON"},
+        {"{\"waveConfigs\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "nested deeper than 64 levels"},
         {"[]", "not a JSON object"},
         {with([](auto& j) { j.erase("waveConfigs"); }), "\"waveConfigs\" is not a list"},
         {with([](auto& j) { j["waveConfigs"].erase(0); }), "holds 24 levels"},

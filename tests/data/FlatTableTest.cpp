@@ -74,6 +74,18 @@ TEST(FlatTableTest, RowsReadAsTheParsedDocumentHasThem) {
     }
 }
 
+TEST(FlatTableTest, AValueNestedPastTheBoundFailsTheRead) {
+    const auto table = [](std::size_t depth) {
+        return R"([{"A":)" + std::string(depth, '[') + std::string(depth, ']') + R"(,"B":"x"}])";
+    };
+    FlatTable flat;
+    EXPECT_TRUE(flat.Read(table(62)));  // with the table and its row, 64 levels
+    EXPECT_EQ(flat.RowCount(), 1u);
+    EXPECT_FALSE(flat.Read(table(63)));
+    EXPECT_EQ(flat.RowCount(), 0u);
+    EXPECT_FALSE(flat.Read(table(100000)));
+}
+
 TEST(FlatTableTest, AuthoredTablesReadAsTheParsedDocumentHasThem) {
     host::Engine engine;
     int tables = 0;

@@ -110,19 +110,27 @@ TEST_F(LocalAnalyticsBackendTest, DefaultsThenFetchThenActivationReplaceValues) 
     EXPECT_EQ(backend.GetValue("ads_interval").DoubleValue(), 60.0);
 }
 
-TEST_F(LocalAnalyticsBackendTest, MissingOrBrokenServerFileIsAFailedFetchAndLogged) {
-    for (const char* text : {static_cast<const char*>(nullptr), "{ broken", "[1, 2]"}) {
+TEST_F(LocalAnalyticsBackendTest, MissingOrBrokenServerFileIsAFailedFetchThatKeepsTheDefaults) {
+    // The last: a value 100,000 arrays deep, past what any walk over the value may recurse.
+    const std::string deep = R"({"ads_interval": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::optional<std::string>& text : {std::optional<std::string>(), std::optional<std::string>("{ broken"),
+                                                   std::optional<std::string>("[1, 2]"), std::optional(deep)}) {
+        SCOPED_TRACE(text ? text->substr(0, 30) : "no file");
         std::filesystem::remove(settings.serverFile);
-        if (text != nullptr) WriteServer(text);
+        if (text) WriteServer(*text);
         host::LogCapture log;
         LocalAnalyticsBackend backend(settings);
-        std::optional<TaskResult<bool>> fetched;
+        std::optional<TaskResult<bool>> defaults, fetched, activated;
+        backend.SetDefaultsAsync({{"ads_interval", std::int64_t{30}}}, Into(defaults));
         backend.FetchAsync(std::chrono::seconds(0), Into(fetched));
         engine.RunFrame();
         ASSERT_TRUE(fetched);
         EXPECT_TRUE(fetched->IsFaulted());
         EXPECT_EQ(backend.Info().lastFetchStatus, LastFetchStatus::Failure);
         EXPECT_TRUE(log.Contains("Remote config fetch failed", host::LogLevel::Error));
+        backend.ActivateAsync(Into(activated));
+        engine.RunFrame();
+        EXPECT_EQ(backend.GetValue("ads_interval").DoubleValue(), 30.0);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "host/engine/Engine.h"
 #include "host/resources/Resources.h"
+#include "host/text/JsonDepth.h"
 
 namespace host {
 namespace {
@@ -27,6 +28,7 @@ public:
     }
 
     const json& Root(std::string_view text, const char* member) const {
+        if (JsonNestsDeeper(text)) Fail("", "is nested deeper than " + std::to_string(kJsonDepthLimit) + " levels");
         m_Json = json::parse(text, nullptr, /*allow_exceptions=*/false);
         if (m_Json.is_discarded()) Fail("", "is not valid JSON");
         if (!m_Json.is_object() || m_Json.size() != 1 || !m_Json.contains(member))

@@ -11,6 +11,7 @@
 
 #include "host/physics/Physics2D.h"
 #include "host/resources/Resources.h"
+#include "host/text/JsonDepth.h"
 
 namespace host {
 namespace {
@@ -25,6 +26,7 @@ namespace {
 
 void LayerMatrix::Load(std::string_view where, std::string_view text) {
     const auto fail = [where](const std::string& field, const std::string& what) { Fail(where, field, what); };
+    if (JsonNestsDeeper(text)) fail("", "is nested deeper than " + std::to_string(kJsonDepthLimit) + " levels");
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded() || !document.is_object()) fail("", "is not a JSON record");
     for (const auto& [key, unused] : document.items())

@@ -15,6 +15,7 @@
 #include "host/resources/ComponentTypes.h"
 #include "host/resources/Resources.h"
 #include "host/resources/Templates.h"
+#include "host/text/JsonDepth.h"
 
 namespace host {
 
@@ -221,6 +222,7 @@ void Build(const NodePlan& root, GameObject& object) {
 std::vector<std::string> TemplateLoader::Load(std::string_view file, std::string_view text) {
     const std::string fileName(file);
     const Reader reader(fileName);
+    if (JsonNestsDeeper(text)) reader.Fail("", "", "is nested deeper than " + std::to_string(kJsonDepthLimit) + " levels");
     const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded()) reader.Fail("", "", "is not valid JSON");
     const auto list = document.is_object() ? document.find("templates") : document.end();
@@ -277,6 +279,11 @@ int TemplateLoader::LoadIndex(std::string_view indexPath) {
     const std::optional<std::string> text = Resources::LoadText(indexPath);
     if (!text) {
         Log::Error("Template index \"" + std::string(indexPath) + "\" is missing");
+        return 0;
+    }
+    if (JsonNestsDeeper(*text)) {
+        Log::Error("Template index \"" + std::string(indexPath) + "\" is nested deeper than " +
+                   std::to_string(kJsonDepthLimit) + " levels");
         return 0;
     }
     const json index = json::parse(*text, nullptr, /*allow_exceptions=*/false);

@@ -89,7 +89,9 @@ void BossFightData::RecomputeTime() {
 void BossFightData::SaveData() {
     m_DateTimeSave = host::Clock::Now();
     dt = DateText::FormatFixed(m_DateTimeSave);
-    t = SecondsText(m_ChallengeTime);
+    // A time that has run out is saved as none left: below 0 it would only grow more negative
+    // once the saved date stops at the last one a date text holds while the clock runs on.
+    t = SecondsText(std::max(0.0f, m_ChallengeTime));
 }
 
 void BossFightData::Reset() {

@@ -40,7 +40,9 @@ void MineData::Load() {
     m_SaveTime = savedAt.value_or(host::Clock::Now());
     const double elapsed = SecondsSince(m_SaveTime);
     m_DigTime -= static_cast<float>(elapsed);
-    wt -= static_cast<int>(std::min(elapsed, 1.0e9));
+    // Remaining times count down to 0, never below: a negative one would be saved and shrink at
+    // every load.
+    wt = static_cast<int>(std::max(0.0, wt - std::min(elapsed, 1.0e9)));
     // A broken save must not show more than a full dig still to run.
     m_DigTime = std::min(m_DigTime, m_MaxDigTime);
     if (m_DigTime <= 0.0f) Complete();
@@ -52,7 +54,7 @@ void MineData::Complete() {
 }
 
 void MineData::Presave() {
-    dt = SecondsText(m_DigTime, 2);
+    dt = SecondsText(std::max(0.0f, m_DigTime), 2);
     m_SaveTime = host::Clock::Now();
     at = DateText::FormatFixed(m_SaveTime);
 }

@@ -16,6 +16,7 @@
 #include "profile/save/RefillSave.h"
 #include "profile/faces/RewardGranter.h"
 #include "profile/save/SaveFields.h"
+#include "host/text/JsonDepth.h"
 #include "profile/save/SaveChecks.h"
 
 namespace quintet {
@@ -75,7 +76,7 @@ std::string PlayerProfile::SaveText() {
 }
 
 void PlayerProfile::PrepareDataToSave() {
-    LOT = NowText();
+    LOT = LatestTimeText(LOT);
     if (bf) bf->SaveData();
 }
 
@@ -119,6 +120,9 @@ std::string HeroRecordName(const HeroProfileData& hero) {
 }  // namespace
 
 void PlayerProfile::ReadSaveText(const std::string& text) {
+    // The checks below recurse: a text nested deeper than any save is refused before them.
+    if (host::JsonNestsDeeper(text))
+        throw CorruptSaveError("the text nests deeper than " + std::to_string(host::kJsonDepthLimit) + " levels");
     nlohmann::json in;
     try {
         in = nlohmann::json::parse(text);

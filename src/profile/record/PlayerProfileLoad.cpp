@@ -268,7 +268,7 @@ void PlayerProfile::ApplyOfflineGold(BigNumber amount) {
     AddGold(amount, true);
     m_LastOfflineIncome = BigNumber();
     OG = "0";
-    LOT = NowText();
+    LOT = LatestTimeText(LOT);
 }
 
 }  // namespace quintet

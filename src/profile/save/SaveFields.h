@@ -42,6 +42,14 @@ inline std::optional<double> ParseSeconds(const std::optional<std::string>& text
 
 inline std::string NowText() { return DateText::FormatFixed(host::Clock::Now()); }
 
+// Now, or the time `saved` names when that is later: a clock set back never moves a saved time
+// back, so time away is reckoned from the latest time reached and pays nothing twice.
+inline std::string LatestTimeText(const std::string& saved) {
+    const host::DateTime now = host::Clock::Now();
+    const std::optional<host::DateTime> last = DateText::Parse(saved);
+    return DateText::FormatFixed(last && host::SecondsBetween(now, *last) > 0.0 ? *last : now);
+}
+
 // Seconds from `since` to now, never negative: a clock set back counts as no time passed, so
 // it cannot hand out time that has not been waited.
 inline double SecondsSince(host::DateTime since) {

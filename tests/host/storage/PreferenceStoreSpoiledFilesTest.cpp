@@ -69,7 +69,35 @@ void FlipBitOfTheProfile(const fs::path& path) {
     WriteBytes(path, content);
 }
 
+void SetHeaderBytes(const fs::path& path, std::size_t at, const std::string& bytes) {
+    std::string content = ReadBytes(path);
+    ASSERT_GE(content.size(), at + bytes.size());
+    content.replace(at, bytes.size(), bytes);
+    WriteBytes(path, content);
+}
+
+// The main file as the version before checksums wrote it, with the header's text encoding
+// field set to `encoding`, beside the backup of the two saves.
+void EarlierVersionStoreWithEncoding(const fs::path& path, char encoding) {
+    fs::remove(path);
+    Exec(path,
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+         "INSERT INTO prefs VALUES ('gold', 0, 1)");
+    SetHeaderBytes(path, 56, std::string{'\0', '\0', '\0', encoding});
+}
+
 const SpoiledCase kCases[] = {
+    // A write version SQLite does not know: it would open the file only to read it.
+    {"HeaderWriteVersionThree", [](const Spoil& s) { SetHeaderBytes(s.file, 18, "\x03"); return true; }, {}, true,
+     {"is damaged (its header names file format version 3 at byte 18)"}},
+    {"HeaderReadVersionThree", [](const Spoil& s) { SetHeaderBytes(s.file, 19, "\x03"); return true; }, {}, true,
+     {"is damaged (its header names file format version 3 at byte 19)"}},
+    {"EarlierVersionWithTextEncodingZero",
+     [](const Spoil& s) { EarlierVersionStoreWithEncoding(s.file, 0); return true; }, {}, true,
+     {"is damaged (its header names text encoding 0)"}},
+    {"EarlierVersionWithTextEncodingFive",
+     [](const Spoil& s) { EarlierVersionStoreWithEncoding(s.file, 5); return true; }, {}, true,
+     {"is damaged (its header names text encoding 5)"}},
     {"TruncatedByTwoBytes", [](const Spoil& s) { Truncate(s.file, 2); return true; }, {}, true,
      {"is damaged", "not a whole number of pages"}},
     {"OneBitFlippedInAValue", [](const Spoil& s) { FlipBitOfTheProfile(s.file); return true; }, {}, true,

@@ -250,6 +250,61 @@ TEST_F(ProfileRulesTest, OfflineIncomeIsCappedAndNeverNegative) {
     EXPECT_EQ(p.GetGold(), gold);
 }
 
+// A run on a clock set back saves no earlier last-online time, so the next run on the right
+// clock pays for the hours since the latest time reached, not for the days in between.
+TEST_F(ProfileRulesTest, AClockSetBackThenForwardPaysOnlyForTimeThatPassed) {
+    const auto restartAt = [this](host::DateTime time) {
+        Profile().SaveDataToLocal(false);
+        host::Destroy(m_Manager->gameObject());
+        m_Engine->RunFrame();
+        host::Clock::Set(time);
+        StartGame();
+    };
+    Profile().pw = 30;
+    restartAt(host::MakeDateTime(2025, 5, 5, 10, 0, 0));  // five days back
+    EXPECT_EQ(Profile().GetTotalOfflineMinute(), 0.0);
+    EXPECT_EQ(Profile().GetOfflineIncome(), BigNumber());
+    Profile().ApplyOfflineGold(Profile().GetOfflineIncome());
+    Profile().SaveDataToLocal(false);
+    EXPECT_EQ(Profile().LOT, "05/10/2025 10:00:00") << "the saved time never moves back";
+
+    restartAt(host::MakeDateTime(2025, 5, 10, 14, 0, 0));
+    EXPECT_NEAR(Profile().GetTotalOfflineMinute(), 240.0, 0.01);
+    EXPECT_EQ(Profile().GetOfflineIncome().ToString(), ProfileTables().GetOfflineIncome(30, 14400).ToString());
+}
+
+// Every negative value of a save (a line-up slot's -1 marks it locked) or negative number text.
+std::vector<std::string> NegativeValues(const nlohmann::json& value, const std::string& path) {
+    std::vector<std::string> found;
+    if (value.is_object() || value.is_array()) {
+        for (const auto& [key, item] : value.items()) {
+            const std::string at = path + (value.is_object() ? "." : "[") + key + (value.is_object() ? "" : "]");
+            if (at.find(".lu[") != std::string::npos && at.ends_with(".cid") && item == -1) continue;
+            for (std::string& inner : NegativeValues(item, at)) found.push_back(std::move(inner));
+        }
+    } else if ((value.is_number() && value.get<double>() < 0.0) ||
+               (value.is_string() && value.get<std::string>().starts_with("-"))) {
+        found.push_back(path + " = " + value.dump());
+    }
+    return found;
+}
+
+// The dates of a save stop at the last one a date text holds; the clock runs on, and the times
+// reckoned from those dates must not run below zero into the save.
+TEST_F(ProfileRulesTest, PastTheLastWrittenDateNothingNegativeIsSaved) {
+    PlayerProfile& p = Profile();
+    host::Clock::Set(host::MakeDateTime(9999, 12, 31, 20, 0, 0));
+    for (int hour = 0; hour < 8; ++hour) {
+        Advance(3600);
+        p.SaveDataToLocal(false);
+        m_Manager->OnApplicationPause(false);
+    }
+    p.SaveDataToLocal(false);
+    const auto saved = nlohmann::json::parse(SavedText());
+    EXPECT_EQ(saved["LOT"], "12/31/9999 23:59:59");
+    EXPECT_EQ(NegativeValues(saved, "$"), std::vector<std::string>{});
+}
+
 TEST_F(ProfileRulesTest, BoostersRunOnTheWallClockAcrossARestart) {
     PlayerProfile& p = Profile();
     p.AcceptAttackBooster(900);

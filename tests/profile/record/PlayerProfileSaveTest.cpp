@@ -206,6 +206,8 @@ TEST_F(ProfileSaveTest, ACorruptSaveIsKeptAsideAndNeverOverwritten) {
         {R"({"LOT":"yesterday"})", "cannot be read"},
         {R"({"scpd":{"a":1}})", "not a list"},
         {R"({"mtk":{"cv":-2}})", "negative count"},
+        // 30,000 arrays deep (60 KB): the checks that walk the text would overflow the stack.
+        {R"({"cp":)" + std::string(30000, '[') + std::string(30000, ']') + "}", "nests deeper than 64 levels"},
     };
     for (std::size_t k = 0; k < cases.size(); ++k) {
         SCOPED_TRACE(cases[k].first);

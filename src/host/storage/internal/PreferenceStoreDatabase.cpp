@@ -213,7 +213,8 @@ StoreExamination Bad(StoreTrouble trouble, std::string cause) {
 
 // The header fields a file must have before SQLite is let near it: SQLite takes a file of one byte
 // for an empty database and would write over it.
-std::optional<StoreExamination> CheckHeader(const fs::path& path, std::uintmax_t size) {
+// `encoding` is the header's text encoding field, checked once the file is known to hold a table.
+std::optional<StoreExamination> CheckHeader(const fs::path& path, std::uintmax_t size, unsigned& encoding) {
     unsigned char header[100] = {};
     std::ifstream in(path, std::ios::binary);
     if (!in) return Bad(StoreTrouble::kCannotRead, std::string("it cannot be opened: ") + std::strerror(errno));
@@ -229,6 +230,17 @@ std::optional<StoreExamination> CheckHeader(const fs::path& path, std::uintmax_t
         return Bad(StoreTrouble::kDamaged,
                    "its length (" + std::to_string(size) + " bytes) is not a whole number of pages");
     }
+    // The file format versions SQLite writes (1 a rollback journal, 2 a write-ahead log). With a
+    // higher write version SQLite only reads the file, with a higher read version not even that:
+    // either is a broken header, not a file the system refuses to let us write.
+    for (const int at : {18, 19}) {
+        if (header[at] != 1 && header[at] != 2) {
+            return Bad(StoreTrouble::kDamaged, "its header names file format version " + std::to_string(header[at]) +
+                                                   " at byte " + std::to_string(at));
+        }
+    }
+    encoding = (unsigned{header[56]} << 24) | (unsigned{header[57]} << 16) | (unsigned{header[58]} << 8) |
+               unsigned{header[59]};
     return std::nullopt;
 }
 
@@ -305,7 +317,8 @@ StoreExamination ExamineStore(const fs::path& path) {
         empty.state = StoreExamination::State::kEmpty;
         return empty;
     }
-    if (auto bad = CheckHeader(path, size)) return std::move(*bad);
+    unsigned encoding = 0;
+    if (auto bad = CheckHeader(path, size, encoding)) return std::move(*bad);
 
     Connection connection(ReadOnlyUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     sqlite3* db = connection.get();
@@ -315,6 +328,11 @@ StoreExamination ExamineStore(const fs::path& path) {
     }
     StoreExamination result;
     if (auto bad = CheckSchema(db, result.earlierVersion)) return std::move(*bad);
+    // 1 UTF-8, 2 and 3 UTF-16; a file with tables has one of them, and any other value makes its
+    // writes fail.
+    if (encoding < 1 || encoding > 3) {
+        return Bad(StoreTrouble::kDamaged, "its header names text encoding " + std::to_string(encoding));
+    }
     if (auto bad = CheckIntegrity(db)) return std::move(*bad);
 
     Statement rows(db, result.earlierVersion ? "SELECT key, kind, value, NULL FROM prefs"

@@ -4,6 +4,7 @@
 
 #include "host/log/Log.h"
 #include "host/resources/Resources.h"
+#include "host/text/JsonDepth.h"
 
 namespace quintet {
 
@@ -24,8 +25,11 @@ std::vector<std::string> Texts(const nlohmann::json& parent, const char* key) {
 }  // namespace
 
 std::optional<AdmobAdSetup> AdmobAdSetup::FromJson(const std::string& text, std::string* error) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    const bool tooDeep = host::JsonNestsDeeper(text);
+    const nlohmann::json root = tooDeep ? nlohmann::json(nlohmann::json::value_t::discarded)
+                                        : nlohmann::json::parse(text, nullptr, false);
     try {
+        if (tooDeep) throw std::runtime_error("nested deeper than " + std::to_string(host::kJsonDepthLimit) + " levels");
         if (root.is_discarded() || !root.is_object()) throw std::runtime_error("not a JSON object");
         AdmobAdSetup setup;
         if (const auto app = root.find("appId"); app != root.end() && app->is_string()) setup.appId = *app;

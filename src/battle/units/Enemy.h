@@ -1,11 +1,11 @@
 #pragma once
 
-#include "host/object/Component.h"
+#include "battle/units/Character.h"
 
 namespace quintet {
 
 // An enemy unit.
-class Enemy : public host::Component {
+class Enemy : public Character {
 public:
     // The id of this enemy's row in the "Enemy" table; set on each enemy template.
     int m_EnemyID = 0;

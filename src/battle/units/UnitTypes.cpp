@@ -97,7 +97,7 @@ void DeclareUnitTypes(host::ComponentTypes& types) {
     DeclareCharacterFields(types.Component<Character>("Character"));
     auto enemy = types.Component<Enemy>("Enemy");
     DeclareCharacterFields(enemy);
-    enemy.Field("m_EnemyID", &Enemy::m_EnemyID);
+    enemy.Field("m_EnemyID", &Enemy::m_EnemyID).Field("m_AttackBehavior", &Enemy::m_AttackBehavior);
 
     types.Component<CharacterAnimator>("CharacterAnimator")
         .Method("Hit", &CharacterAnimator::Hit)

@@ -258,13 +258,7 @@ void Character::OnEnergyRegen(float dt) {
 void Character::InitWeapons(const std::vector<const WeaponDataConfig*>& configs) {
     m_NormalAttacks.clear();
     m_SkillAttacks.clear();
-    if (configs.size() > m_Weapons.size()) {
-        // Refused by the content checks; a unit built anyway fights with what it carries.
-        host::Log::Error("Unit \"" + gameObject().name() + "\" carries " + std::to_string(m_Weapons.size()) +
-                         " weapons for " + std::to_string(configs.size()) + " weapon rows");
-    }
-    const std::size_t count = std::min(configs.size(), m_Weapons.size());
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < configs.size() && i < m_Weapons.size(); ++i) {
         Weapon* weapon = m_Weapons[i];
         if (weapon == nullptr || configs[i] == nullptr) continue;
         weapon->SetWeaponDataConfig(configs[i]);
@@ -274,6 +268,20 @@ void Character::InitWeapons(const std::vector<const WeaponDataConfig*>& configs)
             weapon->SetCurrentReloadTime(0.01f);
             m_NormalAttacks.push_back(weapon);
         }
+    }
+    // The content checks refuse such templates; one built anyway is refused here and fights with
+    // nothing (range 0, damage 0) rather than with a half-set weapon list.
+    const char* fault = configs.size() > m_Weapons.size() ? "carries too few weapons"
+                        : !configs.empty() && m_NormalAttacks.empty() ? "has no normal weapon"
+                                                                      : nullptr;
+    if (fault != nullptr) {
+        std::string rows;
+        for (const WeaponDataConfig* config : configs) rows += (rows.empty() ? "" : ", ") + std::to_string(config ? config->id : 0);
+        host::Log::Error("Unit \"" + gameObject().name() + "\" " + fault + " for its weapon rows " + rows + " (" +
+                         std::to_string(m_Weapons.size()) + " weapons for " + std::to_string(configs.size()) + " rows)");
+        m_NormalAttacks.clear();
+        m_SkillAttacks.clear();
+        return;
     }
     InitNormalWeapon();
     InitSkillWeapon();

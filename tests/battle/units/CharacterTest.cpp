@@ -4,6 +4,8 @@
 #include "UnitFixture.h"
 #include "battle/units/WeaponSkill.h"
 #include "host/anim/Animator.h"
+#include "host/log/Log.h"
+#include "host/log/LogCapture.h"
 
 namespace quintet::testing {
 namespace {
@@ -75,9 +77,10 @@ TEST_F(CharacterTest, AttackChoice) {
 
 TEST_F(CharacterTest, OfTwoReadySkillsTheLastWins) {
     ScriptedUnit& unit = MakeUnit(IngameTeam::Team1);
+    AddWeapon(unit, AttackType::NORMAL_ATTACK);
     AddWeapon<WeaponSkill>(unit, AttackType::SKILL_ATTACK);
     AddWeapon<WeaponSkill>(unit, AttackType::SKILL_ATTACK);
-    unit.InitWeapons({&Row(100, 1), &Row(100, 1)});
+    unit.InitWeapons({&Row(100, 1), &Row(100, 1), &Row(100, 1)});
     for (Weapon* skill : unit.SkillAttacks()) skill->SetCurrentReloadTime(0.0f);
     EXPECT_EQ(unit.GetNextAttackInfo().attackIndex, 1);
 }

@@ -4,6 +4,7 @@
 
 #include "battle/units/DamageType.h"
 #include "battle/units/IngameTeam.h"
+#include "battle/units/PlayState.h"
 #include "core/BigNumber.h"
 #include "core/Enums.h"
 #include "data/Platform.h"
@@ -34,6 +35,9 @@ public:
     virtual void MarkKillCharacter(IngameTeam /*team*/) {}
     // Damage taken by `team`, credited to the dealing hero.
     virtual void AddDamageDeal(IngameTeam /*team*/, int /*characterID*/, Class /*classType*/, BigNumber /*damage*/) {}
+    // The talent-tree bonus of a stat for a class on that side; 0 when the side has no team data.
+    virtual float GetBonusSkillTreeStat(IngameTeam /*team*/, StatType /*stat*/, Class /*classType*/) { return 0.0f; }
+    virtual PlayState GetPlayState() const { return PlayState::WAIT; }
     virtual void ShakeCamera() {}
     // The world position of a line-up slot.
     virtual host::Vector3 GetFreePosition(int /*slotID*/, Platform /*platform*/) { return {}; }

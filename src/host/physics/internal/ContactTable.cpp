@@ -1,5 +1,7 @@
 #include "host/physics/internal/ContactTable.h"
 
+#include <algorithm>
+
 namespace host {
 
 std::size_t ContactTable::Hash(std::uint64_t key) {
@@ -12,6 +14,9 @@ std::size_t ContactTable::Hash(std::uint64_t key) {
 void ContactTable::Reserve(std::size_t count) {
     m_Pairs.reserve(count);
     m_Stamps.reserve(count);
+    m_Order.reserve(count);
+    m_NextOrder.reserve(count);
+    m_OrderAt.reserve(count);
     std::size_t slots = 64;
     while (slots < count * 2) slots *= 2;
     if (slots > m_Slots.size()) Rebuild(slots);
@@ -41,11 +46,37 @@ ContactPair* ContactTable::Find(std::uint64_t key) {
     return at == -1 ? nullptr : &m_Pairs[static_cast<std::size_t>(at)];
 }
 
+void ContactTable::BeginFinding() {
+    m_Cursor = 0;
+    m_NextOrder.clear();
+    m_Finding = true;
+}
+
+void ContactTable::EndFinding() {
+    m_Order.swap(m_NextOrder);
+    m_Finding = false;
+}
+
 bool ContactTable::Touch(std::uint64_t key, std::uint32_t stamp) {
     if (m_Slots.empty()) return false;
-    const std::int32_t at = m_Slots[SlotOf(key)].at;
+    // The next few entries of the last step's order first: a contact that ended, or two
+    // colliders that swapped places, skip one or two.
+    constexpr std::size_t kLookAhead = 3;
+    std::int32_t at = -1;
+    const std::size_t end = std::min(m_Cursor + kLookAhead, m_Order.size());
+    for (std::size_t k = m_Cursor; k < end; ++k) {
+        if (m_Order[k].key == key) {
+            at = m_Order[k].at;
+            m_Cursor = k + 1;
+            break;
+        }
+    }
+    if (at == -1) at = m_Slots[SlotOf(key)].at;
     if (at == -1) return false;
-    m_Stamps[static_cast<std::size_t>(at)] = stamp;
+    const auto place = static_cast<std::size_t>(at);
+    m_Stamps[place] = stamp;
+    m_OrderAt[place] = static_cast<std::int32_t>(m_NextOrder.size());
+    m_NextOrder.push_back({key, at});
     return true;
 }
 
@@ -58,6 +89,12 @@ void ContactTable::Insert(const ContactPair& pair) {
         return;
     }
     m_Slots[s] = {pair.key, static_cast<std::int32_t>(m_Pairs.size())};
+    if (m_Finding) {
+        m_OrderAt.push_back(static_cast<std::int32_t>(m_NextOrder.size()));
+        m_NextOrder.push_back(m_Slots[s]);
+    } else {
+        m_OrderAt.push_back(-1);
+    }
     m_Pairs.push_back(pair);
     m_Stamps.push_back(pair.stamp);
 }
@@ -76,14 +113,20 @@ void ContactTable::EraseAt(std::size_t index) {
         m_Slots[s].at = -1;
         hole = s;
     }
+    // Its entry in the order kept (if any) can no longer match; the last pair's follows it.
+    std::vector<Slot>& order = m_Finding ? m_NextOrder : m_Order;
+    if (m_OrderAt[index] >= 0) order[static_cast<std::size_t>(m_OrderAt[index])] = {kNoKey, -1};
     const std::size_t last = m_Pairs.size() - 1;
     if (index != last) {
         m_Slots[SlotOf(m_Pairs[last].key)].at = static_cast<std::int32_t>(index);
         m_Pairs[index] = m_Pairs[last];
         m_Stamps[index] = m_Stamps[last];
+        m_OrderAt[index] = m_OrderAt[last];
+        if (m_OrderAt[index] >= 0) order[static_cast<std::size_t>(m_OrderAt[index])].at = static_cast<std::int32_t>(index);
     }
     m_Pairs.pop_back();
     m_Stamps.pop_back();
+    m_OrderAt.pop_back();
 }
 
 }  // namespace host

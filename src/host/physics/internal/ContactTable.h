@@ -27,7 +27,10 @@ struct ContactPair {
 // The open contacts: a dense list and an open-addressing index by key (linear probing,
 // deletion by backward shift), so a step finds, adds and drops contacts without sorting
 // them. The index holds each key beside its place, so a lookup reads one slot, not the pair.
-// It grows (and allocates) only past its largest size so far.
+// Beside it, the order the last step found its contacts in: a step finds nearly the same
+// contacts in nearly the same order, so most are confirmed by reading the next entry of that
+// list, and only the rest go through the index. It grows (and allocates) only past its
+// largest size so far.
 class ContactTable {
 public:
     const std::vector<ContactPair>& pairs() const { return m_Pairs; }
@@ -37,14 +40,16 @@ public:
 
     // The pair with the key, nullptr when none.
     ContactPair* Find(std::uint64_t key);
+    // A step's finds: between BeginFinding and EndFinding, Touch and Insert record the order
+    // the contacts are found in, for the next step.
+    void BeginFinding();
+    void EndFinding();
     // Marks the pair with the key as found in step `stamp`; false when there is none. The
     // marks live apart from the pairs, so that a step's checks touch little memory.
     bool Touch(std::uint64_t key, std::uint32_t stamp);
     std::uint32_t StampAt(std::size_t index) const { return m_Stamps[index]; }
-    // Starts reading the index where the key would be, for a lookup soon after.
-    void Prefetch(std::uint64_t key) const {
-        if (!m_Slots.empty()) __builtin_prefetch(&m_Slots[Hash(key) & (m_Slots.size() - 1)]);
-    }
+    // The pair at that place was not found this step (it stands or ends).
+    void Unfound(std::size_t index) { m_OrderAt[index] = -1; }
     void Insert(const ContactPair& pair);
     // Removes the pair at that place of the list; the last one takes its place.
     void EraseAt(std::size_t index);
@@ -61,6 +66,12 @@ private:
     std::vector<ContactPair> m_Pairs;
     std::vector<std::uint32_t> m_Stamps;  // by place in m_Pairs
     std::vector<Slot> m_Slots;
+    std::vector<Slot> m_Order;      // the last step's finds, in order
+    std::vector<Slot> m_NextOrder;  // this step's, while finding
+    std::vector<std::int32_t> m_OrderAt;  // by place in m_Pairs: its entry in the order being kept, -1 none
+    std::size_t m_Cursor = 0;       // the next entry of m_Order expected
+    bool m_Finding = false;
+    static constexpr std::uint64_t kNoKey = ~std::uint64_t{0};  // no pair's: serials stay under 2^31
 };
 
 }  // namespace host

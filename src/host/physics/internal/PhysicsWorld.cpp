@@ -457,15 +457,11 @@ void PhysicsWorld::Test(const Entry& ea, const Entry& eb) {
                        static_cast<std::uint32_t>(pair.second->m_Index), pair.normal, pair.relativeVelocity});
 }
 
-// The pairs found are looked up in the open contacts after the search, a few ahead of time, so
-// that the lookups' memory reads overlap.
+// The pairs found are looked up in the open contacts after the search, in the order found: the
+// table confirms most against the last step's order without reading its index.
 void PhysicsWorld::Settle() {
-    constexpr std::size_t kAhead = 24;
-    const std::size_t count = m_Found.size();
-    for (std::size_t i = 0; i < count && i < kAhead; ++i) m_Contacts.Prefetch(m_Found[i].key);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) m_Contacts.Prefetch(m_Found[i + kAhead].key);
-        const Found& found = m_Found[i];
+    m_Contacts.BeginFinding();
+    for (const Found& found : m_Found) {
         if (m_Contacts.Touch(found.key, m_Stamp)) continue;
         const bool still = !m_Cache[found.first].moving && !m_Cache[found.second].moving;
         const auto kind = static_cast<PairKind>(found.key & 1u);
@@ -529,10 +525,13 @@ void PhysicsWorld::Diff() {
     // Contacts this step did not find have ended.
     auto& pairs = m_Contacts.pairs();
     for (std::size_t i = pairs.size(); i-- > 0;) {
-        if (m_Contacts.StampAt(i) == m_Stamp || Stands(pairs[i])) continue;
+        if (m_Contacts.StampAt(i) == m_Stamp) continue;
+        m_Contacts.Unfound(i);
+        if (Stands(pairs[i])) continue;
         if (pairs[i].kind == PairKind::Trigger) m_Events.push_back({Event::Type::TriggerExit, pairs[i]});
         m_Contacts.EraseAt(i);
     }
+    m_Contacts.EndFinding();
     // Exits first, then enters; each in pair order.
     const auto byKey = [](const Event& x, const Event& y) { return x.pair.key < y.pair.key; };
     std::sort(m_Events.begin(), m_Events.end(), byKey);

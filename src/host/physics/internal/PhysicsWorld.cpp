@@ -372,6 +372,8 @@ void PhysicsWorld::FindPairs() {
         m_Enters.reserve(count * 4);
         m_Found.reserve(count * 4);
         m_Delivering.reserve(count * 4);
+        m_Sorted.reserve(count * 4);
+        m_EventOrder.reserve(count * 8);
     }
     // Only the layer pairs the matrix lets touch; still colliders meet each other only when
     // one of them moved (their other contacts stand as they were).
@@ -532,11 +534,18 @@ void PhysicsWorld::Diff() {
         m_Contacts.EraseAt(i);
     }
     m_Contacts.EndFinding();
-    // Exits first, then enters; each in pair order.
-    const auto byKey = [](const Event& x, const Event& y) { return x.pair.key < y.pair.key; };
-    std::sort(m_Events.begin(), m_Events.end(), byKey);
-    std::sort(m_Enters.begin(), m_Enters.end(), byKey);
-    m_Events.insert(m_Events.end(), m_Enters.begin(), m_Enters.end());
+    // Exits first, then enters; each in pair order: sorted as small records, then gathered.
+    const auto byKey = [](const EventOrder& x, const EventOrder& y) { return x.key < y.key; };
+    m_EventOrder.clear();
+    for (std::uint32_t i = 0; i < m_Events.size(); ++i) m_EventOrder.push_back({m_Events[i].pair.key, i});
+    const std::size_t exits = m_EventOrder.size();
+    std::sort(m_EventOrder.begin(), m_EventOrder.end(), byKey);
+    for (std::uint32_t i = 0; i < m_Enters.size(); ++i) m_EventOrder.push_back({m_Enters[i].pair.key, i});
+    std::sort(m_EventOrder.begin() + static_cast<std::ptrdiff_t>(exits), m_EventOrder.end(), byKey);
+    m_Sorted.clear();
+    for (std::size_t k = 0; k < m_EventOrder.size(); ++k)
+        m_Sorted.push_back(k < exits ? m_Events[m_EventOrder[k].index] : m_Enters[m_EventOrder[k].index]);
+    m_Events.swap(m_Sorted);
 }
 
 void PhysicsWorld::Deliver() {

@@ -130,6 +130,12 @@ private:
     };
     std::vector<Found> m_Found;
     std::vector<Event> m_Delivering;
+    struct EventOrder {
+        std::uint64_t key;
+        std::uint32_t index;  // in the exits or the enters
+    };
+    std::vector<EventOrder> m_EventOrder;
+    std::vector<Event> m_Sorted;
     std::array<std::uint32_t, 32> m_LayerMask;
     std::uint64_t m_Serial = 0;
     std::uint64_t m_BodyEpoch = 1;

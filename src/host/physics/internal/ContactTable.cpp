@@ -71,8 +71,15 @@ bool ContactTable::Touch(std::uint64_t key, std::uint32_t stamp) {
             break;
         }
     }
-    if (at == -1) at = m_Slots[SlotOf(key)].at;
-    if (at == -1) return false;
+    if (at == -1) {
+        at = m_Slots[SlotOf(key)].at;
+        if (at == -1) return false;
+        // Carry on from where this one stood last time: the finds that follow it most
+        // likely followed it then too.
+        const std::int32_t was = m_OrderAt[static_cast<std::size_t>(at)];
+        if (was >= 0 && static_cast<std::size_t>(was) < m_Order.size() && m_Order[static_cast<std::size_t>(was)].key == key)
+            m_Cursor = static_cast<std::size_t>(was) + 1;
+    }
     const auto place = static_cast<std::size_t>(at);
     m_Stamps[place] = stamp;
     m_OrderAt[place] = static_cast<std::int32_t>(m_NextOrder.size());

@@ -439,24 +439,24 @@ void PhysicsWorld::Test(const Entry& ea, const Entry& eb) {
     const Cached& b = m_Cache[eb.proxy];
     if (a.body != nullptr && a.body == b.body) return;
     const bool trigger = a.trigger || b.trigger;
+    const bool swapped = a.serial > b.serial;
+    const std::uint64_t low = swapped ? b.serial : a.serial, high = swapped ? a.serial : b.serial;
+    const std::uint32_t first = swapped ? eb.proxy : ea.proxy, second = swapped ? ea.proxy : eb.proxy;
+    if (trigger) {
+        // From the shapes, not the entries: a contact resolved earlier in the step may have moved one.
+        if (!OverlapOnly(a.shape, b.shape)) return;
+        m_Found.push_back({(low << 32) | (high << 1) | static_cast<std::uint64_t>(PairKind::Trigger), first, second, {}, {}});
+        return;
+    }
     // Two colliders that no body moves never touch solidly.
-    if (!trigger && a.body == nullptr && b.body == nullptr) return;
+    if (a.body == nullptr && b.body == nullptr) return;
     Vector2 normal;
     float depth = 0.0f;
-    if (trigger ? !OverlapOnly(a.shape, b.shape) : !ShapePenetration(a.shape, b.shape, normal, depth))
-        return;
-    const PairKind kind = trigger ? PairKind::Trigger : PairKind::Solid;
-    Pair pair{0, kind, m_Colliders[ea.proxy], m_Colliders[eb.proxy], normal, {}, m_Stamp};
-    std::uint64_t low = a.serial, high = b.serial;
-    if (low > high) {
-        std::swap(pair.first, pair.second);
-        std::swap(low, high);
-        pair.normal = -pair.normal;
-    }
-    pair.key = (low << 32) | (high << 1) | static_cast<std::uint64_t>(kind);
-    if (!trigger) Resolve(pair);
-    m_Found.push_back({pair.key, static_cast<std::uint32_t>(pair.first->m_Index),
-                       static_cast<std::uint32_t>(pair.second->m_Index), pair.normal, pair.relativeVelocity});
+    if (!ShapePenetration(a.shape, b.shape, normal, depth)) return;
+    Pair pair{(low << 32) | (high << 1) | static_cast<std::uint64_t>(PairKind::Solid), PairKind::Solid,
+              m_Colliders[first], m_Colliders[second], swapped ? -normal : normal, {}, m_Stamp};
+    Resolve(pair);
+    m_Found.push_back({pair.key, first, second, pair.normal, pair.relativeVelocity});
 }
 
 // The pairs found are looked up in the open contacts after the search, in the order found: the

@@ -398,6 +398,36 @@ void PhysicsWorld::FindPairs() {
     Settle();
 }
 
+// Inline in the sweeps, which call it for every pair overlapping in x.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline void PhysicsWorld::Test(const Entry& ea, const Entry& eb) {
+    if (ea.minY >= eb.maxY || eb.minY >= ea.maxY || ea.minX >= eb.maxX || eb.minX >= ea.maxX) return;
+    const Cached& a = m_Cache[ea.proxy];
+    const Cached& b = m_Cache[eb.proxy];
+    if (a.body != nullptr && a.body == b.body) return;
+    const bool trigger = a.trigger || b.trigger;
+    const bool swapped = a.serial > b.serial;
+    const std::uint64_t low = swapped ? b.serial : a.serial, high = swapped ? a.serial : b.serial;
+    const std::uint32_t first = swapped ? eb.proxy : ea.proxy, second = swapped ? ea.proxy : eb.proxy;
+    if (trigger) {
+        // From the shapes, not the entries: a contact resolved earlier in the step may have moved one.
+        if (!OverlapOnly(a.shape, b.shape)) return;
+        m_Found.push_back({(low << 32) | (high << 1) | static_cast<std::uint64_t>(PairKind::Trigger), first, second, {}, {}});
+        return;
+    }
+    // Two colliders that no body moves never touch solidly.
+    if (a.body == nullptr && b.body == nullptr) return;
+    Vector2 normal;
+    float depth = 0.0f;
+    if (!ShapePenetration(a.shape, b.shape, normal, depth)) return;
+    Pair pair{(low << 32) | (high << 1) | static_cast<std::uint64_t>(PairKind::Solid), PairKind::Solid,
+              m_Colliders[first], m_Colliders[second], swapped ? -normal : normal, {}, m_Stamp};
+    Resolve(pair);
+    m_Found.push_back({pair.key, first, second, pair.normal, pair.relativeVelocity});
+}
+
 void PhysicsWorld::SweepOne(const std::vector<Entry>& list) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -431,32 +461,6 @@ void PhysicsWorld::StillAgainstStill(const std::vector<Entry>& a, const std::vec
             if (changed || m_Cache[b[j].proxy].changed) Test(a[i], b[j]);
         }
     }
-}
-
-void PhysicsWorld::Test(const Entry& ea, const Entry& eb) {
-    if (ea.minY >= eb.maxY || eb.minY >= ea.maxY || ea.minX >= eb.maxX || eb.minX >= ea.maxX) return;
-    const Cached& a = m_Cache[ea.proxy];
-    const Cached& b = m_Cache[eb.proxy];
-    if (a.body != nullptr && a.body == b.body) return;
-    const bool trigger = a.trigger || b.trigger;
-    const bool swapped = a.serial > b.serial;
-    const std::uint64_t low = swapped ? b.serial : a.serial, high = swapped ? a.serial : b.serial;
-    const std::uint32_t first = swapped ? eb.proxy : ea.proxy, second = swapped ? ea.proxy : eb.proxy;
-    if (trigger) {
-        // From the shapes, not the entries: a contact resolved earlier in the step may have moved one.
-        if (!OverlapOnly(a.shape, b.shape)) return;
-        m_Found.push_back({(low << 32) | (high << 1) | static_cast<std::uint64_t>(PairKind::Trigger), first, second, {}, {}});
-        return;
-    }
-    // Two colliders that no body moves never touch solidly.
-    if (a.body == nullptr && b.body == nullptr) return;
-    Vector2 normal;
-    float depth = 0.0f;
-    if (!ShapePenetration(a.shape, b.shape, normal, depth)) return;
-    Pair pair{(low << 32) | (high << 1) | static_cast<std::uint64_t>(PairKind::Solid), PairKind::Solid,
-              m_Colliders[first], m_Colliders[second], swapped ? -normal : normal, {}, m_Stamp};
-    Resolve(pair);
-    m_Found.push_back({pair.key, first, second, pair.normal, pair.relativeVelocity});
 }
 
 // The pairs found are looked up in the open contacts after the search, in the order found: the

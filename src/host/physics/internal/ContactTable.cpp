@@ -57,36 +57,6 @@ void ContactTable::EndFinding() {
     m_Finding = false;
 }
 
-bool ContactTable::Touch(std::uint64_t key, std::uint32_t stamp) {
-    if (m_Slots.empty()) return false;
-    // The next few entries of the last step's order first: a contact that ended, or two
-    // colliders that swapped places, skip one or two.
-    constexpr std::size_t kLookAhead = 3;
-    std::int32_t at = -1;
-    const std::size_t end = std::min(m_Cursor + kLookAhead, m_Order.size());
-    for (std::size_t k = m_Cursor; k < end; ++k) {
-        if (m_Order[k].key == key) {
-            at = m_Order[k].at;
-            m_Cursor = k + 1;
-            break;
-        }
-    }
-    if (at == -1) {
-        at = m_Slots[SlotOf(key)].at;
-        if (at == -1) return false;
-        // Carry on from where this one stood last time: the finds that follow it most
-        // likely followed it then too.
-        const std::int32_t was = m_OrderAt[static_cast<std::size_t>(at)];
-        if (was >= 0 && static_cast<std::size_t>(was) < m_Order.size() && m_Order[static_cast<std::size_t>(was)].key == key)
-            m_Cursor = static_cast<std::size_t>(was) + 1;
-    }
-    const auto place = static_cast<std::size_t>(at);
-    m_Stamps[place] = stamp;
-    m_OrderAt[place] = static_cast<std::int32_t>(m_NextOrder.size());
-    m_NextOrder.push_back({key, at});
-    return true;
-}
-
 void ContactTable::Insert(const ContactPair& pair) {
     if ((m_Pairs.size() + 1) * 2 > m_Slots.size()) Rebuild(m_Slots.empty() ? 64 : m_Slots.size() * 2);
     const std::size_t s = SlotOf(pair.key);

@@ -1,22 +1,10 @@
 #include "host/physics/internal/ContactTable.h"
 
-#include <algorithm>
-
 namespace host {
-
-std::size_t ContactTable::Hash(std::uint64_t key) {
-    key ^= key >> 33;
-    key *= 0xff51afd7ed558ccdULL;
-    key ^= key >> 33;
-    return static_cast<std::size_t>(key);
-}
 
 void ContactTable::Reserve(std::size_t count) {
     m_Pairs.reserve(count);
     m_Stamps.reserve(count);
-    m_Order.reserve(count);
-    m_NextOrder.reserve(count);
-    m_OrderAt.reserve(count);
     std::size_t slots = 64;
     while (slots < count * 2) slots *= 2;
     if (slots > m_Slots.size()) Rebuild(slots);
@@ -32,29 +20,10 @@ void ContactTable::Rebuild(std::size_t slotCount) {
     }
 }
 
-// The slot holding the key, or the empty slot where it would go.
-std::size_t ContactTable::SlotOf(std::uint64_t key) const {
-    const std::size_t mask = m_Slots.size() - 1;
-    std::size_t s = Hash(key) & mask;
-    while (m_Slots[s].at != -1 && m_Slots[s].key != key) s = (s + 1) & mask;
-    return s;
-}
-
 ContactPair* ContactTable::Find(std::uint64_t key) {
     if (m_Slots.empty()) return nullptr;
     const std::int32_t at = m_Slots[SlotOf(key)].at;
     return at == -1 ? nullptr : &m_Pairs[static_cast<std::size_t>(at)];
-}
-
-void ContactTable::BeginFinding() {
-    m_Cursor = 0;
-    m_NextOrder.clear();
-    m_Finding = true;
-}
-
-void ContactTable::EndFinding() {
-    m_Order.swap(m_NextOrder);
-    m_Finding = false;
 }
 
 void ContactTable::Insert(const ContactPair& pair) {
@@ -66,12 +35,6 @@ void ContactTable::Insert(const ContactPair& pair) {
         return;
     }
     m_Slots[s] = {pair.key, static_cast<std::int32_t>(m_Pairs.size())};
-    if (m_Finding) {
-        m_OrderAt.push_back(static_cast<std::int32_t>(m_NextOrder.size()));
-        m_NextOrder.push_back(m_Slots[s]);
-    } else {
-        m_OrderAt.push_back(-1);
-    }
     m_Pairs.push_back(pair);
     m_Stamps.push_back(pair.stamp);
 }
@@ -90,20 +53,14 @@ void ContactTable::EraseAt(std::size_t index) {
         m_Slots[s].at = -1;
         hole = s;
     }
-    // Its entry in the order kept (if any) can no longer match; the last pair's follows it.
-    std::vector<Slot>& order = m_Finding ? m_NextOrder : m_Order;
-    if (m_OrderAt[index] >= 0) order[static_cast<std::size_t>(m_OrderAt[index])] = {kNoKey, -1};
     const std::size_t last = m_Pairs.size() - 1;
     if (index != last) {
         m_Slots[SlotOf(m_Pairs[last].key)].at = static_cast<std::int32_t>(index);
         m_Pairs[index] = m_Pairs[last];
         m_Stamps[index] = m_Stamps[last];
-        m_OrderAt[index] = m_OrderAt[last];
-        if (m_OrderAt[index] >= 0) order[static_cast<std::size_t>(m_OrderAt[index])].at = static_cast<std::int32_t>(index);
     }
     m_Pairs.pop_back();
     m_Stamps.pop_back();
-    m_OrderAt.pop_back();
 }
 
 }  // namespace host

@@ -463,11 +463,15 @@ void PhysicsWorld::StillAgainstStill(const std::vector<Entry>& a, const std::vec
     }
 }
 
-// The pairs found are looked up in the open contacts after the search, in the order found: the
-// table confirms most against the last step's order without reading its index.
+// The pairs found are looked up in the open contacts after the search, a few ahead of time, so
+// that the lookups' memory reads overlap.
 void PhysicsWorld::Settle() {
-    m_Contacts.BeginFinding();
-    for (const Found& found : m_Found) {
+    constexpr std::size_t kAhead = 24;
+    const std::size_t count = m_Found.size();
+    for (std::size_t i = 0; i < count && i < kAhead; ++i) m_Contacts.Prefetch(m_Found[i].key);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) m_Contacts.Prefetch(m_Found[i + kAhead].key);
+        const Found& found = m_Found[i];
         if (m_Contacts.Touch(found.key, m_Stamp)) continue;
         const bool still = !m_Cache[found.first].moving && !m_Cache[found.second].moving;
         const auto kind = static_cast<PairKind>(found.key & 1u);
@@ -532,12 +536,10 @@ void PhysicsWorld::Diff() {
     auto& pairs = m_Contacts.pairs();
     for (std::size_t i = pairs.size(); i-- > 0;) {
         if (m_Contacts.StampAt(i) == m_Stamp) continue;
-        m_Contacts.Unfound(i);
         if (Stands(pairs[i])) continue;
         if (pairs[i].kind == PairKind::Trigger) m_Events.push_back({Event::Type::TriggerExit, pairs[i]});
         m_Contacts.EraseAt(i);
     }
-    m_Contacts.EndFinding();
     // Exits first, then enters; each in pair order: sorted as small records, then gathered.
     const auto byKey = [](const EventOrder& x, const EventOrder& y) { return x.key < y.key; };
     m_EventOrder.clear();

@@ -142,9 +142,8 @@ void PhysicsWorld::RemoveHook(PhysicsStepHook& hook) {
     m_HooksHaveGaps = true;
 }
 
-Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D& collider) const {
+Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& collider) const {
     const Transform* parent = collider.transform().parent();
-    if (collider.m_BodyEpoch == m_BodyEpoch && collider.m_BodyParent == parent) return collider.m_Body;
     Rigidbody2D* found = nullptr;
     for (const Transform* at = &collider.transform(); at != nullptr && found == nullptr; at = at->parent()) {
         for (Rigidbody2D* body : at->gameObject().GetComponents<Rigidbody2D>()) {

@@ -622,6 +622,12 @@ void PhysicsWorld::Tell(Collider2D& receiver, Collider2D& other, const Event& ev
         body != nullptr && &body->gameObject() != objects[0]) {
         objects[1] = &body->gameObject();
     }
+    const bool exit = event.type == Event::Type::TriggerExit;
+    const int callback = event.type == Event::Type::TriggerEnter ? 0 : exit ? 1 : 2;
+    // Most receivers take no callback of this kind: nothing to do while their cache holds.
+    if (receiver.m_ReceiverEpoch == m_LifecycleEpoch && receiver.m_ReceiverBodyObject == objects[1] &&
+        receiver.m_Receivers[callback].empty())
+        return;
     const Vector2 normal = receiverIsFirst ? event.pair.normal : -event.pair.normal;
     const Vector2 relative = receiverIsFirst ? event.pair.relativeVelocity : -event.pair.relativeVelocity;
     const auto call = [&](GameObject& object, Component& component) {
@@ -637,7 +643,6 @@ void PhysicsWorld::Tell(Collider2D& receiver, Collider2D& other, const Event& ev
             },
             [&] { return "Physics callback of \"" + object.name() + "\" failed"; });
     };
-    const bool exit = event.type == Event::Type::TriggerExit;
     if (receiver.m_ReceiverEpoch != m_LifecycleEpoch || receiver.m_ReceiverBodyObject != objects[1])
         FindReceivers(receiver, objects);
     // The cached receivers while nothing changes; once a callback adds, enables or disables a
@@ -645,7 +650,6 @@ void PhysicsWorld::Tell(Collider2D& receiver, Collider2D& other, const Event& ev
     const std::uint64_t epoch = m_LifecycleEpoch;
     std::uint32_t side = 0, from = 0;
     bool walked = true;
-    const int callback = event.type == Event::Type::TriggerEnter ? 0 : exit ? 1 : 2;
     for (const Collider2D::Receiver& r : receiver.m_Receivers[callback]) {
         if (m_LifecycleEpoch != epoch) {
             walked = false;

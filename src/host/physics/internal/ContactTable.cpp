@@ -2,13 +2,6 @@
 
 namespace host {
 
-std::size_t ContactTable::Hash(std::uint64_t key) {
-    key ^= key >> 33;
-    key *= 0xff51afd7ed558ccdULL;
-    key ^= key >> 33;
-    return static_cast<std::size_t>(key);
-}
-
 void ContactTable::Reserve(std::size_t count) {
     m_Pairs.reserve(count);
     m_Stamps.reserve(count);
@@ -27,26 +20,10 @@ void ContactTable::Rebuild(std::size_t slotCount) {
     }
 }
 
-// The slot holding the key, or the empty slot where it would go.
-std::size_t ContactTable::SlotOf(std::uint64_t key) const {
-    const std::size_t mask = m_Slots.size() - 1;
-    std::size_t s = Hash(key) & mask;
-    while (m_Slots[s].at != -1 && m_Slots[s].key != key) s = (s + 1) & mask;
-    return s;
-}
-
 ContactPair* ContactTable::Find(std::uint64_t key) {
     if (m_Slots.empty()) return nullptr;
     const std::int32_t at = m_Slots[SlotOf(key)].at;
     return at == -1 ? nullptr : &m_Pairs[static_cast<std::size_t>(at)];
-}
-
-bool ContactTable::Touch(std::uint64_t key, std::uint32_t stamp) {
-    if (m_Slots.empty()) return false;
-    const std::int32_t at = m_Slots[SlotOf(key)].at;
-    if (at == -1) return false;
-    m_Stamps[static_cast<std::size_t>(at)] = stamp;
-    return true;
 }
 
 void ContactTable::Insert(const ContactPair& pair) {

@@ -39,7 +39,7 @@ public:
     ContactPair* Find(std::uint64_t key);
     // Marks the pair with the key as found in step `stamp`; false when there is none. The
     // marks live apart from the pairs, so that a step's checks touch little memory.
-    bool Touch(std::uint64_t key, std::uint32_t stamp);
+    inline bool Touch(std::uint64_t key, std::uint32_t stamp);
     std::uint32_t StampAt(std::size_t index) const { return m_Stamps[index]; }
     // Starts reading the index where the key would be, for a lookup soon after.
     void Prefetch(std::uint64_t key) const {
@@ -50,8 +50,19 @@ public:
     void EraseAt(std::size_t index);
 
 private:
-    static std::size_t Hash(std::uint64_t key);
-    std::size_t SlotOf(std::uint64_t key) const;
+    static std::size_t Hash(std::uint64_t key) {
+        key ^= key >> 33;
+        key *= 0xff51afd7ed558ccdULL;
+        key ^= key >> 33;
+        return static_cast<std::size_t>(key);
+    }
+    // The slot holding the key, or the empty slot where it would go.
+    std::size_t SlotOf(std::uint64_t key) const {
+        const std::size_t mask = m_Slots.size() - 1;
+        std::size_t s = Hash(key) & mask;
+        while (m_Slots[s].at != -1 && m_Slots[s].key != key) s = (s + 1) & mask;
+        return s;
+    }
     void Rebuild(std::size_t slotCount);
 
     struct Slot {
@@ -62,5 +73,14 @@ private:
     std::vector<std::uint32_t> m_Stamps;  // by place in m_Pairs
     std::vector<Slot> m_Slots;
 };
+
+// Inline: the step calls it for every contact it finds.
+inline bool ContactTable::Touch(std::uint64_t key, std::uint32_t stamp) {
+    if (m_Slots.empty()) return false;
+    const std::int32_t at = m_Slots[SlotOf(key)].at;
+    if (at == -1) return false;
+    m_Stamps[static_cast<std::size_t>(at)] = stamp;
+    return true;
+}
 
 }  // namespace host

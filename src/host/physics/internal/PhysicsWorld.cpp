@@ -142,9 +142,8 @@ void PhysicsWorld::RemoveHook(PhysicsStepHook& hook) {
     m_HooksHaveGaps = true;
 }
 
-Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D& collider) const {
+Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& collider) const {
     const Transform* parent = collider.transform().parent();
-    if (collider.m_BodyEpoch == m_BodyEpoch && collider.m_BodyParent == parent) return collider.m_Body;
     Rigidbody2D* found = nullptr;
     for (const Transform* at = &collider.transform(); at != nullptr && found == nullptr; at = at->parent()) {
         for (Rigidbody2D* body : at->gameObject().GetComponents<Rigidbody2D>()) {
@@ -372,6 +371,8 @@ void PhysicsWorld::FindPairs() {
         m_Enters.reserve(count * 4);
         m_Found.reserve(count * 4);
         m_Delivering.reserve(count * 4);
+        m_Sorted.reserve(count * 4);
+        m_EventOrder.reserve(count * 8);
     }
     // Only the layer pairs the matrix lets touch; still colliders meet each other only when
     // one of them moved (their other contacts stand as they were).
@@ -394,6 +395,36 @@ void PhysicsWorld::FindPairs() {
         }
     }
     Settle();
+}
+
+// Inline in the sweeps, which call it for every pair overlapping in x.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline void PhysicsWorld::Test(const Entry& ea, const Entry& eb) {
+    if (ea.minY >= eb.maxY || eb.minY >= ea.maxY || ea.minX >= eb.maxX || eb.minX >= ea.maxX) return;
+    const Cached& a = m_Cache[ea.proxy];
+    const Cached& b = m_Cache[eb.proxy];
+    if (a.body != nullptr && a.body == b.body) return;
+    const bool trigger = a.trigger || b.trigger;
+    const bool swapped = a.serial > b.serial;
+    const std::uint64_t low = swapped ? b.serial : a.serial, high = swapped ? a.serial : b.serial;
+    const std::uint32_t first = swapped ? eb.proxy : ea.proxy, second = swapped ? ea.proxy : eb.proxy;
+    if (trigger) {
+        // From the shapes, not the entries: a contact resolved earlier in the step may have moved one.
+        if (!OverlapOnly(a.shape, b.shape)) return;
+        m_Found.push_back({(low << 32) | (high << 1) | static_cast<std::uint64_t>(PairKind::Trigger), first, second, {}, {}});
+        return;
+    }
+    // Two colliders that no body moves never touch solidly.
+    if (a.body == nullptr && b.body == nullptr) return;
+    Vector2 normal;
+    float depth = 0.0f;
+    if (!ShapePenetration(a.shape, b.shape, normal, depth)) return;
+    Pair pair{(low << 32) | (high << 1) | static_cast<std::uint64_t>(PairKind::Solid), PairKind::Solid,
+              m_Colliders[first], m_Colliders[second], swapped ? -normal : normal, {}, m_Stamp};
+    Resolve(pair);
+    m_Found.push_back({pair.key, first, second, pair.normal, pair.relativeVelocity});
 }
 
 void PhysicsWorld::SweepOne(const std::vector<Entry>& list) {
@@ -429,32 +460,6 @@ void PhysicsWorld::StillAgainstStill(const std::vector<Entry>& a, const std::vec
             if (changed || m_Cache[b[j].proxy].changed) Test(a[i], b[j]);
         }
     }
-}
-
-void PhysicsWorld::Test(const Entry& ea, const Entry& eb) {
-    if (ea.minY >= eb.maxY || eb.minY >= ea.maxY || ea.minX >= eb.maxX || eb.minX >= ea.maxX) return;
-    const Cached& a = m_Cache[ea.proxy];
-    const Cached& b = m_Cache[eb.proxy];
-    if (a.body != nullptr && a.body == b.body) return;
-    const bool trigger = a.trigger || b.trigger;
-    // Two colliders that no body moves never touch solidly.
-    if (!trigger && a.body == nullptr && b.body == nullptr) return;
-    Vector2 normal;
-    float depth = 0.0f;
-    if (trigger ? !OverlapOnly(a.shape, b.shape) : !ShapePenetration(a.shape, b.shape, normal, depth))
-        return;
-    const PairKind kind = trigger ? PairKind::Trigger : PairKind::Solid;
-    Pair pair{0, kind, m_Colliders[ea.proxy], m_Colliders[eb.proxy], normal, {}, m_Stamp};
-    std::uint64_t low = a.serial, high = b.serial;
-    if (low > high) {
-        std::swap(pair.first, pair.second);
-        std::swap(low, high);
-        pair.normal = -pair.normal;
-    }
-    pair.key = (low << 32) | (high << 1) | static_cast<std::uint64_t>(kind);
-    if (!trigger) Resolve(pair);
-    m_Found.push_back({pair.key, static_cast<std::uint32_t>(pair.first->m_Index),
-                       static_cast<std::uint32_t>(pair.second->m_Index), pair.normal, pair.relativeVelocity});
 }
 
 // The pairs found are looked up in the open contacts after the search, a few ahead of time, so
@@ -529,15 +534,23 @@ void PhysicsWorld::Diff() {
     // Contacts this step did not find have ended.
     auto& pairs = m_Contacts.pairs();
     for (std::size_t i = pairs.size(); i-- > 0;) {
-        if (m_Contacts.StampAt(i) == m_Stamp || Stands(pairs[i])) continue;
+        if (m_Contacts.StampAt(i) == m_Stamp) continue;
+        if (Stands(pairs[i])) continue;
         if (pairs[i].kind == PairKind::Trigger) m_Events.push_back({Event::Type::TriggerExit, pairs[i]});
         m_Contacts.EraseAt(i);
     }
-    // Exits first, then enters; each in pair order.
-    const auto byKey = [](const Event& x, const Event& y) { return x.pair.key < y.pair.key; };
-    std::sort(m_Events.begin(), m_Events.end(), byKey);
-    std::sort(m_Enters.begin(), m_Enters.end(), byKey);
-    m_Events.insert(m_Events.end(), m_Enters.begin(), m_Enters.end());
+    // Exits first, then enters; each in pair order: sorted as small records, then gathered.
+    const auto byKey = [](const EventOrder& x, const EventOrder& y) { return x.key < y.key; };
+    m_EventOrder.clear();
+    for (std::uint32_t i = 0; i < m_Events.size(); ++i) m_EventOrder.push_back({m_Events[i].pair.key, i});
+    const std::size_t exits = m_EventOrder.size();
+    std::sort(m_EventOrder.begin(), m_EventOrder.end(), byKey);
+    for (std::uint32_t i = 0; i < m_Enters.size(); ++i) m_EventOrder.push_back({m_Enters[i].pair.key, i});
+    std::sort(m_EventOrder.begin() + static_cast<std::ptrdiff_t>(exits), m_EventOrder.end(), byKey);
+    m_Sorted.clear();
+    for (std::size_t k = 0; k < m_EventOrder.size(); ++k)
+        m_Sorted.push_back(k < exits ? m_Events[m_EventOrder[k].index] : m_Enters[m_EventOrder[k].index]);
+    m_Events.swap(m_Sorted);
 }
 
 void PhysicsWorld::Deliver() {
@@ -609,6 +622,12 @@ void PhysicsWorld::Tell(Collider2D& receiver, Collider2D& other, const Event& ev
         body != nullptr && &body->gameObject() != objects[0]) {
         objects[1] = &body->gameObject();
     }
+    const bool exit = event.type == Event::Type::TriggerExit;
+    const int callback = event.type == Event::Type::TriggerEnter ? 0 : exit ? 1 : 2;
+    // Most receivers take no callback of this kind: nothing to do while their cache holds.
+    if (receiver.m_ReceiverEpoch == m_LifecycleEpoch && receiver.m_ReceiverBodyObject == objects[1] &&
+        receiver.m_Receivers[callback].empty())
+        return;
     const Vector2 normal = receiverIsFirst ? event.pair.normal : -event.pair.normal;
     const Vector2 relative = receiverIsFirst ? event.pair.relativeVelocity : -event.pair.relativeVelocity;
     const auto call = [&](GameObject& object, Component& component) {
@@ -624,7 +643,6 @@ void PhysicsWorld::Tell(Collider2D& receiver, Collider2D& other, const Event& ev
             },
             [&] { return "Physics callback of \"" + object.name() + "\" failed"; });
     };
-    const bool exit = event.type == Event::Type::TriggerExit;
     if (receiver.m_ReceiverEpoch != m_LifecycleEpoch || receiver.m_ReceiverBodyObject != objects[1])
         FindReceivers(receiver, objects);
     // The cached receivers while nothing changes; once a callback adds, enables or disables a
@@ -632,7 +650,6 @@ void PhysicsWorld::Tell(Collider2D& receiver, Collider2D& other, const Event& ev
     const std::uint64_t epoch = m_LifecycleEpoch;
     std::uint32_t side = 0, from = 0;
     bool walked = true;
-    const int callback = event.type == Event::Type::TriggerEnter ? 0 : exit ? 1 : 2;
     for (const Collider2D::Receiver& r : receiver.m_Receivers[callback]) {
         if (m_LifecycleEpoch != epoch) {
             walked = false;

@@ -8,6 +8,7 @@
 #include "host/math/Vector.h"
 #include "host/object/LifecycleObserver.h"
 #include "host/object/ObserverHandle.h"
+#include "host/object/Transform.h"
 #include "host/physics/Collider2D.h"
 #include "host/physics/internal/ContactTable.h"
 
@@ -41,7 +42,11 @@ public:
     bool LayersCollide(int layer1, int layer2) const;
     void OverlapPointAll(Vector2 point, std::uint32_t layerMask, std::vector<Collider2D*>& found) const;
 
-    Rigidbody2D* BodyOf(const Collider2D& collider) const;
+    // Cached on the collider until a body comes or goes or the collider's parent changes.
+    Rigidbody2D* BodyOf(const Collider2D& collider) const {
+        if (collider.m_BodyEpoch == m_BodyEpoch && collider.m_BodyParent == collider.transform().parent()) return collider.m_Body;
+        return FindBody(collider);
+    }
     std::uint64_t NextSerial() { return ++m_Serial; }
     std::size_t colliderCount() const { return m_Colliders.size(); }
     std::size_t contactCount() const { return m_Contacts.size(); }
@@ -81,6 +86,7 @@ private:
         bool stillUnsorted = false;
     };
 
+    Rigidbody2D* FindBody(const Collider2D& collider) const;
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
     void AddBody(Rigidbody2D& body);
@@ -130,6 +136,12 @@ private:
     };
     std::vector<Found> m_Found;
     std::vector<Event> m_Delivering;
+    struct EventOrder {
+        std::uint64_t key;
+        std::uint32_t index;  // in the exits or the enters
+    };
+    std::vector<EventOrder> m_EventOrder;
+    std::vector<Event> m_Sorted;
     std::array<std::uint32_t, 32> m_LayerMask;
     std::uint64_t m_Serial = 0;
     std::uint64_t m_BodyEpoch = 1;

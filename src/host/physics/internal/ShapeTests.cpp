@@ -71,19 +71,6 @@ bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
     return ShapePenetration(a, b, normal, depth);
 }
 
-bool OverlapOnly(const WorldShape& a, const WorldShape& b) {
-    using Kind = WorldShape::Kind;
-    if (a.minX() >= b.maxX() || b.minX() >= a.maxX() || a.minY() >= b.maxY() || b.minY() >= a.maxY()) return false;
-    if (a.kind == Kind::Box && b.kind == Kind::Box) return true;
-    if (a.kind == Kind::Circle && b.kind == Kind::Circle) return ShapesOverlap(a, b);
-    const WorldShape& c = a.kind == Kind::Circle ? a : b;
-    const WorldShape& box = a.kind == Kind::Circle ? b : a;
-    // A centre level with the box or above it meets it exactly when the bounds do.
-    if ((c.center.x >= box.minX() && c.center.x <= box.maxX()) || (c.center.y >= box.minY() && c.center.y <= box.maxY()))
-        return true;
-    return ShapesOverlap(a, b);  // near a corner
-}
-
 bool ShapeContains(const WorldShape& shape, Vector2 point) {
     if (shape.kind == WorldShape::Kind::Circle) {
         const Vector2 d = point - shape.center;

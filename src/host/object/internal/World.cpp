@@ -93,10 +93,14 @@ void World::OnComponentAdded(Component& component) {
         m_Constructions.back().components.push_back(&component);
         return;
     }
-    SyncComponents({&component});
+    Component* const one[] = {&component};
+    SyncComponents(one);
 }
 
-void World::OnEnabledChanged(Component& component) { SyncComponents({&component}); }
+void World::OnEnabledChanged(Component& component) {
+    Component* const one[] = {&component};
+    SyncComponents(one);
+}
 
 void World::RefreshActiveInHierarchy(GameObject& root, std::vector<GameObject*>& changed) {
     const Transform* parent = root.m_Transform.parent();
@@ -112,7 +116,19 @@ void World::CollectTree(GameObject& root, std::vector<Component*>& components) {
 }
 
 void World::OnActivationChanged(GameObject& root) {
-    std::vector<GameObject*> changed;
+    // Scratch lists reused by nesting depth (a step run here may change another activation), so
+    // that a pool spawn or despawn in a steady frame allocates nothing.
+    const std::size_t depth = m_ActivationDepth++;
+    struct DepthGuard {
+        std::size_t& depth;
+        ~DepthGuard() { --depth; }
+    } guard{m_ActivationDepth};
+    if (m_ActivationScratch.size() <= depth) m_ActivationScratch.emplace_back();
+    ActivationScratch& scratch = m_ActivationScratch[depth];
+    std::vector<GameObject*>& changed = scratch.changed;
+    std::vector<Component*>& components = scratch.components;
+    changed.clear();
+    components.clear();
     RefreshActiveInHierarchy(root, changed);
     for (GameObject* object : changed) {
         if (object->m_ActiveInHierarchy) {
@@ -121,7 +137,6 @@ void World::OnActivationChanged(GameObject& root) {
             m_Observers->Notify("OnObjectDeactivated", [&](LifecycleObserver& o) { o.OnObjectDeactivated(*object); });
         }
     }
-    std::vector<Component*> components;
     CollectTree(root, components);
     SyncComponents(components);
 }
@@ -150,7 +165,7 @@ void World::Disable(Component& component) {
 // Brings each component to the state its object and flag ask for: every first Awake before
 // any OnEnable, then OnEnable or OnDisable. Each is read when reached, so a step that changes
 // activation is honoured by the components after it.
-void World::SyncComponents(const std::vector<Component*>& components) {
+void World::SyncComponents(std::span<Component* const> components) {
     for (Component* component : components) {
         const GameObject& object = *component->m_GameObject;
         if (component->m_Constructing || object.m_Destroyed) continue;

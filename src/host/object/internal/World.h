@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,7 +80,7 @@ private:
     };
     void EndObjectsConstruction(Construction& construction);
 
-    void SyncComponents(const std::vector<Component*>& components);
+    void SyncComponents(std::span<Component* const> components);
     void SyncOne(Component& component);
     void Enable(Component& component);
     void Disable(Component& component);
@@ -105,6 +107,13 @@ private:
     std::vector<GameObject*> m_DestroyQueue;
     std::vector<Component*> m_ComponentDestroyQueue;  // components destroyed on their own
     std::vector<Construction> m_Constructions;
+    struct ActivationScratch {
+        std::vector<GameObject*> changed;
+        std::vector<Component*> components;
+    };
+    // A deque keeps each depth's lists in place while a nested change adds a deeper one.
+    std::deque<ActivationScratch> m_ActivationScratch;
+    std::size_t m_ActivationDepth = 0;
     int m_Depth = 0;
 };
 

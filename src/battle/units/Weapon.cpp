@@ -210,7 +210,10 @@ void Weapon::Attack() {
 }
 
 void Weapon::StopAttack() {
-    if (m_ShootPattern != nullptr) m_ShootPattern->StopShot();
+    if (m_ShootPattern == nullptr) return;
+    // Every running shot ends here, without its shot-done call.
+    m_ShootPattern->StopAllCoroutines();
+    m_ShootPattern->StopShot();
 }
 
 void Weapon::DoShootDoneEvent() const {

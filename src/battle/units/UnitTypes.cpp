@@ -2,6 +2,10 @@
 
 #include "battle/units/CharacterAnimator.h"
 #include "battle/units/TapControl.h"
+#include "battle/units/BulletRanger.h"
+#include "battle/units/ItemCoinIngame.h"
+#include "battle/units/ItemCoinTaker.h"
+#include "battle/units/ItemCoinTap.h"
 #include "battle/units/CharacterTriggerCollision.h"
 #include "battle/units/Effect.h"
 #include "battle/units/EffectBind.h"
@@ -229,6 +233,13 @@ void DeclareUnitTypes(host::ComponentTypes& types) {
         .Field("m_TextTapTutorial", &TapControl::m_TextTapTutorial)
         .Field("m_AutoTapRate", &TapControl::m_AutoTapRate);
     types.Component<ItemManager>("ItemManager");
+    types.Component<BulletRanger>("BulletRanger").Field("initialAngle", &BulletRanger::initialAngle);
+    types.Component<ItemCoinIngame>("ItemCoinIngame")
+        .Field("m_TargetStorage", &ItemCoinIngame::m_TargetStorage)
+        .Field("m_Rigidbody", &ItemCoinIngame::m_Rigidbody)
+        .Field("IsBouncy", &ItemCoinIngame::IsBouncy);
+    types.Component<ItemCoinTaker>("ItemCoinTaker");
+    types.Component<ItemCoinTap>("ItemCoinTap").Field("m_TempObject", &ItemCoinTap::m_TempObject);
     types.Component<ItemGoldDrop>("ItemGoldDrop").Field("m_Rigidbody", &ItemGoldDrop::m_Rigidbody);
     types.Component<EquipItemDrop>("EquipItemDrop")
         .Field("m_EquipItem", &EquipItemDrop::m_EquipItem)

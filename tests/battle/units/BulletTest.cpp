@@ -1,5 +1,6 @@
 #include "FiringFixture.h"
 #include "battle/units/BuffFactory.h"
+#include "battle/units/BulletRanger.h"
 #include "battle/units/SPWeaponMage.h"
 #include "battle/units/SPWeaponRangerBoomerang.h"
 
@@ -187,6 +188,23 @@ TEST_F(BulletTest, ControlBuffsLandAtTheirChancesOverTenThousandHits) {
     EXPECT_NEAR(100.0 * target.landed[static_cast<int>(BuffType::STUN)] / hits, 35.0, 1.5);
     EXPECT_NEAR(100.0 * target.landed[static_cast<int>(BuffType::DISARM)] / hits, 50.0, 1.5);
     EXPECT_NEAR(100.0 * target.landed[static_cast<int>(BuffType::SILENCE)] / hits, 50.0, 1.5);
+}
+
+TEST_F(BulletTest, AFreeArrowFacesItsFlightAndIsGoneOnAnEnemy) {
+    Fighter(IngameTeam::Team1, {0, 0, 0});
+    ScriptedUnit& enemy = Fighter(IngameTeam::Team2, {3, 3, 0});
+    host::GameObject& arrow = host::GameObject::Create("Arrow");
+    auto& body = arrow.AddComponent<host::Rigidbody2D>();
+    body.gravityScale = 0.0f;
+    body.SetVelocity({6.0f, 6.0f});
+    arrow.AddComponent<host::CircleCollider2D>().isTrigger = true;
+    arrow.AddComponent<BulletRanger>();
+    const host::Ref<host::GameObject> alive(arrow);
+    engine.RunFrames(2);
+    EXPECT_NEAR(arrow.transform().localEulerAngles().z, 45.0f, 0.5f);  // passed the hero, its own side
+    engine.RunFrames(60);
+    EXPECT_FALSE(alive.IsAlive());
+    (void)enemy;
 }
 
 }  // namespace

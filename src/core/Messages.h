@@ -15,6 +15,7 @@ inline constexpr std::string_view LevelUp = "LevelUp";
 inline constexpr std::string_view MTK = "MTK";
 inline constexpr std::string_view MusicChange = "MusicChange";
 inline constexpr std::string_view NewDay = "key_new_day";
+inline constexpr std::string_view PingGold = "PingGold";
 inline constexpr std::string_view PopupClose = "PopupClose";
 inline constexpr std::string_view PopupOpen = "PopupOpen";
 inline constexpr std::string_view QuestLevelUp = "QuestLevelUp";

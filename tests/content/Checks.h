@@ -21,6 +21,7 @@ void CheckStats(const ContentFiles& files, Findings& findings);
 void CheckTexts(const ContentFiles& files, Findings& findings);
 void CheckRegistries(const ContentFiles& files, Findings& findings);
 void CheckUnits(const ContentFiles& files, Findings& findings);
+void CheckFiring(const ContentFiles& files, Findings& findings);
 
 }  // namespace quintet::content
 

@@ -49,7 +49,7 @@ protected:
         const ContentFiles files(m_Root / "assets", findings);
         for (auto check : {CheckHeroes, CheckHeroProgression, CheckWeapons, CheckTalents, CheckEnemies, CheckLayouts,
                            CheckEquipment, CheckRewards, CheckStones, CheckMines, CheckMissions, CheckStats,
-                           CheckTexts, CheckRegistries, CheckUnits}) {
+                           CheckTexts, CheckRegistries, CheckUnits, CheckFiring}) {
             check(files, findings);
         }
         return findings.Text(1000);
@@ -93,6 +93,18 @@ TEST_F(ChecksTest, EachFaultIsNamedByFileAndRow) {
                  "SKILL_ATTACK";
          },
          "EnemyModels template \"Enemy_Slime\" has no normal weapon"},
+        {"registry/templates.json",
+         [](nlohmann::json& lists) {
+             auto& list = lists["m_IngameObjectPrefabs"];
+             list.erase(std::find(list.begin(), list.end(), "Bullet_Spit"));
+         },
+         "through SPEnemyShoot, whose pool list (m_IngameObjectPrefabs) lacks it"},
+        {"tables/EnemyAttack.json", [](nlohmann::json& rows) { rows[0]["BulletSpeed"] = "0.5"; },
+         "EnemyAttack row 1 (id 101) flies 1.000000 in a reused bullet's 2 s"},
+        {"tables/RangerWP.json", [](nlohmann::json& rows) { rows[6]["AttackRange"] = "2"; },
+         "is a boomerang of range 2.000000"},
+        {"tables/WarriorWP.json", [](nlohmann::json& rows) { rows[0]["BulletMaxSpeed"] = "60"; },
+         "no wider than a frame's step of the fastest bullet (WarriorWP row 1 (id 1))"},
         {"tables/WarriorWP.json", [](nlohmann::json& rows) { rows[0]["Rank_2"] = "KNOCK_BACK:1"; },
          "WarriorWP row 1 (id 1) column \"Rank_2\" KNOCK_BACK: a knock-back moves nobody"},
         {"tables/RangerWP.json", [](nlohmann::json& rows) { rows[0]["Rank_3"] = "ARMOR_UP:5"; },

@@ -56,6 +56,9 @@ TEST_F(ContentValidatorTest, TextsInEveryLanguage) { Expect(CheckTexts); }
 TEST_F(ContentValidatorTest, SpriteTemplateAndClipNames) { Expect(CheckRegistries); }
 
 TEST_F(ContentValidatorTest, UnitsCarryTheirWeaponsAbilitiesActOnTheRightSideAndEffectsEnd) { Expect(CheckUnits); }
+TEST_F(ContentValidatorTest, WeaponsFireThroughPatternsWhosePoolsListTheirBulletsAndReachTheirRange) {
+    Expect(CheckFiring);
+}
 
 }  // namespace
 }  // namespace quintet::content

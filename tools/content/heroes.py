@@ -35,10 +35,11 @@ ACTIVE = {
     2: {
         1: dict(name="Triple Shot", stat="POISON", bullet="Bullet_Arrow", sprite="bullet_arrow", effect="Effect_Impact",
                 bullets=3, text="Fires three arrows for {0}% of attack each, poisoning for {1}% per tick."),
+        # a chaos hit deals its damage x (1 + chaos .. 3 + chaos): the lower damage keeps it in line
         2: dict(name="Chaos Arrow", stat="CHAOS", bullet="Bullet_ChaosArrow", sprite="bullet_chaos",
-                effect="Effect_Impact", text="A chaos arrow deals {0}% of attack and bounces with {1}% chaos."),
+                effect="Effect_Impact", damage=60, increase=6, text="A chaos arrow deals {0}% of attack and bounces with {1}% chaos."),
         3: dict(name="Moon Boomerang", stat="PIERCE", bullet="Bullet_Boomerang", sprite="bullet_boomerang",
-                effect="Effect_Impact", rotate=True, comeback=True, piercing=3,
+                effect="Effect_Impact", rotate=True, comeback=True, piercing=3, range=7.0,
                 text="A returning blade deals {0}% of attack and pierces {1} enemies."),
         4: dict(name="Growing Spear", stat="GROW_UP", bullet="Bullet_Spear", sprite="bullet_spear",
                 effect="Effect_Impact", text="A spear that grows as it flies deals {0}% of attack, growing {1}%."),

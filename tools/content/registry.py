@@ -4,7 +4,7 @@ They list every name the tables, layouts and code pick pictures, clips and
 templates by; the validator checks the content against them.
 """
 
-from . import heroes, items, rewards, stones, talents
+from . import heroes, items, patterns, rewards, stones, talents
 from .stats import STATS
 
 ITEM_NAMES = {
@@ -28,6 +28,7 @@ CODE_INGAME_OBJECTS = [
     "Effect_Fire", "Effect_Ice", "Effect_Poison", "Effect_Lighting", "Effect_TimeUp", "Effect_TimeDown",
     "Effect_ArmorUp", "Effect_ArmorDown", "Effect_AttackUp", "Effect_AttackSpeedUp", "Effect_HB01_Shield",
     "Effect_EM01_Skill", "Effect_ThunderStrike", "Effect_Vines", "GoldDrop", "EquipItemDrop", "PrefabHealthBar", "UIStatusBar", "FlyingReward",
+    "Platform",
 ]
 CODE_BULLETS = ["Bullet_1", "Bullet_StarFall", "Bullet_Slash", "Bullet_Invi"]
 SHOP_SPRITES = [f"img-gem-pack-{i}" for i in range(1, 7)] + ["img-PackGems_01_Shop", "img-PackGold_01_Shop"]
@@ -83,7 +84,9 @@ def templates(tables, enemy_templates):
     effects = [row["EndEffectName"] for row in weapon_rows]
     named = [row["BulletPrefabName"] for row in weapon_rows]
     bullets = _unique(CODE_BULLETS + [name for name in named if name.startswith("Bullet_")])
-    ingame = _unique(CODE_INGAME_OBJECTS + effects + [name for name in named if not name.startswith("Bullet_")])
+    # The general pool spawns from the in-game list: its patterns' bullets are listed there too.
+    general = ["Bullet_Slash", "Bullet_Invi"] + patterns.general_pool_bullets(tables)
+    ingame = _unique(CODE_INGAME_OBJECTS + effects + [name for name in named if not name.startswith("Bullet_")] + general)
     return {
         "m_IngameObjectPrefabs": ingame,
         "m_SubCharacterPrefabs": heroes.prefab_names(),

@@ -8,7 +8,7 @@ markers follow their unit (EffectBind); every other effect ends itself after its
 except the floating numbers, whose own animation ends them.
 """
 
-from . import enemies, heroes
+from . import enemies, heroes, patterns
 
 HEAD_Y = {"hero": 1.4, "enemy": 1.1}
 BODY_Y = {"hero": 0.6, "enemy": 0.5}
@@ -48,6 +48,13 @@ def _weapon(kind, attack_type, trigger, extra=None):
     return {"type": kind, "fields": fields}
 
 
+def _armed(weapon, pattern):
+    """The weapon's components with its shoot pattern beside it on the same object."""
+    weapon["fields"]["m_ShootPattern"] = {"path": ""}
+    fields = {"m_Range": patterns.AREA_RANGE} if pattern in ("SPWeaponWarrior3Skill", "SPWeaponWarrior4Skill") else {}
+    return [weapon, {"type": pattern, "fields": fields}]
+
+
 def _unit_fields(class_name, ingame_type, target_type, animator_path, weapon_paths, head, body):
     return {
         "m_Class": class_name, "m_IngameType": ingame_type, "m_TargetType": target_type,
@@ -70,6 +77,7 @@ def complete_hero(template):
     normal_extra = {"m_AttackTriggerName2": "Attack2"} if (class_type, race) == (1, 1) else None
     normal_kind = "WeaponWarriorHuman01" if (class_type, race) == (1, 1) else NORMAL_KIND[class_type]
     skill_extra = {"m_FixedRate": 0, "IsUsingEffect": race == 3} if class_type == 4 else None
+    normal_pattern, skill_pattern = patterns.hero_patterns(class_type, race)
     root["components"].append({"type": "Character", "fields": _unit_fields(
         CLASS_NAMES[class_type], "PLAYER", "ENEMY", "Model", ["Weapons/Attack", "Weapons/Skill"], "HeadPoint",
         "BodyPoint")})
@@ -77,8 +85,10 @@ def complete_hero(template):
     root["children"] += [
         _point("HeadPoint", HEAD_Y["hero"]), _point("BodyPoint", BODY_Y["hero"]),
         {"name": "Weapons", "children": [
-            {"name": "Attack", "components": [_weapon(normal_kind, "NORMAL_ATTACK", "Attack", normal_extra)]},
-            {"name": "Skill", "components": [_weapon(SKILL_KIND[class_type][race], "SKILL_ATTACK", "Skill", skill_extra)]},
+            {"name": "Attack", "components": _armed(_weapon(normal_kind, "NORMAL_ATTACK", "Attack", normal_extra),
+                                                    normal_pattern)},
+            {"name": "Skill", "components": _armed(
+                _weapon(SKILL_KIND[class_type][race], "SKILL_ATTACK", "Skill", skill_extra), skill_pattern)},
         ]},
     ]
     return template
@@ -94,9 +104,9 @@ def complete_enemy(template, enemy):
     root["children"] = root.get("children", []) + [
         _point("HeadPoint", HEAD_Y["enemy"]), _point("BodyPoint", BODY_Y["enemy"]),
         {"name": "AttackBehavior", "children": [
-            {"name": f"Attack_{i + 1}", "components": [
-                _weapon("Weapon", "NORMAL_ATTACK" if i == 0 else "SKILL_ATTACK", ENEMY_TRIGGERS[i % 3])]}
-            for i in range(len(enemy.attacks))]},
+            {"name": f"Attack_{i + 1}", "components": _armed(
+                _weapon("WeaponEnemy", "NORMAL_ATTACK" if i == 0 else "SKILL_ATTACK", ENEMY_TRIGGERS[i % 3]), pattern)}
+            for i, pattern in enumerate(patterns.enemy_patterns(enemy))]},
     ]
     return template
 

@@ -27,6 +27,9 @@ RANK_STAT = {
 }
 
 
+PIERCE_TARGETS = 3
+
+
 def rank_value(stat, rank):
     return {
         "KNOCK_BACK": 0.2 + 0.1 * rank, "FIRE": 3 + 1.5 * rank, "ICE": 5 + 2 * rank, "STUN": 0.1 + 0.05 * rank,
@@ -44,6 +47,9 @@ def skill_rank_value(stat, level):
         return round(1.0 + 0.2 * (level - 1), 2)
     if stat == "PIERCE":
         return 3 + level // 2
+    if stat == "CHAOS":
+        # the factor of a chaos hit is 1 + c .. 3 + c, against the 1 of any other skill's hit
+        return round(1.5 + 0.05 * (level - 1), 2)
     return round(rank_value(stat, level), 2)
 
 
@@ -68,7 +74,9 @@ def normal_row(class_type, race):
         "BulletAmount": "1", "BulletSpeed": bullet_speed, "BulletMaxSpeed": bullet_speed + 6,
         "BulletMinSpeed": max(4, bullet_speed - 6), "BulletAccelSpeed": "0",
         "BulletPrefabName": bullet, "BulletAssetName": sprite, "EndEffectName": effect,
-        "IsRotateBullet": "false", "IsComeBack": "false", "MaxPiercing": "1",
+        "IsRotateBullet": "false", "IsComeBack": "false",
+        # a piercing bullet is spent at its first hit unless it may take more
+        "MaxPiercing": str(PIERCE_TARGETS) if stat == "PIERCE" else "1",
     }
     row.update(rank_columns(lambda rank: [(stat, rank_value(stat, rank))]))
     return row

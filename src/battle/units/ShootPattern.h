@@ -13,7 +13,12 @@
 
 namespace quintet {
 
+class Bullet;
+class IngameObject;
 class Weapon;
+
+// The two pools bullets come from: the registry's bullet list or its in-game object list.
+enum class BulletPool { Bullet, General };
 
 using GetFireDirectionDelegate = std::function<host::Vector3()>;
 
@@ -29,6 +34,8 @@ public:
     virtual void OnPreFireDone() { onPreFireDoneCallback.Invoke(); }
     virtual void OnBulletAppear() { onBulletAppearCallback.Invoke(); }
     virtual void SetSpecialCallback(std::function<void()> callback) { m_SpecialCallback = std::move(callback); }
+    // The one place a bullet's damage is rolled: chaos, critical hit, skill or normal, spread.
+    virtual void ConfigBullet(Bullet& bullet);
     virtual host::Vector3 GetFirePos() const;
     virtual host::Vector3 GetFireDirection() const;
     virtual int GetBulletAmount() const { return m_BulletAmount; }
@@ -69,6 +76,14 @@ public:
     std::function<void()> m_SpecialCallback;
     std::function<void()> m_BulletImpactCallback;
     std::string m_BulletSpriteName;
+
+protected:
+    // A bullet from the pool by template name, registered in the scene; nullptr when the pool
+    // has nothing of that name (the caller's loop ends).
+    Bullet* SpawnBullet(BulletPool pool, const std::string& name);
+    // Spawned, registered, placed, configured and placed again: ready to fire.
+    Bullet* PrepareBullet(BulletPool pool, const std::string& name, host::Vector3 at);
+    const std::string& TemplateName() const;
 };
 
 }  // namespace quintet

@@ -1,6 +1,11 @@
 #include "battle/units/UnitTypes.h"
 
 #include "battle/units/CharacterAnimator.h"
+#include "battle/units/TapControl.h"
+#include "battle/units/BulletRanger.h"
+#include "battle/units/ItemCoinIngame.h"
+#include "battle/units/ItemCoinTaker.h"
+#include "battle/units/ItemCoinTap.h"
 #include "battle/units/CharacterTriggerCollision.h"
 #include "battle/units/Effect.h"
 #include "battle/units/EffectBind.h"
@@ -12,6 +17,34 @@
 #include "battle/units/InGameHealthBar.h"
 #include "battle/units/InGameHealthBarManager.h"
 #include "battle/units/RotateBullet.h"
+#include "battle/units/Bullet.h"
+#include "battle/units/BulletBoomerang.h"
+#include "battle/units/BulletMeteor.h"
+#include "battle/units/EquipItemDrop.h"
+#include "battle/units/ItemGoldDrop.h"
+#include "battle/units/ItemManager.h"
+#include "battle/units/SPEnemyHit.h"
+#include "battle/units/SPEnemyShoot.h"
+#include "battle/units/SPWeaponMage.h"
+#include "battle/units/SPWeaponMageDeadlyPoison.h"
+#include "battle/units/SPWeaponMageDeadlyPoison2.h"
+#include "battle/units/SPWeaponMageIceSpike.h"
+#include "battle/units/SPWeaponMageMeteor.h"
+#include "battle/units/SPWeaponMageMeteor2.h"
+#include "battle/units/SPWeaponMageStarFall.h"
+#include "battle/units/SPWeaponMageThunderStrike.h"
+#include "battle/units/SPWeaponMageThunderStrike2.h"
+#include "battle/units/SPWeaponPierceShoot.h"
+#include "battle/units/SPWeaponPriest.h"
+#include "battle/units/SPWeaponRanger.h"
+#include "battle/units/SPWeaponRangerBoomerang.h"
+#include "battle/units/SPWeaponTripleShoot.h"
+#include "battle/units/SPWeaponWarrior.h"
+#include "battle/units/SPWeaponWarrior3Skill.h"
+#include "battle/units/SPWeaponWarrior4Skill.h"
+#include "battle/units/ShootPattern_SmallMelee.h"
+#include "battle/units/WeaponEnemy.h"
+#include "battle/units/WeaponEnemyER04.h"
 #include "battle/units/ThunderEffect.h"
 #include "battle/units/UIStatusBar.h"
 #include "battle/units/WeaponMage.h"
@@ -38,7 +71,9 @@
 #include "host/media/ParticleSystem.h"
 #include "host/physics/Collider2D.h"
 #include "host/physics/Rigidbody2D.h"
+#include "host/media/Camera.h"
 #include "host/render/LineRenderer.h"
+#include "host/render/SpriteRenderer.h"
 #include "host/resources/ComponentTypes.h"
 #include "host/ui/Graphic.h"
 
@@ -78,6 +113,24 @@ host::TypeDeclaration<T> DeclareWeapon(host::ComponentTypes& types, std::string 
         .Field("m_AttackTriggerName", &T::m_AttackTriggerName)
         .Field("attackType", &T::attackType)
         .Field("m_EffectAttack", &T::m_EffectAttack);
+    return type;
+}
+
+template <class T>
+host::TypeDeclaration<T> DeclarePattern(host::ComponentTypes& types, std::string name) {
+    auto type = types.Component<T>(std::move(name));
+    type.Field("m_FirePos", &T::m_FirePos).Field("m_BulletAmount", &T::m_BulletAmount).Field("m_FireRate", &T::m_FireRate);
+    return type;
+}
+
+template <class T>
+host::TypeDeclaration<T> DeclareBullet(host::ComponentTypes& types, std::string name) {
+    auto type = types.Component<T>(std::move(name));
+    type.Field("m_Rigidbody", &T::m_Rigidbody)
+        .Field("m_Collider", &T::m_Collider)
+        .Field("m_Image", &T::m_Image)
+        .Field("m_Animator", &T::m_Animator)
+        .Field("backTime", &T::backTime);
     return type;
 }
 
@@ -140,6 +193,58 @@ void DeclareUnitTypes(host::ComponentTypes& types) {
         .Field("m_FixedRate", &WeaponPriestSkill::m_FixedRate)
         .Field("IsUsingEffect", &WeaponPriestSkill::IsUsingEffect);
 
+    DeclareWeapon<WeaponEnemy>(types, "WeaponEnemy");
+    DeclareWeapon<WeaponEnemyER04>(types, "WeaponEnemyER04").Field("m_FirePos2", &WeaponEnemyER04::m_FirePos2);
+    DeclarePattern<ShootPattern_SmallMelee>(types, "ShootPattern_SmallMelee");
+    DeclarePattern<SPWeaponMage>(types, "SPWeaponMage");
+    DeclarePattern<SPWeaponPriest>(types, "SPWeaponPriest");
+    DeclarePattern<SPWeaponWarrior>(types, "SPWeaponWarrior");
+    DeclarePattern<SPWeaponRanger>(types, "SPWeaponRanger");
+    DeclarePattern<SPWeaponRangerBoomerang>(types, "SPWeaponRangerBoomerang");
+    DeclarePattern<SPWeaponPierceShoot>(types, "SPWeaponPierceShoot");
+    DeclarePattern<SPWeaponTripleShoot>(types, "SPWeaponTripleShoot");
+    DeclarePattern<SPWeaponMageDeadlyPoison>(types, "SPWeaponMageDeadlyPoison");
+    DeclarePattern<SPWeaponMageDeadlyPoison2>(types, "SPWeaponMageDeadlyPoison2");
+    DeclarePattern<SPWeaponMageIceSpike>(types, "SPWeaponMageIceSpike")
+        .Field("m_IceSpikeEffect", &SPWeaponMageIceSpike::m_IceSpikeEffect)
+        .Field("m_DealDamageDelayTime", &SPWeaponMageIceSpike::m_DealDamageDelayTime)
+        .Field("m_IceSpikeEffectParticle", &SPWeaponMageIceSpike::m_IceSpikeEffectParticle);
+    DeclarePattern<SPWeaponMageMeteor>(types, "SPWeaponMageMeteor");
+    DeclarePattern<SPWeaponMageMeteor2>(types, "SPWeaponMageMeteor2")
+        .Field("m_MeteorEffect", &SPWeaponMageMeteor2::m_MeteorEffect)
+        .Field("m_MeteorEffectParticle", &SPWeaponMageMeteor2::m_MeteorEffectParticle);
+    DeclarePattern<SPWeaponMageStarFall>(types, "SPWeaponMageStarFall");
+    DeclarePattern<SPWeaponMageThunderStrike>(types, "SPWeaponMageThunderStrike");
+    DeclarePattern<SPWeaponMageThunderStrike2>(types, "SPWeaponMageThunderStrike2")
+        .Field("m_ThunderStrikeEffect", &SPWeaponMageThunderStrike2::m_ThunderStrikeEffect)
+        .Field("m_ThunderStrikeEffectParticle", &SPWeaponMageThunderStrike2::m_ThunderStrikeEffectParticle);
+    DeclarePattern<SPWeaponWarrior3Skill>(types, "SPWeaponWarrior3Skill").Field("m_Range", &SPWeaponWarrior3Skill::m_Range);
+    DeclarePattern<SPWeaponWarrior4Skill>(types, "SPWeaponWarrior4Skill").Field("m_Range", &SPWeaponWarrior4Skill::m_Range);
+    DeclarePattern<SPEnemyShoot>(types, "SPEnemyShoot");
+    DeclarePattern<SPEnemyHit>(types, "SPEnemyHit");
+    DeclareBullet<Bullet>(types, "Bullet");
+    DeclareBullet<BulletMeteor>(types, "BulletMeteor");
+    DeclareBullet<BulletBoomerang>(types, "BulletBoomerang").Field("m_SkeletonAnimation", &BulletBoomerang::m_SkeletonAnimation);
+    types.Component<TapControl>("TapControl")
+        .Field("m_MainCamera", &TapControl::m_MainCamera)
+        .Field("m_ThunderEffect", &TapControl::m_ThunderEffect)
+        .Field("m_ThunderEffect2", &TapControl::m_ThunderEffect2)
+        .Field("m_LightningBall", &TapControl::m_LightningBall)
+        .Field("m_TextTapTutorial", &TapControl::m_TextTapTutorial)
+        .Field("m_AutoTapRate", &TapControl::m_AutoTapRate);
+    types.Component<ItemManager>("ItemManager");
+    types.Component<BulletRanger>("BulletRanger").Field("initialAngle", &BulletRanger::initialAngle);
+    types.Component<ItemCoinIngame>("ItemCoinIngame")
+        .Field("m_TargetStorage", &ItemCoinIngame::m_TargetStorage)
+        .Field("m_Rigidbody", &ItemCoinIngame::m_Rigidbody)
+        .Field("IsBouncy", &ItemCoinIngame::IsBouncy);
+    types.Component<ItemCoinTaker>("ItemCoinTaker");
+    types.Component<ItemCoinTap>("ItemCoinTap").Field("m_TempObject", &ItemCoinTap::m_TempObject);
+    types.Component<ItemGoldDrop>("ItemGoldDrop").Field("m_Rigidbody", &ItemGoldDrop::m_Rigidbody);
+    types.Component<EquipItemDrop>("EquipItemDrop")
+        .Field("m_EquipItem", &EquipItemDrop::m_EquipItem)
+        .Field("m_Rigidbody", &EquipItemDrop::m_Rigidbody)
+        .Field("m_Collider2D", &EquipItemDrop::m_Collider2D);
     types.Component<Effect>("Effect");
     types.Component<EffectBind>("EffectBind").Field("m_Offset", &EffectBind::m_Offset);
     types.Component<EffectSkeletal>("EffectSkeletal")

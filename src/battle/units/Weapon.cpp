@@ -59,6 +59,8 @@ void Weapon::InitWeapon(const WeaponDataConfig* config, quintet::IngameType /*ta
         m_RateOfFire = config->GetAttackSpeed(m_Level);
     }
     StartCooldown();
+    // A pattern beside the weapon on its object is its own, when none was named.
+    if (m_ShootPattern == nullptr) m_ShootPattern = GetComponent<ShootPattern>();
     // Fresh lists, so that bullets still flying keep the templates they were fired with.
     m_Buffes = std::make_shared<BuffList>();
     m_BulletInfo.reset();
@@ -210,7 +212,10 @@ void Weapon::Attack() {
 }
 
 void Weapon::StopAttack() {
-    if (m_ShootPattern != nullptr) m_ShootPattern->StopShot();
+    if (m_ShootPattern == nullptr) return;
+    // Every running shot ends here, without its shot-done call.
+    m_ShootPattern->StopAllCoroutines();
+    m_ShootPattern->StopShot();
 }
 
 void Weapon::DoShootDoneEvent() const {

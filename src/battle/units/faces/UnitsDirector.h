@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "battle/units/faces/DamageType.h"
-#include "battle/units/faces/IngameTeam.h"
 #include "battle/units/faces/PlayState.h"
 #include "core/BigNumber.h"
 #include "core/Enums.h"
@@ -12,9 +10,15 @@
 
 namespace host {
 class GameObject;
-}
+class Transform;
+}  // namespace host
 
 namespace quintet {
+
+class EquipItemData;
+// Declared here, not included: the face stands apart from the folder that implements it.
+enum class DamageType;
+enum class IngameTeam;
 
 // What the battle units ask of the battle flow above them (the director, the camera and the
 // line-up), reached through host::Seam<UnitsDirector>. Every call is optional for an
@@ -28,6 +32,14 @@ public:
     virtual void PutMiss(host::Vector3 /*position*/, DamageType /*type*/) {}
     // A pooled effect by template name at the position; nullptr when there is none.
     virtual host::GameObject* PutEffect(std::string_view /*name*/, host::Vector3 /*position*/) { return nullptr; }
+    // A bullet's impact effect by name at the position; "None" shows nothing.
+    virtual void PutEffectImpact(std::string_view /*name*/, host::Vector3 /*position*/) {}
+    // The HUD's anchors the pickups fly to: the gold counter and the inventory button. nullptr
+    // when there is no HUD; the pickups then fly to stand-ins that follow the camera.
+    virtual host::Transform* GoldIconAnchor() { return nullptr; }
+    virtual host::Transform* InventoryButtonAnchor() { return nullptr; }
+    // Gives a dropped item's card its look; nothing without the screens.
+    virtual void SetupEquipCard(host::GameObject& /*card*/, const EquipItemData& /*item*/) {}
     // The floating heal number.
     virtual void PutEffectHeal(BigNumber /*amount*/, host::Vector3 /*position*/) {}
     virtual void PutSummonEffect(host::Vector3 /*position*/) {}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "battle/units/TargetedShotPattern.h"
+
+namespace quintet {
+
+// The mage's thunder: a slash locked on each of up to 5 random enemies, with a strike above each.
+class SPWeaponMageThunderStrike : public TargetedShotPattern {
+public:
+    void Shoot() override { StartCoroutine(Shot()); }
+
+protected:
+    void OnDropped(IngameObject& target) override;
+
+private:
+    host::Coroutine Shot();
+};
+
+}  // namespace quintet

@@ -20,6 +20,7 @@ void CheckMissions(const ContentFiles& files, Findings& findings);
 void CheckStats(const ContentFiles& files, Findings& findings);
 void CheckTexts(const ContentFiles& files, Findings& findings);
 void CheckRegistries(const ContentFiles& files, Findings& findings);
+void CheckUnits(const ContentFiles& files, Findings& findings);
 
 }  // namespace quintet::content
 

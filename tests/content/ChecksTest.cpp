@@ -49,7 +49,7 @@ protected:
         const ContentFiles files(m_Root / "assets", findings);
         for (auto check : {CheckHeroes, CheckHeroProgression, CheckWeapons, CheckTalents, CheckEnemies, CheckLayouts,
                            CheckEquipment, CheckRewards, CheckStones, CheckMines, CheckMissions, CheckStats,
-                           CheckTexts, CheckRegistries}) {
+                           CheckTexts, CheckRegistries, CheckUnits}) {
             check(files, findings);
         }
         return findings.Text(1000);
@@ -84,6 +84,28 @@ TEST_F(ChecksTest, EachFaultIsNamedByFileAndRow) {
          "has no template named \"Enemy_Slime\""},
         {"registry/sprites.json", [](nlohmann::json& sprites) { sprites["m_StoneSprites"].erase(6); },
          "needs \"ico-stone-07\", which m_StoneSprites lacks"},
+        {"templates/HeroModels.json",
+         [](nlohmann::json& file) { file["templates"][0]["root"]["components"][2]["fields"]["m_Weapons"].erase(1); },
+         "HeroModels template \"Warrior_1\" carries 1 weapons for the 2 weapon ids of Warrior row 1 (id 1)"},
+        {"templates/EnemyModels.json",
+         [](nlohmann::json& file) {
+             file["templates"][0]["root"]["children"][2]["children"][0]["components"][0]["fields"]["attackType"] =
+                 "SKILL_ATTACK";
+         },
+         "EnemyModels template \"Enemy_Slime\" has no normal weapon"},
+        {"tables/WarriorWP.json", [](nlohmann::json& rows) { rows[0]["Rank_2"] = "KNOCK_BACK:1"; },
+         "WarriorWP row 1 (id 1) column \"Rank_2\" KNOCK_BACK: a knock-back moves nobody"},
+        {"tables/RangerWP.json", [](nlohmann::json& rows) { rows[0]["Rank_3"] = "ARMOR_UP:5"; },
+         "RangerWP row 1 (id 1) column \"Rank_3\" ARMOR_UP: bullets hand their abilities"},
+        {"tables/PriestWP.json", [](nlohmann::json& rows) { rows[4]["Rank_1"] = "STUN:1"; },
+         "PriestWP row 5 (id 11) column \"Rank_1\" STUN: a heal hands its abilities to allies"},
+        {"templates/IngameObjects.json",
+         [](nlohmann::json& file) {
+             for (auto& t : file["templates"]) {
+                 if (t["name"] == "Effect_Ice") t["root"]["components"].erase(1);
+             }
+         },
+         "IngameObjects template \"Effect_Ice\" is a buff marker and needs an EffectBind"},
         {"languages/FR.json", [](nlohmann::json& rows) {
              for (std::size_t i = 0; i < rows.size(); ++i) {
                  if (rows[i]["ID"] == "3101") rows.erase(i);

@@ -29,6 +29,12 @@ const std::vector<std::string>& LanguageNames() {
     return kNames;
 }
 
+const nlohmann::json& ContentFiles::ObjectTemplates(const std::string& file) const {
+    static const nlohmann::json kNone = nlohmann::json::object();
+    const auto found = m_ObjectTemplates.find(file);
+    return found == m_ObjectTemplates.end() ? kNone : found->second;
+}
+
 fs::path ContentFiles::AssetsRoot() {
     if (const char* env = std::getenv("QUINTET_ASSETS"); env != nullptr && *env != '\0') {
         return env;
@@ -99,6 +105,10 @@ ContentFiles::ContentFiles(const fs::path& assets, Findings& findings) : m_Asset
         ReadJson(assets / "templates" / "Enemies.json", findings).value_or(nlohmann::json::array());
     m_Sprites = ReadJson(assets / "registry" / "sprites.json", findings).value_or(nlohmann::json::object());
     m_Templates = ReadJson(assets / "registry" / "templates.json", findings).value_or(nlohmann::json::object());
+    for (const char* file : {"HeroModels", "EnemyModels", "IngameObjects", "Bullets"}) {
+        m_ObjectTemplates[file] =
+            ReadJson(assets / "templates" / (std::string(file) + ".json"), findings).value_or(nlohmann::json::object());
+    }
     m_Audio = ReadJson(assets / "registry" / "audio.json", findings).value_or(nlohmann::json::object());
     for (const std::string& language : LanguageNames()) {
         auto& texts = m_Languages[language];

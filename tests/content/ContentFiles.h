@@ -32,6 +32,8 @@ public:
     const nlohmann::json& Sprites() const { return m_Sprites; }
     const nlohmann::json& Templates() const { return m_Templates; }
     const nlohmann::json& Audio() const { return m_Audio; }
+    // An object template file of templates/ ("HeroModels", "EnemyModels", "IngameObjects", "Bullets").
+    const nlohmann::json& ObjectTemplates(const std::string& file) const;
     // Language file name -> text id -> text.
     const std::map<std::string, std::map<int, std::string>>& Languages() const { return m_Languages; }
     // The text ids the code names by number, as the language tables' sources list them.
@@ -51,6 +53,7 @@ private:
     nlohmann::json m_Sprites;
     nlohmann::json m_Templates;
     nlohmann::json m_Audio;
+    std::map<std::string, nlohmann::json> m_ObjectTemplates;
     std::map<std::string, std::map<int, std::string>> m_Languages;
     std::vector<int> m_ListedCodeTextIds;
 };

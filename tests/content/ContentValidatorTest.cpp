@@ -55,5 +55,7 @@ TEST_F(ContentValidatorTest, StatNames) { Expect(CheckStats); }
 TEST_F(ContentValidatorTest, TextsInEveryLanguage) { Expect(CheckTexts); }
 TEST_F(ContentValidatorTest, SpriteTemplateAndClipNames) { Expect(CheckRegistries); }
 
+TEST_F(ContentValidatorTest, UnitsCarryTheirWeaponsAbilitiesActOnTheRightSideAndEffectsEnd) { Expect(CheckUnits); }
+
 }  // namespace
 }  // namespace quintet::content

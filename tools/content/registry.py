@@ -27,7 +27,7 @@ CODE_INGAME_OBJECTS = [
     "Effect_Gold", "Effect_Miss", "Effect_Reward", "Effect_Stun", "Effect_Silent", "Effect_Disarm",
     "Effect_Fire", "Effect_Ice", "Effect_Poison", "Effect_Lighting", "Effect_TimeUp", "Effect_TimeDown",
     "Effect_ArmorUp", "Effect_ArmorDown", "Effect_AttackUp", "Effect_AttackSpeedUp", "Effect_HB01_Shield",
-    "Effect_EM01_Skill", "Effect_ThunderStrike", "Effect_Vines", "GoldDrop", "EquipItemDrop", "PrefabHealthBar", "FlyingReward",
+    "Effect_EM01_Skill", "Effect_ThunderStrike", "Effect_Vines", "GoldDrop", "EquipItemDrop", "PrefabHealthBar", "UIStatusBar", "FlyingReward",
 ]
 CODE_BULLETS = ["Bullet_1", "Bullet_StarFall", "Bullet_Slash", "Bullet_Invi"]
 SHOP_SPRITES = [f"img-gem-pack-{i}" for i in range(1, 7)] + ["img-PackGems_01_Shop", "img-PackGold_01_Shop"]

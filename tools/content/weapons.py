@@ -20,8 +20,8 @@ RACE_WEAPON = {1: (1.0, 1.0), 2: (1.15, 0.95), 3: (0.95, 1.1), 4: (1.1, 0.9)}
 
 # (class, race) -> stat each hit carries from hero rank 1 on, and its value at rank r
 RANK_STAT = {
-    1: {1: "KNOCK_BACK", 2: "FIRE", 3: "ICE", 4: "STUN"},
-    2: {1: "PIERCE", 2: "POISON", 3: "ICE", 4: "KNOCK_BACK"},
+    1: {1: "LIGHTING", 2: "FIRE", 3: "ICE", 4: "STUN"},
+    2: {1: "PIERCE", 2: "POISON", 3: "ICE", 4: "FIRE"},
     3: {1: "FIRE", 2: "POISON", 3: "ICE", 4: "LIGHTING"},
     4: {1: "LIGHTING", 2: "POISON", 3: "ICE", 4: "FIRE"},
 }

@@ -1,12 +1,183 @@
 #include "battle/units/UnitTypes.h"
 
+#include "battle/units/CharacterAnimator.h"
+#include "battle/units/CharacterTriggerCollision.h"
+#include "battle/units/Effect.h"
+#include "battle/units/EffectBind.h"
+#include "battle/units/EffectSkeletal.h"
+#include "battle/units/EffectTest.h"
 #include "battle/units/Enemy.h"
+#include "battle/units/EnemySpawner.h"
+#include "battle/units/HeroTest.h"
+#include "battle/units/InGameHealthBar.h"
+#include "battle/units/InGameHealthBarManager.h"
+#include "battle/units/RotateBullet.h"
+#include "battle/units/ThunderEffect.h"
+#include "battle/units/UIStatusBar.h"
+#include "battle/units/WeaponMage.h"
+#include "battle/units/WeaponMageIceSpike.h"
+#include "battle/units/WeaponMageSkillMeteor.h"
+#include "battle/units/WeaponMageSkillPoisonVines.h"
+#include "battle/units/WeaponMageSkillThunderStrike.h"
+#include "battle/units/WeaponPriest.h"
+#include "battle/units/WeaponPriestSkill_HB.h"
+#include "battle/units/WeaponRanger.h"
+#include "battle/units/WeaponRangerSkillBomerangShoot.h"
+#include "battle/units/WeaponRangerSkillChaosShoot.h"
+#include "battle/units/WeaponRangerSkillGrowShoot.h"
+#include "battle/units/WeaponRangerSkillTripleShoot.h"
+#include "battle/units/WeaponWarrior.h"
+#include "battle/units/WeaponWarriorHuman01.h"
+#include "battle/units/WeaponWarriorSkillDisarm.h"
+#include "battle/units/WeaponWarriorSkillKnockBack.h"
+#include "battle/units/WeaponWarriorSkillSilence.h"
+#include "battle/units/WeaponWarriorSkillStun.h"
+#include "battle/units/ShootPattern.h"
+#include "host/anim/Animator.h"
+#include "host/anim/SkeletalAnimation.h"
+#include "host/media/ParticleSystem.h"
+#include "host/physics/Collider2D.h"
+#include "host/physics/Rigidbody2D.h"
+#include "host/render/LineRenderer.h"
 #include "host/resources/ComponentTypes.h"
+#include "host/ui/Graphic.h"
 
 namespace quintet {
 
+namespace {
+
+template <class T>
+void DeclareCharacterFields(host::TypeDeclaration<T> type) {
+    type.Field("m_CharacterID", &T::m_CharacterID)
+        .Field("IsHideOnRadar", &T::IsHideOnRadar)
+        .Field("IsInSideCamera", &T::IsInSideCamera)
+        .Field("m_IngameType", &T::m_IngameType)
+        .Field("m_HeadPoint", &T::m_HeadPoint)
+        .Field("m_BodyPoint", &T::m_BodyPoint)
+        .Field("m_Animator", &T::m_Animator)
+        .Field("m_Rigidbody", &T::m_Rigidbody)
+        .Field("m_Collider", &T::m_Collider)
+        .Field("m_Class", &T::m_Class)
+        .Field("m_Platform", &T::m_Platform)
+        .Field("m_OffSetYHealthBar", &T::m_OffSetYHealthBar)
+        .Field("m_TargetType", &T::m_TargetType)
+        .Field("m_Weapons", &T::m_Weapons)
+        .Field("m_MaxEnergy", &T::m_MaxEnergy)
+        .Field("m_EnergyRegenRate", &T::m_EnergyRegenRate);
+}
+
+template <class T>
+host::TypeDeclaration<T> DeclareWeapon(host::ComponentTypes& types, std::string name) {
+    auto type = types.Component<T>(std::move(name));
+    type.Field("m_FirePos", &T::m_FirePos)
+        .Field("m_FxHeadGun", &T::m_FxHeadGun)
+        .Field("m_FxStartAttack", &T::m_FxStartAttack)
+        .Field("m_SkeletalFx", &T::m_SkeletalFx)
+        .Field("m_FxAnimName", &T::m_FxAnimName)
+        .Field("m_ShootPattern", &T::m_ShootPattern)
+        .Field("m_AttackTriggerName", &T::m_AttackTriggerName)
+        .Field("attackType", &T::attackType)
+        .Field("m_EffectAttack", &T::m_EffectAttack);
+    return type;
+}
+
+}  // namespace
+
 void DeclareUnitTypes(host::ComponentTypes& types) {
-    types.Component<Enemy>("Enemy").Field("m_EnemyID", &Enemy::m_EnemyID);
+    types.Enum<IngameType>({{"PLAYER", IngameType::PLAYER}, {"ALLIANCE", IngameType::ALLIANCE}, {"ENEMY", IngameType::ENEMY},
+                            {"BULLET", IngameType::BULLET}, {"ITEM", IngameType::ITEM},
+                            {"DUMMY_TARGET", IngameType::DUMMY_TARGET}, {"WEAPON", IngameType::WEAPON}});
+    types.Enum<Class>({{"NONE", Class::NONE}, {"WARRIOR", Class::WARRIOR}, {"RANGER", Class::RANGER},
+                       {"MAGE", Class::MAGE}, {"PRIEST", Class::PRIEST}});
+    types.Enum<Platform>({{"GROUND", Platform::GROUND}, {"FLY", Platform::FLY}});
+    types.Enum<AttackType>({{"NORMAL_ATTACK", AttackType::NORMAL_ATTACK}, {"SKILL_ATTACK", AttackType::SKILL_ATTACK},
+                            {"NONE", AttackType::NONE}});
+    types.Enum<RotateBullet::RotateSpace>({{"Local", RotateBullet::RotateSpace::Local}, {"World", RotateBullet::RotateSpace::World}});
+
+    DeclareCharacterFields(types.Component<Character>("Character"));
+    auto enemy = types.Component<Enemy>("Enemy");
+    DeclareCharacterFields(enemy);
+    enemy.Field("m_EnemyID", &Enemy::m_EnemyID).Field("m_AttackBehavior", &Enemy::m_AttackBehavior);
+
+    types.Component<CharacterAnimator>("CharacterAnimator")
+        .Method("Hit", &CharacterAnimator::Hit)
+        .Method("Skill", &CharacterAnimator::Skill)
+        .Method("End", &CharacterAnimator::End)
+        .Method("Fade_In", &CharacterAnimator::Fade_In);
+    types.Component<CharacterTriggerCollision>("CharacterTriggerCollision").Field("m_Character", &CharacterTriggerCollision::m_Character);
+
+    DeclareWeapon<Weapon>(types, "Weapon");
+    DeclareWeapon<WeaponWarrior>(types, "WeaponWarrior");
+    DeclareWeapon<WeaponWarriorHuman01>(types, "WeaponWarriorHuman01")
+        .Field("m_AttackTriggerName2", &WeaponWarriorHuman01::m_AttackTriggerName2);
+    DeclareWeapon<WeaponRanger>(types, "WeaponRanger").Field("m_AimTarget", &WeaponRanger::m_AimTarget);
+    DeclareWeapon<WeaponMage>(types, "WeaponMage");
+    DeclareWeapon<WeaponPriest>(types, "WeaponPriest");
+    DeclareWeapon<WeaponSkill>(types, "WeaponSkill");
+    DeclareWeapon<WeaponWarriorSkill>(types, "WeaponWarriorSkill");
+    DeclareWeapon<WeaponWarriorSkillDisarm>(types, "WeaponWarriorSkillDisarm");
+    DeclareWeapon<WeaponWarriorSkillKnockBack>(types, "WeaponWarriorSkillKnockBack");
+    DeclareWeapon<WeaponWarriorSkillSilence>(types, "WeaponWarriorSkillSilence");
+    DeclareWeapon<WeaponWarriorSkillStun>(types, "WeaponWarriorSkillStun");
+    DeclareWeapon<WeaponRangerSkill>(types, "WeaponRangerSkill").Field("m_AimTarget", &WeaponRangerSkill::m_AimTarget);
+    DeclareWeapon<WeaponRangerSkillBomerangShoot>(types, "WeaponRangerSkillBomerangShoot")
+        .Field("m_AimTarget", &WeaponRangerSkill::m_AimTarget);
+    DeclareWeapon<WeaponRangerSkillChaosShoot>(types, "WeaponRangerSkillChaosShoot")
+        .Field("m_AimTarget", &WeaponRangerSkill::m_AimTarget);
+    DeclareWeapon<WeaponRangerSkillTripleShoot>(types, "WeaponRangerSkillTripleShoot")
+        .Field("m_AimTarget", &WeaponRangerSkill::m_AimTarget);
+    DeclareWeapon<WeaponRangerSkillGrowShoot>(types, "WeaponRangerSkillGrowShoot")
+        .Field("m_AimTarget", &WeaponRangerSkill::m_AimTarget);
+    DeclareWeapon<WeaponMageSkill>(types, "WeaponMageSkill");
+    DeclareWeapon<WeaponMageIceSpike>(types, "WeaponMageIceSpike");
+    DeclareWeapon<WeaponMageSkillMeteor>(types, "WeaponMageSkillMeteor");
+    DeclareWeapon<WeaponMageSkillPoisonVines>(types, "WeaponMageSkillPoisonVines");
+    DeclareWeapon<WeaponMageSkillThunderStrike>(types, "WeaponMageSkillThunderStrike");
+    DeclareWeapon<WeaponPriestSkill>(types, "WeaponPriestSkill")
+        .Field("m_FixedRate", &WeaponPriestSkill::m_FixedRate)
+        .Field("IsUsingEffect", &WeaponPriestSkill::IsUsingEffect);
+    DeclareWeapon<WeaponPriestSkill_HB>(types, "WeaponPriestSkill_HB")
+        .Field("m_FixedRate", &WeaponPriestSkill::m_FixedRate)
+        .Field("IsUsingEffect", &WeaponPriestSkill::IsUsingEffect);
+
+    types.Component<Effect>("Effect");
+    types.Component<EffectBind>("EffectBind").Field("m_Offset", &EffectBind::m_Offset);
+    types.Component<EffectSkeletal>("EffectSkeletal")
+        .Field("IsActiveStart", &EffectSkeletal::IsActiveStart)
+        .Field("IsSpawnPool", &EffectSkeletal::IsSpawnPool)
+        .Method("End", &EffectSkeletal::End);
+    types.Component<RotateBullet>("RotateBullet")
+        .Field("rotateSpace", &RotateBullet::rotateSpace)
+        .Field("rotateVector", &RotateBullet::rotateVector)
+        .Field("m_RotateSpeed", &RotateBullet::m_RotateSpeed);
+    types.Component<ThunderEffect>("ThunderEffect")
+        .Field("m_StartObject", &ThunderEffect::m_StartObject)
+        .Field("m_EndObject", &ThunderEffect::m_EndObject)
+        .Field("m_LineObject", &ThunderEffect::m_LineObject)
+        .Field("m_LineRenderer", &ThunderEffect::m_LineRenderer)
+        .Field("m_SpriteList", &ThunderEffect::m_SpriteList);
+    types.Component<EffectTest>("EffectTest");
+    types.Component<HeroTest>("HeroTest")
+        .Field("m_Transform", &HeroTest::m_Transform)
+        .Field("m_TargetPosition", &HeroTest::m_TargetPosition)
+        .Field("m_Rigidbody", &HeroTest::m_Rigidbody)
+        .Field("m_Animator", &HeroTest::m_Animator);
+    types.Component<EnemySpawner>("EnemySpawner")
+        .Field("m_Enemy", &EnemySpawner::m_Enemy)
+        .Field("m_Amount", &EnemySpawner::m_Amount)
+        .Field("m_SpawnRate", &EnemySpawner::m_SpawnRate)
+        .Field("m_Collider", &EnemySpawner::m_Collider);
+    types.Component<InGameHealthBar>("InGameHealthBar")
+        .Field("m_UIHp", &InGameHealthBar::m_UIHp)
+        .Field("m_UIShield", &InGameHealthBar::m_UIShield)
+        .Field("m_HealthBar", &InGameHealthBar::m_HealthBar)
+        .Field("m_EnergyBar", &InGameHealthBar::m_EnergyBar)
+        .Field("m_Sprites", &InGameHealthBar::m_Sprites)
+        .Field("m_BuffPoses", &InGameHealthBar::m_BuffPoses);
+    types.Component<UIStatusBar>("UIStatusBar").Field("m_ImageStatus", &UIStatusBar::m_ImageStatus);
+    types.Component<InGameHealthBarManager>("InGameHealthBarManager")
+        .Field("m_BossHealthBarPanel", &InGameHealthBarManager::m_BossHealthBarPanel)
+        .Field("m_IGOImageBar", &InGameHealthBarManager::m_IGOImageBar);
 }
 
 }  // namespace quintet

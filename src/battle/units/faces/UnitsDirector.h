@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+#include "battle/units/DamageType.h"
+#include "battle/units/IngameTeam.h"
+#include "battle/units/PlayState.h"
+#include "core/BigNumber.h"
+#include "core/Enums.h"
+#include "data/Platform.h"
+#include "host/math/Vector.h"
+
+namespace host {
+class GameObject;
+}
+
+namespace quintet {
+
+// What the battle units ask of the battle flow above them (the director, the camera and the
+// line-up), reached through host::Seam<UnitsDirector>. Every call is optional for an
+// implementer: the defaults do nothing, so each owner answers its own part.
+class UnitsDirector {
+public:
+    virtual ~UnitsDirector() = default;
+
+    // The floating damage number of a hit.
+    virtual void PutTextDamage(BigNumber /*damage*/, host::Vector3 /*position*/, DamageType /*type*/) {}
+    virtual void PutMiss(host::Vector3 /*position*/, DamageType /*type*/) {}
+    // A pooled effect by template name at the position; nullptr when there is none.
+    virtual host::GameObject* PutEffect(std::string_view /*name*/, host::Vector3 /*position*/) { return nullptr; }
+    // The floating heal number.
+    virtual void PutEffectHeal(BigNumber /*amount*/, host::Vector3 /*position*/) {}
+    virtual void PutSummonEffect(host::Vector3 /*position*/) {}
+    // A unit of that side fell.
+    virtual void MarkKillCharacter(IngameTeam /*team*/) {}
+    // Damage taken by `team`, credited to the dealing hero.
+    virtual void AddDamageDeal(IngameTeam /*team*/, int /*characterID*/, Class /*classType*/, BigNumber /*damage*/) {}
+    // The talent-tree bonus of a stat for a class on that side; 0 when the side has no team data.
+    virtual float GetBonusSkillTreeStat(IngameTeam /*team*/, StatType /*stat*/, Class /*classType*/) { return 0.0f; }
+    virtual PlayState GetPlayState() const { return PlayState::WAIT; }
+    virtual void ShakeCamera() {}
+    // The world position of a line-up slot.
+    virtual host::Vector3 GetFreePosition(int /*slotID*/, Platform /*platform*/) { return {}; }
+};
+
+}  // namespace quintet

@@ -22,6 +22,7 @@ inline constexpr std::string_view UpdateGem = "UpdateGem";
 inline constexpr std::string_view UpdateGold = "UpdateGold";
 inline constexpr std::string_view UpdateHero = "UpdateHero";
 inline constexpr std::string_view UpdateInventory = "UpdateInventory";
+inline constexpr std::string_view UpdateLineUp = "UpdateLineUp";
 inline constexpr std::string_view UpdateQuest = "UpdateQuest";
 inline constexpr std::string_view UpdateQuestReward = "UpdateQuestReward";
 inline constexpr std::string_view UpdateQuestStreak = "UpdateQuestStreak";

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "battle/units/DamageType.h"
+#include "battle/units/EnemyType.h"
 #include "battle/units/IngameTeam.h"
 #include "battle/units/PlayState.h"
 #include "core/BigNumber.h"
@@ -16,8 +17,9 @@ class GameObject;
 
 namespace quintet {
 
-// What the battle units ask of the battle flow above them (the director, the camera and the
-// line-up), reached through host::Seam<UnitsDirector>. Every call is optional for an
+// What the battle units ask of the battle director above them, reached through
+// host::Seam<UnitsDirector> (the camera and the line-up answer their own faces, CameraShake and
+// LineUpPositions). Every call is optional for an
 // implementer: the defaults do nothing, so each owner answers its own part.
 class UnitsDirector {
 public:
@@ -38,9 +40,12 @@ public:
     // The talent-tree bonus of a stat for a class on that side; 0 when the side has no team data.
     virtual float GetBonusSkillTreeStat(IngameTeam /*team*/, StatType /*stat*/, Class /*classType*/) { return 0.0f; }
     virtual PlayState GetPlayState() const { return PlayState::WAIT; }
-    virtual void ShakeCamera() {}
-    // The world position of a line-up slot.
-    virtual host::Vector3 GetFreePosition(int /*slotID*/, Platform /*platform*/) { return {}; }
+    // Adds a dead enemy's gold to the fight's takings; answers the gold with its multipliers.
+    virtual BigNumber AddGold(BigNumber gold) { return gold; }
+    // An item dropped by a boss of that mine group at the position (made only where drops exist).
+    virtual void DropRandomItem(int /*group*/, EnemyType /*type*/, host::Vector3 /*position*/) {}
+    // The gold of a dead enemy laid out as pickups.
+    virtual void DropGoldFromEnemy(BigNumber /*amount*/, host::Vector3 /*position*/) {}
 };
 
 }  // namespace quintet

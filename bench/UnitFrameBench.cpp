@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/flow/GameTemplates.h"
+#include "game/GameTemplates.h"
 #include "battle/units/BuffFactory.h"
 #include "battle/units/Character.h"
 #include "battle/units/DamageOverTimeBuff.h"

@@ -206,6 +206,8 @@ void Enemy::Stun(bool stun) {
 
 void Enemy::Dead() {
     Character::Dead();
+    // The death cuts the attack short: its end event never comes.
+    IsAttacking = false;
     if (m_OnDeadCallback) m_OnDeadCallback();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayEnemyDieFx();
     const host::Vector3 at = transform().position();

@@ -346,6 +346,8 @@ void Hero::Stun(bool stun) {
 
 void Hero::Dead() {
     Character::Dead();
+    // The death cuts the attack short: its end event never comes.
+    IsAttacking = false;
     if (m_OnDeadCallback) m_OnDeadCallback();
     SetTriggerAnimator(UnitAnimatorIds::Die());
     m_StateMachine.ChangeState(HeroDeadState::Instance());

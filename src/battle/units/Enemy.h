@@ -5,7 +5,7 @@
 
 #include "battle/units/Character.h"
 #include "battle/units/EnemyIDConfig.h"
-#include "battle/units/EnemyType.h"
+#include "battle/units/values/EnemyType.h"
 #include "core/StateMachine.h"
 
 namespace quintet {

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "battle/units/DamageType.h"
-#include "battle/units/EnemyType.h"
-#include "battle/units/IngameTeam.h"
-#include "battle/units/PlayState.h"
+#include "battle/units/values/DamageType.h"
+#include "battle/units/values/EnemyType.h"
+#include "battle/units/values/IngameTeam.h"
+#include "battle/units/values/PlayState.h"
 #include "core/BigNumber.h"
 #include "core/Enums.h"
 #include "data/Platform.h"

@@ -53,8 +53,7 @@ public:
         if (!runUnits) return;
         ++m_Frame;
         for (std::size_t i = 0; i < units.size(); ++i) {
-            Character& unit = *units[i];
-            unit.OnRunning();
+            Character& unit = *units[i];  // its global state runs its step in its own Update
             if (!unit.IsAttacking && unit.IsGoodToAttack()) {
                 const AttackInfo& info = unit.GetNextAttackInfo();
                 if (Weapon* weapon = unit.GetWeaponAttack(info)) {

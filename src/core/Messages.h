@@ -35,6 +35,7 @@ inline constexpr std::string_view UpdateHeroSort = "UpdateHeroSort";
 inline constexpr std::string_view UpdateInventory = "UpdateInventory";
 inline constexpr std::string_view UpdateLife = "UpdateLife";
 inline constexpr std::string_view UpdateLuckyStone = "UpdateLuckyStone";
+inline constexpr std::string_view UpdateLineUp = "UpdateLineUp";
 inline constexpr std::string_view UpdateQuest = "UpdateQuest";
 inline constexpr std::string_view UpdateQuestReward = "UpdateQuestReward";
 inline constexpr std::string_view UpdateQuestStreak = "UpdateQuestStreak";

@@ -18,6 +18,8 @@ namespace quintet {
 //   RewardGranter   profile        ProfileManager              itself, from its Awake
 //   MissionScreens  profile        GUIManager (ui)             itself, from its Awake
 //   RemoteValues    profile        FirebaseRemoteValues        this object
+//   CameraShake     battle/units   CameraManager (battle/flow) itself, from its Awake
+//   LineUpPositions battle/units   HeroManager (battle/flow)   itself, from its Awake
 //
 // and the host's snapshot reads the ad requests (UiHooks adRequests) from the game's network.
 class GameFaces : public host::Singleton<GameFaces> {

@@ -1,5 +1,6 @@
 #include "game/GameTemplates.h"
 
+#include "battle/flow/FlowTypes.h"
 #include "battle/units/UnitTypes.h"
 #include "core/PrefabManager.h"
 #include "data/TemplateLists.h"
@@ -10,7 +11,10 @@
 
 namespace quintet {
 
-void GameTemplates::DeclareTypes() { DeclareUnitTypes(host::ComponentTypes::Of()); }
+void GameTemplates::DeclareTypes() {
+    DeclareUnitTypes(host::ComponentTypes::Of());
+    DeclareFlowTypes(host::ComponentTypes::Of());
+}
 
 void GameTemplates::Load(PrefabManager& prefabs) {
     DeclareTypes();

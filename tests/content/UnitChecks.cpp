@@ -151,7 +151,7 @@ void CheckHeroUnits(const ContentFiles& files, Findings& findings) {
             const std::string name = table + "_" + std::to_string(*id);
             const nlohmann::json* templ = FindTemplate(models, name);
             if (templ == nullptr) continue;  // the registry checks report a missing template
-            const auto weapons = CheckUnitWeapons("HeroModels", *templ, "Character", row, findings);
+            const auto weapons = CheckUnitWeapons("HeroModels", *templ, table, row, findings);  // the class kind
             const auto ids = row.IdList("Weapons").value_or(std::vector<int>{});
             for (std::size_t i = 0; i < ids.size() && i < weapons.size(); ++i) {
                 if (weapons[i] != nullptr) healRows[ids[i]] = healRows[ids[i]] || IsHeal(*weapons[i]);

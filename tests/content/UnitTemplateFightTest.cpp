@@ -81,16 +81,11 @@ TEST_F(UnitTemplateFightTest, AnAuthoredHeroFightsIsHitBuffedAndDies) {
     hero.Fight();
     int attacks = 0;
     int stunnedFrames = 0;
+    bool wasAttacking = false;
     for (int frame = 0; frame < 600 && !hero.IsDead(); ++frame) {
-        // The fighting state's part: start the chosen attack on the authored controller.
-        if (!hero.IsAttacking && hero.IsGoodToAttack()) {
-            const AttackInfo info = hero.GetNextAttackInfo();
-            if (Weapon* weapon = hero.GetWeaponAttack(info)) {
-                hero.StartAttack(info);
-                hero.SetTriggerAnimator(weapon->GetTriggerName());
-                ++attacks;
-            }
-        }
+        // The hero's own states chase and start its attacks on the authored controller.
+        if (hero.IsAttacking && !wasAttacking) ++attacks;
+        wasAttacking = hero.IsAttacking;
         // The scripted opponent: a blow a second, a stun at two seconds.
         if (frame % 60 == 30) {
             DamageInfo blow;
@@ -102,7 +97,6 @@ TEST_F(UnitTemplateFightTest, AnAuthoredHeroFightsIsHitBuffedAndDies) {
         }
         stunnedFrames += hero.IsStun ? 1 : 0;
         m_Engine.RunFrame();
-        hero.OnRunning();
     }
     EXPECT_TRUE(hero.IsDead());
     EXPECT_GT(attacks, 2);

@@ -78,9 +78,11 @@ def complete_hero(template):
     normal_kind = "WeaponWarriorHuman01" if (class_type, race) == (1, 1) else NORMAL_KIND[class_type]
     skill_extra = {"m_FixedRate": 0, "IsUsingEffect": race == 3} if class_type == 4 else None
     normal_pattern, skill_pattern = patterns.hero_patterns(class_type, race)
-    root["components"].append({"type": "Character", "fields": _unit_fields(
-        CLASS_NAMES[class_type], "PLAYER", "ENEMY", "Model", ["Weapons/Attack", "Weapons/Skill"], "HeadPoint",
-        "BodyPoint")})
+    fields = _unit_fields(CLASS_NAMES[class_type], "PLAYER", "ENEMY", "Model", ["Weapons/Attack", "Weapons/Skill"],
+                          "HeadPoint", "BodyPoint")
+    fields["m_Race"] = heroes.RACE_NAMES[race].upper()
+    # The hero's class kind is its template's unit type: it picks how the hero opens a fight.
+    root["components"].append({"type": heroes.CLASS_NAMES[class_type], "fields": fields})
     root["children"][0]["components"].append({"type": "CharacterAnimator", "fields": {}})
     root["children"] += [
         _point("HeadPoint", HEAD_Y["hero"]), _point("BodyPoint", BODY_Y["hero"]),

@@ -8,7 +8,7 @@
 #include "battle/units/DamageInfo.h"
 #include "battle/units/Handle.h"
 #include "battle/units/IngameObject.h"
-#include "battle/units/faces/IngameTeam.h"
+#include "battle/units/values/IngameTeam.h"
 #include "battle/units/TrueShoot.h"
 #include "core/BigNumber.h"
 #include "core/StateMachine.h"

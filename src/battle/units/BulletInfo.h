@@ -5,7 +5,7 @@
 
 #include "battle/units/Buff.h"
 #include "battle/units/DamageInfo.h"
-#include "battle/units/faces/IngameTeam.h"
+#include "battle/units/values/IngameTeam.h"
 #include "battle/units/TrueShoot.h"
 #include "core/BigNumber.h"
 

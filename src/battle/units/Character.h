@@ -5,7 +5,7 @@
 
 #include "battle/units/AttackInfo.h"
 #include "battle/units/Creature.h"
-#include "battle/units/faces/IngameTeam.h"
+#include "battle/units/values/IngameTeam.h"
 #include "battle/units/ShieldPoint.h"
 #include "data/StatConfig.h"
 #include "battle/units/Handle.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/units/faces/DamageType.h"
+#include "battle/units/values/DamageType.h"
 #include "core/Enums.h"
 #include "battle/units/Handle.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/units/EntityMap.h"
-#include "battle/units/faces/IngameTeam.h"
+#include "battle/units/values/IngameTeam.h"
 #include "battle/units/IngameType.h"
 #include "core/Telegram.h"
 #include "host/math/Vector.h"

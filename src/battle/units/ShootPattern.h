@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/units/BulletInfo.h"
-#include "battle/units/faces/IngameTeam.h"
+#include "battle/units/values/IngameTeam.h"
 #include "battle/units/ShootCallbacks.h"
 #include "core/BigNumber.h"
 #include "host/math/Vector.h"

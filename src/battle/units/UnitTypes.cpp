@@ -13,6 +13,25 @@
 #include "battle/units/EffectTest.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/EnemySpawner.h"
+#include "battle/units/Enemy_3.h"
+#include "battle/units/Enemy_Boss.h"
+#include "battle/units/Enemy_Mage.h"
+#include "battle/units/Enemy_Priest.h"
+#include "battle/units/Enemy_Ranger.h"
+#include "battle/units/Enemy_Warrior.h"
+#include "battle/units/Mage.h"
+#include "battle/units/MageMaster.h"
+#include "battle/units/MageSub.h"
+#include "battle/units/Priest.h"
+#include "battle/units/PriestMaster.h"
+#include "battle/units/PriestSub.h"
+#include "battle/units/Ranger.h"
+#include "battle/units/RangerMaster.h"
+#include "battle/units/RangerSub.h"
+#include "battle/units/Warrior.h"
+#include "battle/units/WarriorMaster.h"
+#include "battle/units/WarriorSub.h"
+#include "battle/units/Hero.h"
 #include "battle/units/HeroTest.h"
 #include "battle/units/InGameHealthBar.h"
 #include "battle/units/InGameHealthBarManager.h"
@@ -102,6 +121,23 @@ void DeclareCharacterFields(host::TypeDeclaration<T> type) {
 }
 
 template <class T>
+void DeclareEnemy(host::ComponentTypes& types, std::string name) {
+    auto type = types.Component<T>(std::move(name));
+    DeclareCharacterFields(type);
+    type.Field("m_EnemyID", &T::m_EnemyID)
+        .Field("m_AttackBehavior", &T::m_AttackBehavior)
+        .Field("m_EnemyIDConfigs", &T::m_EnemyIDConfigs)
+        .Field("m_EnemyType", &T::m_EnemyType);
+}
+
+template <class T>
+void DeclareHero(host::ComponentTypes& types, std::string name) {
+    auto type = types.Component<T>(std::move(name));
+    DeclareCharacterFields(type);
+    type.Field("IsOpponent", &T::IsOpponent).Field("m_Race", &T::m_Race);
+}
+
+template <class T>
 host::TypeDeclaration<T> DeclareWeapon(host::ComponentTypes& types, std::string name) {
     auto type = types.Component<T>(std::move(name));
     type.Field("m_FirePos", &T::m_FirePos)
@@ -148,9 +184,31 @@ void DeclareUnitTypes(host::ComponentTypes& types) {
     types.Enum<RotateBullet::RotateSpace>({{"Local", RotateBullet::RotateSpace::Local}, {"World", RotateBullet::RotateSpace::World}});
 
     DeclareCharacterFields(types.Component<Character>("Character"));
-    auto enemy = types.Component<Enemy>("Enemy");
-    DeclareCharacterFields(enemy);
-    enemy.Field("m_EnemyID", &Enemy::m_EnemyID).Field("m_AttackBehavior", &Enemy::m_AttackBehavior);
+    types.Enum<EnemyType>({{"CREEP", EnemyType::CREEP}, {"MEDIUM", EnemyType::MEDIUM}, {"TOWER", EnemyType::TOWER},
+                           {"TRAP", EnemyType::TRAP}, {"BOSS", EnemyType::BOSS}, {"BIG_BOSS", EnemyType::BIG_BOSS}});
+    types.Enum<Race>({{"NONE", Race::NONE}, {"HUMAN", Race::HUMAN}, {"ELF", Race::ELF}, {"ORC", Race::ORC},
+                      {"DEMON", Race::DEMON}});
+    types.Record<EnemyIDConfig>("EnemyIDConfig").Field("world", &EnemyIDConfig::world).Field("id", &EnemyIDConfig::id);
+    DeclareEnemy<Enemy>(types, "Enemy");
+    DeclareEnemy<Enemy_3>(types, "Enemy_3");
+    DeclareEnemy<Enemy_Boss>(types, "Enemy_Boss");
+    DeclareEnemy<Enemy_Mage>(types, "Enemy_Mage");
+    DeclareEnemy<Enemy_Priest>(types, "Enemy_Priest");
+    DeclareEnemy<Enemy_Ranger>(types, "Enemy_Ranger");
+    DeclareEnemy<Enemy_Warrior>(types, "Enemy_Warrior");
+    DeclareHero<Hero>(types, "Hero");
+    DeclareHero<Warrior>(types, "Warrior");
+    DeclareHero<WarriorMaster>(types, "WarriorMaster");
+    DeclareHero<WarriorSub>(types, "WarriorSub");
+    DeclareHero<Ranger>(types, "Ranger");
+    DeclareHero<RangerMaster>(types, "RangerMaster");
+    DeclareHero<RangerSub>(types, "RangerSub");
+    DeclareHero<Mage>(types, "Mage");
+    DeclareHero<MageMaster>(types, "MageMaster");
+    DeclareHero<MageSub>(types, "MageSub");
+    DeclareHero<Priest>(types, "Priest");
+    DeclareHero<PriestMaster>(types, "PriestMaster");
+    DeclareHero<PriestSub>(types, "PriestSub");
 
     types.Component<CharacterAnimator>("CharacterAnimator")
         .Method("Hit", &CharacterAnimator::Hit)

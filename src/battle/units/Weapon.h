@@ -7,7 +7,7 @@
 #include "battle/units/AttackType.h"
 #include "battle/units/BulletInfo.h"
 #include "battle/units/Equipment.h"
-#include "battle/units/faces/IngameTeam.h"
+#include "battle/units/values/IngameTeam.h"
 #include "core/BigNumber.h"
 #include "data/StatConfig.h"
 

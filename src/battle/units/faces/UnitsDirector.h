@@ -2,7 +2,10 @@
 
 #include <string_view>
 
-#include "battle/units/faces/PlayState.h"
+#include "battle/units/values/DamageType.h"
+#include "battle/units/values/EnemyType.h"
+#include "battle/units/values/IngameTeam.h"
+#include "battle/units/values/PlayState.h"
 #include "core/BigNumber.h"
 #include "core/Enums.h"
 #include "data/Platform.h"
@@ -16,12 +19,10 @@ class Transform;
 namespace quintet {
 
 class EquipItemData;
-// Declared here, not included: the face stands apart from the folder that implements it.
-enum class DamageType;
-enum class IngameTeam;
 
-// What the battle units ask of the battle flow above them (the director, the camera and the
-// line-up), reached through host::Seam<UnitsDirector>. Every call is optional for an
+// What the battle units ask of the battle director above them, reached through
+// host::Seam<UnitsDirector> (the camera and the line-up answer their own faces, CameraShake and
+// LineUpPositions). Every call is optional for an
 // implementer: the defaults do nothing, so each owner answers its own part.
 class UnitsDirector {
 public:
@@ -50,9 +51,12 @@ public:
     // The talent-tree bonus of a stat for a class on that side; 0 when the side has no team data.
     virtual float GetBonusSkillTreeStat(IngameTeam /*team*/, StatType /*stat*/, Class /*classType*/) { return 0.0f; }
     virtual PlayState GetPlayState() const { return PlayState::WAIT; }
-    virtual void ShakeCamera() {}
-    // The world position of a line-up slot.
-    virtual host::Vector3 GetFreePosition(int /*slotID*/, Platform /*platform*/) { return {}; }
+    // Adds a dead enemy's gold to the fight's takings; answers the gold with its multipliers.
+    virtual BigNumber AddGold(BigNumber gold) { return gold; }
+    // An item dropped by a boss of that mine group at the position (made only where drops exist).
+    virtual void DropRandomItem(int /*group*/, EnemyType /*type*/, host::Vector3 /*position*/) {}
+    // The gold of a dead enemy laid out as pickups.
+    virtual void DropGoldFromEnemy(BigNumber /*amount*/, host::Vector3 /*position*/) {}
 };
 
 }  // namespace quintet

@@ -1,0 +1,61 @@
+#include "battle/flow/FlowTypes.h"
+
+#include <string>
+#include <vector>
+
+#include "battle/flow/BackgroundManager.h"
+#include "battle/flow/CameraManager.h"
+#include "battle/flow/CameraShaker.h"
+#include "battle/flow/EnemyPositions.h"
+#include "battle/flow/HeroManager.h"
+#include "battle/flow/HeroPositions.h"
+#include "host/render/SpriteRenderer.h"
+#include "host/resources/ComponentTypes.h"
+#include "host/ui/Graphic.h"
+
+namespace quintet {
+namespace {
+
+// Sprites are written by name.
+std::vector<host::Sprite> Sprites(const std::vector<std::string>& names) {
+    std::vector<host::Sprite> sprites;
+    sprites.reserve(names.size());
+    for (const std::string& name : names) sprites.emplace_back(name);
+    return sprites;
+}
+
+}  // namespace
+
+void DeclareFlowTypes(host::ComponentTypes& types) {
+    types.Component<HeroPositions>("HeroPositions")
+        .Field("m_HeroGroundPositions", &HeroPositions::m_HeroGroundPositions)
+        .Field("m_HeroFlyPositions", &HeroPositions::m_HeroFlyPositions);
+    types.Component<EnemyPositions>("EnemyPositions")
+        .Field("m_EnemyGroundPositions", &EnemyPositions::m_EnemyGroundPositions)
+        .Field("m_EnemyFlyPositions", &EnemyPositions::m_EnemyFlyPositions)
+        .Field("m_EnemyBossPositions", &EnemyPositions::m_EnemyBossPositions)
+        .Field("m_FlyBackLinePosition", &EnemyPositions::m_FlyBackLinePosition)
+        .Field("m_GroundBackLinePosition", &EnemyPositions::m_GroundBackLinePosition);
+    types.Component<CameraShaker>("CameraShaker")
+        .Field("camTransform", &CameraShaker::camTransform)
+        .Field("shakeAmount", &CameraShaker::shakeAmount)
+        .Field("decreaseFactor", &CameraShaker::decreaseFactor);
+    types.Component<CameraManager>("CameraManager")
+        .Field("m_CameraShaker", &CameraManager::m_CameraShaker)
+        .Field("m_BackgroundManager", &CameraManager::m_BackgroundManager);
+    types.Component<BackgroundManager>("BackgroundManager")
+        .Field("m_CampaignBGs", &BackgroundManager::m_CampaignBGs)
+        .Property<std::vector<std::string>>(
+            "m_BackgroundSprites",
+            [](BackgroundManager& m, const std::vector<std::string>& names) { m.m_BackgroundSprites = Sprites(names); })
+        .Property<std::vector<std::string>>(
+            "m_MineBGSprites", [](BackgroundManager& m, const std::vector<std::string>& names) { m.m_MineBGSprites = Sprites(names); })
+        .Field("m_ImageMineBG", &BackgroundManager::m_ImageMineBG)
+        .Field("m_CampaignBG", &BackgroundManager::m_CampaignBG)
+        .Field("m_BossFightBG", &BackgroundManager::m_BossFightBG)
+        .Field("m_MineBossFightBG", &BackgroundManager::m_MineBossFightBG)
+        .Field("m_Platform", &BackgroundManager::m_Platform);
+    types.Component<HeroManager>("HeroManager").Field("m_HeroPoisitons", &HeroManager::m_HeroPoisitons);
+}
+
+}  // namespace quintet

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "battle/units/Mage.h"
+
+namespace quintet {
+
+// A mage template kind that behaves as every mage.
+class MageSub final : public Mage {};
+
+}  // namespace quintet

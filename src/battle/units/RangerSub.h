@@ -1,0 +1,10 @@
+#pragma once
+
+#include "battle/units/Ranger.h"
+
+namespace quintet {
+
+// A ranger template kind that behaves as every ranger.
+class RangerSub final : public Ranger {};
+
+}  // namespace quintet

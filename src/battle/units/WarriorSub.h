@@ -1,0 +1,10 @@
+#pragma once
+
+#include "battle/units/Warrior.h"
+
+namespace quintet {
+
+// A warrior template kind that behaves as every warrior.
+class WarriorSub final : public Warrior {};
+
+}  // namespace quintet

@@ -6,7 +6,7 @@
 namespace host {
 
 GameObject::GameObject(World& world, Scene& scene, std::string name)
-    : m_World(&world), m_Scene(&scene), m_Name(std::move(name)), m_Transform(*this), m_Life(std::make_shared<ObjectLife>()) {
+    : m_Transform(*this), m_World(&world), m_Scene(&scene), m_Name(std::move(name)), m_Life(std::make_shared<ObjectLife>()) {
     m_Life->object = this;
 }
 

@@ -99,27 +99,29 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
 
-    World* m_World;
-    Scene* m_Scene;
-    std::string m_Name;
-    std::string m_Tag = "Untagged";
-    bool m_ActiveSelf = true;
-    bool m_ActiveInHierarchy = true;
-    bool m_Destroyed = false;
-    bool m_InConstruction = false;
-    Transform m_Transform;
-    std::vector<std::unique_ptr<Component>> m_Components;
-    std::shared_ptr<ObjectLife> m_Life;
     struct Lookup {
         ComponentTypeId type;
         void* found;
     };
-    // The first few answers live in the object itself (no pointer to follow), the rest beside.
     static constexpr int kInlineLookups = 6;
-    mutable Lookup m_Lookups[kInlineLookups] = {};
+    // What the per-frame walks read of every object comes first, within a few cache lines: a
+    // list of thousands of widgets is bound by touching its objects' memory.
+    bool m_ActiveSelf = true;
+    bool m_ActiveInHierarchy = true;
+    bool m_Destroyed = false;
+    bool m_InConstruction = false;
     mutable int m_LookupCount = 0;
-    mutable std::vector<Lookup> m_MoreLookups;
     std::uint32_t m_ComponentsVersion = 0;
+    // The first few answers live in the object itself (no pointer to follow), the rest beside.
+    mutable Lookup m_Lookups[kInlineLookups] = {};
+    Transform m_Transform;
+    World* m_World;
+    Scene* m_Scene;
+    std::string m_Name;
+    std::string m_Tag = "Untagged";
+    std::vector<std::unique_ptr<Component>> m_Components;
+    std::shared_ptr<ObjectLife> m_Life;
+    mutable std::vector<Lookup> m_MoreLookups;
 };
 
 // Deferred to the end of the frame; the object and its children get no further steps at once.

@@ -42,6 +42,7 @@ private:
     Vector2 m_Force;
     bool m_VelocitySet = false;
     bool m_Resting = false;
+    bool m_InSimulation = false;  // in its world's list of bodies
 };
 
 }  // namespace host

@@ -31,9 +31,8 @@ void RectTransform::Stretch() {
     SetRect({}, {});
 }
 
-const RectParts& RectTransform::parts() const {
+const RectParts& RectTransform::LookUpParts() const {
     const GameObject& object = gameObject();
-    if (m_Parts.version == object.componentsVersion()) return m_Parts;
     m_Parts.version = object.componentsVersion();
     m_Parts.canvas = object.GetComponent<Canvas>();
     m_Parts.group = object.GetComponent<LayoutGroup>();

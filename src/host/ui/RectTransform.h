@@ -54,7 +54,9 @@ public:
     Canvas* rootCanvas() const;
 
     // The interface components of its object, looked up again only when its set changes.
-    const RectParts& parts() const;
+    const RectParts& parts() const {
+        return m_Parts.version == gameObject().componentsVersion() ? m_Parts : LookUpParts();
+    }
 
     // What the held interface pass computed for this rect (nullptr when none answers).
     struct FrameState {
@@ -81,6 +83,8 @@ private:
     // The rect from the parent's by the anchors, and a rect sized to a fitting group's content.
     Rect AnchoredIn(const Rect& parent) const;
     Rect FittedTo(Rect unfitted, const LayoutGroup& group, Vector2 want) const;
+
+    const RectParts& LookUpParts() const;
 
     mutable RectParts m_Parts;
     FrameState m_Frame;

@@ -118,7 +118,8 @@ void PhysicsWorld::PurgePairs(const Collider2D& collider) {
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
-    if (std::find(m_Bodies.begin(), m_Bodies.end(), &body) != m_Bodies.end()) return;
+    if (body.m_InSimulation) return;
+    body.m_InSimulation = true;
     m_Bodies.push_back(&body);
     ++m_BodyEpoch;
 }
@@ -127,6 +128,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
     const auto found = std::find(m_Bodies.begin(), m_Bodies.end(), &body);
     if (found == m_Bodies.end()) return;
     m_Bodies.erase(found);
+    body.m_InSimulation = false;
     body.m_Resting = false;
     ++m_BodyEpoch;
 }
@@ -146,8 +148,11 @@ Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& collider) const {
     const Transform* parent = collider.transform().parent();
     Rigidbody2D* found = nullptr;
     for (const Transform* at = &collider.transform(); at != nullptr && found == nullptr; at = at->parent()) {
-        for (Rigidbody2D* body : at->gameObject().GetComponents<Rigidbody2D>()) {
-            if (std::find(m_Bodies.begin(), m_Bodies.end(), body) != m_Bodies.end()) {
+        // Walked in place: bodies come and go with every pooled bullet, and a list per look-up
+        // would allocate in a steady frame.
+        for (const auto& component : at->gameObject().components()) {
+            auto* body = dynamic_cast<Rigidbody2D*>(component.get());
+            if (body != nullptr && body->m_InSimulation) {
                 found = body;
                 break;
             }

@@ -59,7 +59,7 @@ void InsertionSort(std::vector<T>& items, Less less) {
 
 }  // namespace
 
-Vector3 InterfaceFrame::ToLocal::Apply(Vector3 p) const {
+Vector3 InterfaceFrame::ToLocal::Applied(Vector3 p) const {
     return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + t.x, m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + t.y,
             m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + t.z};
 }
@@ -94,6 +94,7 @@ InterfaceFrame::ToLocal InterfaceFrame::ToLocal::Then(const Transform& child) co
         }
     }
     out.t = {tt[0], tt[1], tt[2]};
+    out.translation = false;
     return out;
 }
 

@@ -71,7 +71,9 @@ private:
     struct ToLocal {
         float m[3][3] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
         Vector3 t;
-        Vector3 Apply(Vector3 p) const;
+        bool translation = true;  // m is the identity
+        Vector3 Apply(Vector3 p) const { return translation ? p + t : Applied(p); }
+        Vector3 Applied(Vector3 p) const;
         // The child's map: this one, then the child's own step (S^-1 R^-1 (p - L)).
         ToLocal Then(const Transform& child) const;
         static ToLocal Of(const Transform* at);

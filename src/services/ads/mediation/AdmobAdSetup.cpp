@@ -1,10 +1,10 @@
 #include "services/ads/mediation/AdmobAdSetup.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
-#include "host/log/Log.h"
-#include "host/resources/Resources.h"
-#include "host/text/JsonDepth.h"
+#include "services/ads/mediation/AdUnitsAsset.h"
 
 namespace quintet {
 
@@ -25,12 +25,13 @@ std::vector<std::string> Texts(const nlohmann::json& parent, const char* key) {
 }  // namespace
 
 std::optional<AdmobAdSetup> AdmobAdSetup::FromJson(const std::string& text, std::string* error) {
-    const bool tooDeep = host::JsonNestsDeeper(text);
-    const nlohmann::json root = tooDeep ? nlohmann::json(nlohmann::json::value_t::discarded)
-                                        : nlohmann::json::parse(text, nullptr, false);
+    const std::optional<nlohmann::json> root = AdUnitsAsset::Parse(text, error);
+    if (!root) return std::nullopt;
+    return FromObject(*root, error);
+}
+
+std::optional<AdmobAdSetup> AdmobAdSetup::FromObject(const nlohmann::json& root, std::string* error) {
     try {
-        if (tooDeep) throw std::runtime_error("nested deeper than " + std::to_string(host::kJsonDepthLimit) + " levels");
-        if (root.is_discarded() || !root.is_object()) throw std::runtime_error("not a JSON object");
         AdmobAdSetup setup;
         if (const auto app = root.find("appId"); app != root.end() && app->is_string()) setup.appId = *app;
         setup.testDeviceIds = Texts(root, "testDeviceIds");
@@ -52,16 +53,6 @@ std::optional<AdmobAdSetup> AdmobAdSetup::FromJson(const std::string& text, std:
     }
 }
 
-AdmobAdSetup AdmobAdSetup::LoadAsset() {
-    const std::optional<std::string> text = host::Resources::LoadText("ads/ad_units");
-    if (!text) {
-        host::Log::Error("Ad units: the asset ads/ad_units is missing; no ad unit is configured");
-        return {};
-    }
-    std::string error;
-    if (auto setup = FromJson(*text, &error)) return std::move(*setup);
-    host::Log::Error("Ad units: ads/ad_units is not valid (" + error + "); no ad unit is configured");
-    return {};
-}
+AdmobAdSetup AdmobAdSetup::LoadAsset() { return AdUnitsAsset::Load<AdmobAdSetup>(); }
 
 }  // namespace quintet

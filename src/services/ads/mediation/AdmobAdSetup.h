@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "services/ads/mediation/AdScheduleUnitID.h"
 
 namespace quintet {
@@ -36,6 +38,8 @@ struct AdmobAdSetup {
     // Reads the ids from the ad-units asset text; nullopt (and the reason in error) when it is
     // not valid. Missing lists read as empty.
     static std::optional<AdmobAdSetup> FromJson(const std::string& text, std::string* error = nullptr);
+    // The same from the asset already parsed (AdUnitsAsset::Parse).
+    static std::optional<AdmobAdSetup> FromObject(const nlohmann::json& root, std::string* error = nullptr);
     // The asset "ads/ad_units" of the live Engine; an empty setup, logged, when absent or bad.
     static AdmobAdSetup LoadAsset();
 };

@@ -6,8 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/log/Log.h"
-#include "host/resources/Resources.h"
+#include "services/ads/mediation/AdUnitsAsset.h"
 
 namespace quintet {
 
@@ -88,13 +87,14 @@ private:
 }  // namespace
 
 std::optional<SDKSetup> SDKSetup::FromJson(const std::string& text, std::string* error) {
-    std::optional<AdmobAdSetup> admob = AdmobAdSetup::FromJson(text, error);
+    const std::optional<nlohmann::json> root = AdUnitsAsset::Parse(text, error);
+    if (!root) return std::nullopt;
+    std::optional<AdmobAdSetup> admob = AdmobAdSetup::FromObject(*root, error);
     if (!admob) return std::nullopt;
     SDKSetup setup;
     setup.admobAdsSetup = std::move(*admob);
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    const auto found = root.find("setup");
-    if (found == root.end()) return setup;
+    const auto found = root->find("setup");
+    if (found == root->end()) return setup;
     try {
         if (!found->is_object()) throw std::runtime_error("\"setup\" is not an object");
         const SetupReader read(*found);
@@ -129,17 +129,7 @@ std::optional<SDKSetup> SDKSetup::FromJson(const std::string& text, std::string*
     }
 }
 
-SDKSetup SDKSetup::LoadAsset() {
-    const std::optional<std::string> text = host::Resources::LoadText("ads/ad_units");
-    if (!text) {
-        host::Log::Error("Ad units: the asset ads/ad_units is missing; no ad unit is configured");
-        return {};
-    }
-    std::string error;
-    if (auto setup = FromJson(*text, &error)) return std::move(*setup);
-    host::Log::Error("Ad units: ads/ad_units is not valid (" + error + "); no ad unit is configured");
-    return {};
-}
+SDKSetup SDKSetup::LoadAsset() { return AdUnitsAsset::Load<SDKSetup>(); }
 
 SDK::AdsMediationType SDKSetup::GetAdsMediationType(SDK::AdsType type) const {
     switch (type) {

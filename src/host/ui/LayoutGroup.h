@@ -43,6 +43,8 @@ public:
     Rect SlotOf(const RectTransform& child) const;
     // The size its children need, padding included.
     Vector2 PreferredSize() const;
+    // The same for the group's own rect before a fit, already known to the caller.
+    Vector2 PreferredSizeIn(const Rect& own) const { return PreferredSizeOf(own, LiveChildren()); }
     // Writes the current world positions into the transforms of the subtree.
     void Rebuild();
 
@@ -57,6 +59,7 @@ public:
     virtual bool FitsWidth() const { return false; }
     // The child's rect when a group lays it out (active, with a rect, not ignoring layout).
     static const RectTransform* LaidOut(const GameObject& child);
+    static bool IsLaidOut(const GameObject& child, const RectTransform& rect);
 
 protected:
     static Vector2 ChildSize(const RectTransform& child);

@@ -10,8 +10,6 @@
 
 namespace host {
 
-RectTransform* RectOf(const GameObject& object) { return object.GetComponent<RectTransform>(); }
-
 Vector2 RectTransform::offsetMin() const {
     return {anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
 }
@@ -33,6 +31,7 @@ void RectTransform::Stretch() {
 
 const RectParts& RectTransform::LookUpParts() const {
     const GameObject& object = gameObject();
+    m_Owner = &object;
     m_Parts.version = object.componentsVersion();
     m_Parts.canvas = object.GetComponent<Canvas>();
     m_Parts.group = object.GetComponent<LayoutGroup>();
@@ -109,7 +108,7 @@ Rect RectTransform::canvasRect() const {
     const Rect r = unfittedRect();
     const LayoutGroup* group = parts().group;
     if (group == nullptr || !group->enabled() || !group->fitContent) return r;
-    return FittedTo(r, *group, group->PreferredSize());
+    return FittedTo(r, *group, group->PreferredSizeIn(r));
 }
 
 Vector2 RectTransform::pivotPoint() const {

@@ -7,6 +7,7 @@
 #include "host/input/Input.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/Mask.h"
+#include "host/ui/internal/InterfaceFrame.h"
 
 namespace host {
 namespace {
@@ -54,6 +55,18 @@ TEST(UiRulesTest, CoveredInactiveFadedAndMaskedButtonsAreNotClickable) {
     EXPECT_FALSE(UiRules::IsVisible(outside.gameObject()));
     viewport.SetActive(false);
     EXPECT_FALSE(UiRules::IsVisible(inside.gameObject()));
+}
+
+// A mask on a widget without children clips only that widget, not the siblings drawn after it,
+// whether the rules answer from the interface pass or live.
+TEST(UiRulesTest, AChildlessMaskClipsNothingAfterIt) {
+    UiFixture ui;
+    UiFixture::Widget("EmptyViewport", ui.canvas, {100, 100}, {100, 100}).AddComponent<Mask>();
+    Button& later = UiFixture::MakeButton("Later", ui.canvas, {800, 1500}, "Later");
+    EXPECT_TRUE(UiRules::IsVisible(later.gameObject()));
+    InterfaceFrame::Scope pass;
+    EXPECT_TRUE(UiRules::IsVisible(later.gameObject()));
+    EXPECT_TRUE(UiRules::IsClickable(later));
 }
 
 // The first frame of a popup's fade-in: its group is at alpha 0. The tap follows the rules: the

@@ -21,6 +21,14 @@ namespace {
 
 constexpr std::size_t kNoBatch = static_cast<std::size_t>(-1);
 
+// A frame's walk over thousands of widgets is bound by the first touch of each scattered object:
+// the next sibling's lines are asked for while this one's subtree is visited.
+constexpr std::size_t kObjectHotBytes = 256;  // an object's flags, lookups and transform
+void Prefetch(const void* at, std::size_t bytes) {
+    if (at == nullptr) return;
+    for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(static_cast<const char*>(at) + offset);
+}
+
 bool IsIdentity(Quaternion q) { return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f; }
 float Reciprocal(float s) { return s == 0.0f ? 0.0f : 1.0f / s; }
 
@@ -174,7 +182,7 @@ void InterfaceFrame::Compute() {
         m_PerX = (root->CanvasToWorld({spanX, 0.0f}) - m_Origin) * (1.0f / spanX);
         m_PerY = (root->CanvasToWorld({0.0f, spanY}) - m_Origin) * (1.0f / spanY);
         const ToLocal above = ToLocal::Of(root->transform().parent());
-        Visit(root->gameObject(), m_RootRect, nullptr, Inherited{}, above, AddBatch(*root));
+        Visit(root->gameObject(), RectOf(root->gameObject()), m_RootRect, nullptr, Inherited{}, above, AddBatch(*root));
     }
     m_Order.resize(m_BatchCount);
     for (std::size_t i = 0; i < m_BatchCount; ++i) m_Order[i] = i;
@@ -186,9 +194,8 @@ void InterfaceFrame::Compute() {
     });
 }
 
-void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rect* slot, const Inherited& up,
-                           const ToLocal& parentToLocal, std::size_t batch) {
-    RectTransform* rect = RectOf(object);
+void InterfaceFrame::Visit(GameObject& object, RectTransform* rect, const Rect& parentRect, const Rect* slot,
+                           const Inherited& up, const ToLocal& parentToLocal, std::size_t batch) {
     const RectParts* parts = rect != nullptr ? &rect->parts() : nullptr;
     const bool isRoot = &object == &m_Root->gameObject();
     Canvas* canvas = parts != nullptr ? parts->canvas : object.GetComponent<Canvas>();
@@ -220,12 +227,22 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
         group = object.GetComponent<LayoutGroup>();
         if (group != nullptr && !group->enabled()) group = nullptr;
     }
+    const std::vector<Transform*>& children = object.transform().children();
     const std::size_t laidBegin = m_Laid.size();
-    if (group != nullptr) {
-        for (Transform* child : object.transform().children()) {
-            const RectTransform* laid = LayoutGroup::LaidOut(child->gameObject());
-            if (laid != nullptr) m_Laid.push_back(laid);
+    // The children's rects are looked up once, for a group's slots and for their own visits, in a
+    // loop whose loads do not wait on each other, and asked into the cache before their visits.
+    const std::size_t childRectsBegin = m_ChildRects.size();
+    for (Transform* child : children) {
+        const GameObject& childObject = child->gameObject();
+        RectTransform* childRect = nullptr;
+        if (group != nullptr) {
+            childRect = RectOf(childObject);
+            if (childRect != nullptr && LayoutGroup::IsLaidOut(childObject, *childRect)) m_Laid.push_back(childRect);
+        } else if (childObject.activeInHierarchy() && !childObject.IsDestroyed()) {
+            childRect = RectOf(childObject);
         }
+        m_ChildRects.push_back(childRect);
+        Prefetch(childRect, sizeof(RectTransform));
     }
     const std::size_t laidCount = m_Laid.size() - laidBegin;
     const std::span<const RectTransform* const> laid{m_Laid.data() + laidBegin, laidCount};
@@ -296,8 +313,10 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
         }
     }
 
-    const std::vector<Transform*>& children = object.transform().children();
-    if (children.empty()) return;
+    if (children.empty()) {
+        m_Masks.resize(masksBefore);  // a leaf's own mask clips nothing after it
+        return;
+    }
     const std::size_t slotsBegin = m_Slots.size();
     if (group != nullptr) {
         m_Slots.resize(slotsBegin + laidCount);
@@ -308,17 +327,22 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
     const Rect childParent = rect != nullptr ? own : m_RootRect;
     std::size_t next = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {
+        if (i + 1 < children.size()) {
+            Prefetch(&children[i + 1]->gameObject(), kObjectHotBytes);
+            Prefetch(m_ChildRects[childRectsBegin + i + 1], sizeof(RectTransform));
+        }
         GameObject& child = children[i]->gameObject();
         if (!child.activeInHierarchy() || child.IsDestroyed()) continue;
         Rect childSlot;
         const Rect* slotOf = nullptr;
-        if (group != nullptr && next < laidCount && &m_Laid[laidBegin + next]->gameObject() == &child) {
+        if (group != nullptr && next < laidCount && m_Laid[laidBegin + next] == m_ChildRects[childRectsBegin + i]) {
             childSlot = m_Slots[slotsBegin + next];
             slotOf = &childSlot;
             ++next;
         }
-        Visit(child, childParent, slotOf, here, toLocal, batch);
+        Visit(child, m_ChildRects[childRectsBegin + i], childParent, slotOf, here, toLocal, batch);
     }
+    m_ChildRects.resize(childRectsBegin);
     m_Slots.resize(slotsBegin);
     m_Laid.resize(laidBegin);
     m_Masks.resize(masksBefore);

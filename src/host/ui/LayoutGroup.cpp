@@ -22,15 +22,12 @@ Vector2 LayoutGroup::ChildSize(const RectTransform& child) {
     return size;
 }
 
-bool LayoutGroup::IsLaidOut(const GameObject& object, const RectTransform& rect) {
-    if (!object.activeSelf() || object.IsDestroyed()) return false;
-    const LayoutElement* element = rect.parts().element;
-    return element == nullptr || !element->ignoreLayout;
-}
-
 const RectTransform* LayoutGroup::LaidOut(const GameObject& object) {
+    if (!object.activeSelf() || object.IsDestroyed()) return nullptr;
     const RectTransform* rect = RectOf(object);
-    return rect != nullptr && IsLaidOut(object, *rect) ? rect : nullptr;
+    if (rect == nullptr) return nullptr;
+    if (const LayoutElement* element = rect->parts().element; element != nullptr && element->ignoreLayout) return nullptr;
+    return rect;
 }
 
 std::span<const RectTransform* const> LayoutGroup::LiveChildren() const {

@@ -59,7 +59,6 @@ public:
     virtual bool FitsWidth() const { return false; }
     // The child's rect when a group lays it out (active, with a rect, not ignoring layout).
     static const RectTransform* LaidOut(const GameObject& child);
-    static bool IsLaidOut(const GameObject& child, const RectTransform& rect);
 
 protected:
     static Vector2 ChildSize(const RectTransform& child);

@@ -10,6 +10,8 @@
 
 namespace host {
 
+RectTransform* RectOf(const GameObject& object) { return object.GetComponent<RectTransform>(); }
+
 Vector2 RectTransform::offsetMin() const {
     return {anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
 }
@@ -31,7 +33,6 @@ void RectTransform::Stretch() {
 
 const RectParts& RectTransform::LookUpParts() const {
     const GameObject& object = gameObject();
-    m_Owner = &object;
     m_Parts.version = object.componentsVersion();
     m_Parts.canvas = object.GetComponent<Canvas>();
     m_Parts.group = object.GetComponent<LayoutGroup>();

@@ -55,7 +55,7 @@ public:
 
     // The interface components of its object, looked up again only when its set changes.
     const RectParts& parts() const {
-        return m_Owner != nullptr && m_Parts.version == m_Owner->componentsVersion() ? m_Parts : LookUpParts();
+        return m_Parts.version == gameObject().componentsVersion() ? m_Parts : LookUpParts();
     }
 
     // What the held interface pass computed for this rect (nullptr when none answers).
@@ -86,15 +86,11 @@ private:
 
     const RectParts& LookUpParts() const;
 
-    // Its object, kept beside the parts: the per-frame check reads this line, not the
-    // component's first one.
-    mutable const GameObject* m_Owner = nullptr;
     mutable RectParts m_Parts;
     FrameState m_Frame;
 };
 
-// The rect transform of an object, or nullptr. Inline: the interface pass asks it of every
-// widget every frame.
-inline RectTransform* RectOf(const GameObject& object) { return object.GetComponent<RectTransform>(); }
+// The rect transform of an object, or nullptr.
+RectTransform* RectOf(const GameObject& object);
 
 }  // namespace host

@@ -21,14 +21,6 @@ namespace {
 
 constexpr std::size_t kNoBatch = static_cast<std::size_t>(-1);
 
-// A frame's walk over thousands of widgets is bound by the first touch of each scattered object:
-// the next sibling's lines are asked for while this one's subtree is visited.
-constexpr std::size_t kObjectHotBytes = 256;  // an object's flags, lookups and transform
-void Prefetch(const void* at, std::size_t bytes) {
-    if (at == nullptr) return;
-    for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(static_cast<const char*>(at) + offset);
-}
-
 bool IsIdentity(Quaternion q) { return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f; }
 float Reciprocal(float s) { return s == 0.0f ? 0.0f : 1.0f / s; }
 
@@ -182,7 +174,7 @@ void InterfaceFrame::Compute() {
         m_PerX = (root->CanvasToWorld({spanX, 0.0f}) - m_Origin) * (1.0f / spanX);
         m_PerY = (root->CanvasToWorld({0.0f, spanY}) - m_Origin) * (1.0f / spanY);
         const ToLocal above = ToLocal::Of(root->transform().parent());
-        Visit(root->gameObject(), RectOf(root->gameObject()), m_RootRect, nullptr, Inherited{}, above, AddBatch(*root));
+        Visit(root->gameObject(), m_RootRect, nullptr, Inherited{}, above, AddBatch(*root));
     }
     m_Order.resize(m_BatchCount);
     for (std::size_t i = 0; i < m_BatchCount; ++i) m_Order[i] = i;
@@ -194,8 +186,9 @@ void InterfaceFrame::Compute() {
     });
 }
 
-void InterfaceFrame::Visit(GameObject& object, RectTransform* rect, const Rect& parentRect, const Rect* slot,
-                           const Inherited& up, const ToLocal& parentToLocal, std::size_t batch) {
+void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rect* slot, const Inherited& up,
+                           const ToLocal& parentToLocal, std::size_t batch) {
+    RectTransform* rect = RectOf(object);
     const RectParts* parts = rect != nullptr ? &rect->parts() : nullptr;
     const bool isRoot = &object == &m_Root->gameObject();
     Canvas* canvas = parts != nullptr ? parts->canvas : object.GetComponent<Canvas>();
@@ -227,22 +220,12 @@ void InterfaceFrame::Visit(GameObject& object, RectTransform* rect, const Rect& 
         group = object.GetComponent<LayoutGroup>();
         if (group != nullptr && !group->enabled()) group = nullptr;
     }
-    const std::vector<Transform*>& children = object.transform().children();
     const std::size_t laidBegin = m_Laid.size();
-    // The children's rects are looked up once, for a group's slots and for their own visits, in a
-    // loop whose loads do not wait on each other, and asked into the cache before their visits.
-    const std::size_t childRectsBegin = m_ChildRects.size();
-    for (Transform* child : children) {
-        const GameObject& childObject = child->gameObject();
-        RectTransform* childRect = nullptr;
-        if (group != nullptr) {
-            childRect = RectOf(childObject);
-            if (childRect != nullptr && LayoutGroup::IsLaidOut(childObject, *childRect)) m_Laid.push_back(childRect);
-        } else if (childObject.activeInHierarchy() && !childObject.IsDestroyed()) {
-            childRect = RectOf(childObject);
+    if (group != nullptr) {
+        for (Transform* child : object.transform().children()) {
+            const RectTransform* laid = LayoutGroup::LaidOut(child->gameObject());
+            if (laid != nullptr) m_Laid.push_back(laid);
         }
-        m_ChildRects.push_back(childRect);
-        Prefetch(childRect, sizeof(RectTransform));
     }
     const std::size_t laidCount = m_Laid.size() - laidBegin;
     const std::span<const RectTransform* const> laid{m_Laid.data() + laidBegin, laidCount};
@@ -313,6 +296,7 @@ void InterfaceFrame::Visit(GameObject& object, RectTransform* rect, const Rect& 
         }
     }
 
+    const std::vector<Transform*>& children = object.transform().children();
     if (children.empty()) {
         m_Masks.resize(masksBefore);  // a leaf's own mask clips nothing after it
         return;
@@ -327,22 +311,17 @@ void InterfaceFrame::Visit(GameObject& object, RectTransform* rect, const Rect& 
     const Rect childParent = rect != nullptr ? own : m_RootRect;
     std::size_t next = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        if (i + 1 < children.size()) {
-            Prefetch(&children[i + 1]->gameObject(), kObjectHotBytes);
-            Prefetch(m_ChildRects[childRectsBegin + i + 1], sizeof(RectTransform));
-        }
         GameObject& child = children[i]->gameObject();
         if (!child.activeInHierarchy() || child.IsDestroyed()) continue;
         Rect childSlot;
         const Rect* slotOf = nullptr;
-        if (group != nullptr && next < laidCount && m_Laid[laidBegin + next] == m_ChildRects[childRectsBegin + i]) {
+        if (group != nullptr && next < laidCount && &m_Laid[laidBegin + next]->gameObject() == &child) {
             childSlot = m_Slots[slotsBegin + next];
             slotOf = &childSlot;
             ++next;
         }
-        Visit(child, m_ChildRects[childRectsBegin + i], childParent, slotOf, here, toLocal, batch);
+        Visit(child, childParent, slotOf, here, toLocal, batch);
     }
-    m_ChildRects.resize(childRectsBegin);
     m_Slots.resize(slotsBegin);
     m_Laid.resize(laidBegin);
     m_Masks.resize(masksBefore);

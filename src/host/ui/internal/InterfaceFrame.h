@@ -87,7 +87,7 @@ private:
         Vector2 clipHi;
     };
     // parentToLocal: the parent's world -> local.
-    void Visit(GameObject& object, RectTransform* rect, const Rect& parentRect, const Rect* slot, const Inherited& up,
+    void Visit(GameObject& object, const Rect& parentRect, const Rect* slot, const Inherited& up,
                const ToLocal& parentToLocal, std::size_t batch);
     std::size_t AddBatch(Canvas& canvas);
     void RankRoots();
@@ -110,7 +110,6 @@ private:
     // Stacks shared by the levels of a pass: the laid-out children and slots of the layout
     // groups being visited, and the clips of the masks above.
     std::vector<const RectTransform*> m_Laid;
-    std::vector<RectTransform*> m_ChildRects;
     std::vector<Rect> m_Slots;
     std::vector<Rect> m_Masks;
     // Root canvas of the visit: its rect and the map from canvas units to the world.

@@ -113,10 +113,15 @@ protected:
         return done();
     }
     CampaignManager& Campaign() const { return *director->m_CampaignManager; }
-    // Kills every living enemy of the level, each reporting its death.
+    // A unit dies as a hit kills it: no hit points left, then its death reported.
+    static void Kill(Character& unit) {
+        unit.m_HP = BigNumber();
+        unit.Dead();
+    }
+    // Kills every living enemy of the level.
     void KillEnemies() const {
         for (const Handle<Character>& unit : Campaign().m_Characters)
-            if (Character* alive = unit.Get(); alive != nullptr && !alive->IsDead()) alive->Dead();
+            if (Character* alive = unit.Get(); alive != nullptr && !alive->IsDead()) Kill(*alive);
     }
     int LivingEnemies() const {
         int living = 0;

@@ -177,3 +177,19 @@ TEST_F(BattleOutcomeTest, AQuitDuringTheNextLevelsPauseReplaysOneLevel) {
 
 }  // namespace
 }  // namespace quintet::test
+
+namespace quintet::test {
+namespace {
+
+// The line-up's heroes take their side after their weapons are set up; their shots still find
+// the enemy's side, so a level is won by fighting it.
+TEST_F(BattleTest, TheFirstHeroFightsTheFirstLevelToAWin) {
+    director->StartGame();
+    ASSERT_TRUE(Until([this] { return Campaign().IsGenerateDone; }, 5.0));
+    director->Fight(1.0f);
+    EXPECT_TRUE(Until([this] { return profile->wv == 2; }, 60.0));
+    ASSERT_FALSE(director->m_HeroManager->m_InstageTeamDamage.empty());
+}
+
+}  // namespace
+}  // namespace quintet::test

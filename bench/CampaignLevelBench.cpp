@@ -19,6 +19,7 @@
 #include "host/log/Log.h"
 #include "host/math/Quaternion.h"
 #include "host/object/GameObject.h"
+#include "host/physics/Collider2D.h"
 #include "host/resources/Templates.h"
 #include "host/scene/Scene.h"
 #include "host/scene/SceneManager.h"
@@ -36,6 +37,14 @@ constexpr int kHeroLevel = 40;
 int ComponentsUnder(const host::GameObject& root) {
     int n = static_cast<int>(root.components().size());
     for (const host::Transform* child : root.transform().children()) n += ComponentsUnder(child->gameObject());
+    return n;
+}
+
+// Active colliders under an object, by the name of their object's root below the scene.
+int ActiveColliders(const host::GameObject& root) {
+    if (!root.activeInHierarchy()) return 0;
+    int n = root.GetComponent<host::Collider2D>() != nullptr ? 1 : 0;
+    for (const host::Transform* child : root.transform().children()) n += ActiveColliders(child->gameObject());
     return n;
 }
 
@@ -103,6 +112,9 @@ void BM_CampaignLevelFrame(benchmark::State& state) {
     const int startLevel = ProfileManager::MyProfile()->wv;
     Measure(state, [&engine] { RunFrame(engine); });
     state.counters["components"] = g_Components;
+    int colliders = 0;
+    for (const host::GameObject* root : host::SceneManager::GetActiveScene().GetRootGameObjects()) colliders += ActiveColliders(*root);
+    state.counters["active_colliders"] = colliders;
     state.counters["levels_moved"] = ProfileManager::MyProfile()->wv - startLevel;
     host::Log::SetConsoleEnabled(true);
 }

@@ -2,6 +2,7 @@
 
 #include "battle/flow/BackgroundManager.h"
 #include "battle/flow/CameraManager.h"
+#include "battle/units/ItemManager.h"
 #include "battle/units/Hero.h"
 #include "host/object/Transform.h"
 
@@ -189,6 +190,28 @@ TEST_F(BattleTest, TheFirstHeroFightsTheFirstLevelToAWin) {
     director->Fight(1.0f);
     EXPECT_TRUE(Until([this] { return profile->wv == 2; }, 60.0));
     ASSERT_FALSE(director->m_HeroManager->m_InstageTeamDamage.empty());
+}
+
+}  // namespace
+}  // namespace quintet::test
+
+namespace quintet::test {
+namespace {
+
+// A dead enemy's coins fly to the gold counter and credit it when the level ends; none is left
+// lying on the field.
+TEST_F(BattleTest, AnEnemysCoinsAreCollectedWhenTheLevelEnds) {
+    director->StartGame();
+    const BigNumber before = profile->GetGold();
+    director->DropGoldFromEnemy(BigNumber(30), {1.0f, 0.5f, 0.0f});
+    ItemManager* items = ItemManager::Instance();
+    ASSERT_NE(items, nullptr);
+    EXPECT_FALSE(items->IngameActiveItems().empty());
+    Frames(1);  // a coin hears the call from its first frame on
+    EventManager::TriggerEvent(Messages::CollectGold);
+    EXPECT_TRUE(items->IngameActiveItems().empty());
+    Seconds(2.0);
+    EXPECT_NEAR(profile->GetGold().ToFloat() - before.ToFloat(), 30.0, 1e-3);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "battle/flow/BossFightManager.h"
 #include "battle/flow/CameraManager.h"
 #include "battle/flow/MineChallengeManager.h"
+#include "battle/units/IngameItem.h"
+#include "battle/units/ItemManager.h"
 #include "battle/units/TapControl.h"
+#include "host/media/Camera.h"
 #include "host/input/Input.h"
 #include "profile/boss/BossFightData.h"
 
@@ -118,6 +121,29 @@ TEST_F(BattleDirectorTest, TeamDataAndTapControlFollowTheState) {
     director->Fight(1.0f);
     Frames(1);
     EXPECT_TRUE(director->m_TapControl->IsActive);
+}
+
+}  // namespace
+}  // namespace quintet::test
+
+namespace quintet::test {
+namespace {
+
+// A tap on a coin collects it in every play state; the roll's running here.
+TEST_F(BattleTest, ATapOnACoinPicksItUpDuringTheRoll) {
+    director->StartGame();
+    director->DropGoldFromEnemy(BigNumber(30), {2.0f, 0.5f, 0.0f});
+    ItemManager* items = ItemManager::Instance();
+    ASSERT_NE(items, nullptr);
+    Seconds(1.0);  // landed
+    ASSERT_FALSE(items->IngameActiveItems().empty());
+    ASSERT_EQ(director->CurrentPlayState(), PlayState::START_ROLL);
+    const std::size_t lying = items->IngameActiveItems().size();
+    const host::Vector3 at = items->IngameActiveItems().front()->transform().position();
+    const host::Vector3 screen = director->m_MainCamera->WorldToScreenPoint(at);
+    host::Input::QueueTap({screen.x, screen.y});
+    Frames(1);
+    EXPECT_LT(items->IngameActiveItems().size(), lying);
 }
 
 }  // namespace

@@ -141,10 +141,11 @@ def _object(name):
         # friction stops a landed coin sliding
         root = {"layer": LAYERS["Pickup"], "components": [
             _body(COIN_MASS), {"type": "CircleCollider2D", "fields": {"radius": 0.15, "friction": 1.0}},
-            {"type": "SpriteRenderer", "fields": {"sprite": "coin", "sortingLayerName": ITEM_SORTING}}]}
+            {"type": "SpriteRenderer", "fields": {"sprite": "coin", "sortingLayerName": ITEM_SORTING}},
+            {"type": "ItemGoldDrop"}]}
     elif name == "EquipItemDrop":
         root = {"layer": LAYERS["Pickup"], "components": [
-            _body(CARD_MASS), _box([0.5, 0.6], [0, 0.3], trigger=True, friction=1.0)]}
+            _body(CARD_MASS), _box([0.5, 0.6], [0, 0.3], trigger=True, friction=1.0), {"type": "EquipItemDrop"}]}
     return {"name": name, "root": root}
 
 
@@ -197,7 +198,10 @@ def build(registry_lists, enemy_templates):
     for file_name, list_name in FILES.items():
         documents[f"templates/{file_name}"] = {
             "templates": [makers[list_name](name) for name in registry_lists[list_name]]}
-    documents[INDEX] = {"files": [f"templates/{file_name}" for file_name in FILES], "layerMatrix": LAYER_MATRIX}
+    from . import scenes  # the scenes name this module's layers
+    documents.update(scenes.build())
+    documents[INDEX] = {"files": [f"templates/{file_name}" for file_name in FILES] + [scenes.FILE],
+                        "layerMatrix": LAYER_MATRIX}
     documents["animators/Hero"] = _unit_controller("Hero", with_ui=True)
     documents["animators/Enemy"] = _unit_controller("Enemy", with_ui=False)
     documents["animators/Bullet"] = _bullet_controller()

@@ -489,7 +489,7 @@ inline void PhysicsWorld::Test(const Entry& ea, const Entry& eb) {
     if (!ShapePenetration(a.shape, b.shape, normal, depth)) return;
     Pair pair{key | static_cast<std::uint64_t>(PairKind::Solid), PairKind::Solid, m_Colliders[first], m_Colliders[second],
               swapped ? -normal : normal, {}, m_Stamp};
-    Resolve(pair);
+    Resolve(pair, swapped ? nullptr : &normal, depth);
     if (m_Pairing.Mark(a.slot, b.slot, static_cast<int>(PairKind::Solid))) return;
     m_Found.push_back({pair.key, first, second, pair.normal, pair.relativeVelocity});
 }
@@ -542,7 +542,7 @@ void PhysicsWorld::Settle() {
     m_Found.clear();
 }
 
-void PhysicsWorld::Resolve(Pair& pair) {
+void PhysicsWorld::Resolve(Pair& pair, const Vector2* knownNormal, float knownDepth) {
     Rigidbody2D* a = m_Cache[pair.first->m_Index].body;
     Rigidbody2D* b = m_Cache[pair.second->m_Index].body;
     const float ia = InverseMass(a), ib = InverseMass(b);
@@ -551,12 +551,12 @@ void PhysicsWorld::Resolve(Pair& pair) {
     pair.relativeVelocity = va - vb;
     if (ia + ib <= 0.0f) return;
 
-    // Recomputed from the shapes as they stand: an earlier contact may have moved one.
+    // From the shapes as they stand: an earlier contact may have moved one.
     WorldShape& sa = m_Cache[pair.first->m_Index].shape;
     WorldShape& sb = m_Cache[pair.second->m_Index].shape;
-    Vector2 n;
-    float depth = 0.0f;
-    if (!ShapePenetration(sa, sb, n, depth)) return;
+    Vector2 n = knownNormal != nullptr ? *knownNormal : Vector2{};
+    float depth = knownDepth;
+    if (knownNormal == nullptr && !ShapePenetration(sa, sb, n, depth)) return;
     pair.normal = n;
     const float wa = ia / (ia + ib), wb = ib / (ia + ib);
     const Vector2 pushA = n * (depth * wa), pushB = n * (-depth * wb);
@@ -596,6 +596,7 @@ void PhysicsWorld::Resolve(Pair& pair) {
 bool PhysicsWorld::Ended(int layerA, std::uint32_t slotA, int layerB, std::uint32_t slotB, int kind) {
     const Collider2D* a = m_Slots[static_cast<std::size_t>(layerA)].holders[slotA];
     const Collider2D* b = m_Slots[static_cast<std::size_t>(layerB)].holders[slotB];
+    if (a == nullptr || b == nullptr) return false;
     const bool swapped = a->serial() > b->serial();
     const std::uint64_t low = swapped ? b->serial() : a->serial(), high = swapped ? a->serial() : b->serial();
     ContactPair* pair = m_Contacts.Find((low << 32) | (high << 1) | static_cast<std::uint64_t>(kind));

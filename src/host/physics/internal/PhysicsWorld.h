@@ -118,7 +118,8 @@ private:
     void StillAgainstStill(const std::vector<Entry>& a, const std::vector<Entry>& b, bool same);
     void Test(const Entry& a, const Entry& b);
     void Settle();
-    void Resolve(Pair& pair);
+    // `known`: the penetration of first out of second when the caller has just found it.
+    void Resolve(Pair& pair, const Vector2* knownNormal = nullptr, float knownDepth = 0.0f);
     bool Stands(const Pair& pair) const;
     void Diff();
     void Deliver();

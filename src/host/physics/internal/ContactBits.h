@@ -11,7 +11,7 @@ namespace host {
 // per pair of slots (a collider's place within its layer), in a matrix per pair of layers and
 // per kind of contact. Telling a contact that goes on from a new one reads one bit, and the
 // contacts that ended are the last step's bits the running one did not set, read a word at a
-// time, so an ongoing contact costs neither a lookup nor a visit of its own.
+// time, so an ongoing contact costs no lookup and no pass of its own at the step's end.
 class ContactBits {
 public:
     static constexpr int kLayers = 32;

@@ -5,12 +5,10 @@
 // only reports them and fails nothing.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCount.h"
+#include "BattleBullet.h"
+#include "BattleWalker.h"
+#include "SteadyFrames.h"
 
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "host/anim/AnimationAssets.h"
@@ -22,8 +20,6 @@
 #include "host/physics/Collider2D.h"
 #include "host/physics/Physics2D.h"
 #include "host/physics/Rigidbody2D.h"
-#include "host/physics/internal/PhysicsWorld.h"
-#include "host/time/Time.h"
 
 namespace {
 
@@ -51,50 +47,6 @@ constexpr const char* kController = R"({"controller": {
                   {"from": ["Idle"], "to": "Run", "conditions": [{"parameter": "IsRunning", "mode": "IsTrue"}]},
                   {"from": ["Run"], "to": "Idle", "conditions": [{"parameter": "IsRunning", "mode": "IsFalse"}]}]}})";
 
-// Walks back and forth by its body's velocity, as a chasing unit does, drives its animator
-// (running flag, an attack every 1.5 s) and hears the attack's events.
-class Walker : public host::Component {
-public:
-    void Update() override {
-        static const int running = host::Animator::StringToId("IsRunning");
-        static const int attack = host::Animator::StringToId("Attack");
-        const float x = transform().position().x;
-        if (x > 4.0f) m_Direction = -1.0f;
-        if (x < -4.0f) m_Direction = 1.0f;
-        m_Body->SetVelocity({m_Direction * 1.5f, m_Body->velocity().y});
-        m_Animator->SetBool(running, std::abs(m_Body->velocity().x) > 0.01f);
-        m_Cooldown -= host::Time::deltaTime();
-        if (m_Cooldown <= 0.0f) {
-            m_Cooldown += 1.5f;
-            m_Animator->SetTrigger(attack);
-        }
-    }
-    void Hit() { ++m_Hits; }
-    void End() { ++m_Ends; }
-    host::Rigidbody2D* m_Body = nullptr;
-    host::Animator* m_Animator = nullptr;
-    float m_Direction = 1.0f;
-    float m_Cooldown = 0.0f;
-    int m_Hits = 0;
-    int m_Ends = 0;
-};
-
-// Flies by its transform and counts the units it touches, as a bullet does.
-class BulletStandIn : public host::Component {
-public:
-    void Update() override {
-        host::Vector3 at = transform().position();
-        at.x += m_Speed * host::Time::deltaTime();
-        if (at.x > 5.0f) at.x = -5.0f;
-        transform().SetPosition(at);
-    }
-    void OnTriggerEnter2D(host::Collider2D& other) override {
-        if (other.tag() == "Team2") ++m_Hits;
-    }
-    float m_Speed = 6.0f;
-    int m_Hits = 0;
-};
-
 class Idle : public host::Component {};
 
 void BuildBattle() {
@@ -104,8 +56,8 @@ void BuildBattle() {
     ground.AddComponent<host::BoxCollider2D>().size = {30.0f, 2.0f};
     host::Physics2D::IgnoreLayerCollision(kUnitLayer, kUnitLayer);
     host::Physics2D::IgnoreLayerCollision(kBulletLayer, kBulletLayer);
-    host::NamedMethods::Current().Register("Hit", &Walker::Hit);
-    host::NamedMethods::Current().Register("End", &Walker::End);
+    host::NamedMethods::Current().Register("Hit", &BattleWalker::Hit);
+    host::NamedMethods::Current().Register("End", &BattleWalker::End);
     const auto controller = host::AnimationAssets::ParseController("bench/Enemy", kController);
     for (int i = 0; i < kUnits; ++i) {
         host::GameObject& unit = host::GameObject::Create("Enemy");
@@ -115,7 +67,7 @@ void BuildBattle() {
         auto& body = unit.AddComponent<host::Rigidbody2D>();
         body.mass = 5.0f;
         unit.AddComponent<host::BoxCollider2D>().size = {0.6f, 1.2f};
-        auto& walker = unit.AddComponent<Walker>();
+        auto& walker = unit.AddComponent<BattleWalker>();
         walker.m_Body = &body;
         walker.m_Animator = &unit.AddComponent<host::Animator>(controller);
         walker.m_Cooldown = 0.05f * static_cast<float>(i);  // the attacks spread over the frames
@@ -129,29 +81,14 @@ void BuildBattle() {
         auto& collider = bullet.AddComponent<host::BoxCollider2D>();
         collider.isTrigger = true;
         collider.size = {0.2f, 0.1f};
-        bullet.AddComponent<BulletStandIn>();
-    }
-}
-
-void Measure(benchmark::State& state, host::Engine& engine) {
-    engine.RunFrames(120);  // starts, landing, pools of the vectors grown
-    const std::uint64_t before = AllocationCount();
-    long long frames = 0;
-    for (auto _ : state) {
-        engine.RunFrame();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames > 0 ? frames : 1);
-    if (const auto* physics = engine.FindLocal<host::PhysicsWorld>()) {
-        state.counters["contacts"] = static_cast<double>(physics->contactCount());
+        bullet.AddComponent<BattleBullet>();
     }
 }
 
 void BM_BattleFrame30Units100Bullets(benchmark::State& state) {
     host::Engine engine;
     BuildBattle();
-    Measure(state, engine);
+    MeasureSteadyFrames(state, engine, 120);  // starts, landing, the lists grown
 }
 BENCHMARK(BM_BattleFrame30Units100Bullets);
 
@@ -160,7 +97,7 @@ void BM_IdleFrameBattleComponentCount(benchmark::State& state) {
     host::Engine engine;
     constexpr int kComponents = 1 + kUnits * 4 + kBullets * 3;
     for (int i = 0; i < kComponents; ++i) host::GameObject::Create("idle").AddComponent<Idle>();
-    Measure(state, engine);
+    MeasureSteadyFrames(state, engine, 120);  // starts, landing, the lists grown
 }
 BENCHMARK(BM_IdleFrameBattleComponentCount);
 

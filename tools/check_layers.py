@@ -44,10 +44,8 @@ ALLOWED_INTERNAL = {
     ("tests/app/KillTest.cpp", "host/storage/internal/PreferenceStore.h"),
     # The simulated ad network draws from its own seeded stream on its own thread, never the engine's.
     ("src/platform/SimulatedAdNetwork.cpp", "host/random/internal/RandomGenerator.h"),
-    # The host's battle-frame benchmark reads the physics world's contact count.
-    ("bench/BattleFrameBench.cpp", "host/physics/internal/PhysicsWorld.h"),
-    # The crowded battle's benchmark reads the collider and contact counts the same way.
-    ("bench/BattleStressBench.cpp", "host/physics/internal/PhysicsWorld.h"),
+    # The battle benchmarks' shared measure reads the physics world's collider and contact counts.
+    ("bench/SteadyFrames.cpp", "host/physics/internal/PhysicsWorld.h"),
     # The store's benchmark measures the store itself.
     ("bench/PreferenceStoreBench.cpp", "host/storage/internal/PreferenceStore.h"),
 }

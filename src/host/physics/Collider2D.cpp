@@ -23,6 +23,14 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 
 WorldShape Collider2D::worldShape() const {
     const Transform& t = transform();
+    if (t.parent() == nullptr) {
+        // Most colliders sit on a root: its local values are its world ones (the same sums).
+        const Vector3 local = t.localPosition();
+        const Vector3 scale = t.localScale();
+        const Vector3 center =
+            offset.x == 0.0f && offset.y == 0.0f ? local : local + (t.localRotation() * (scale * Vector3{offset.x, offset.y, 0.0f}));
+        return MakeShape({center.x, center.y}, {std::abs(scale.x), std::abs(scale.y)});
+    }
     const Vector3 center = offset.x == 0.0f && offset.y == 0.0f ? t.position() : t.TransformPoint({offset.x, offset.y, 0.0f});
     const Vector3 scale = t.lossyScale();
     return MakeShape({center.x, center.y}, {std::abs(scale.x), std::abs(scale.y)});

@@ -65,6 +65,10 @@ private:
     mutable std::uint64_t m_BodyEpoch = 0;
     mutable const void* m_BodyParent = nullptr;
     std::size_t m_Index = 0;  // in the world's collider list
+    // Its place among the colliders of the layer it had at the last rebuild of the lists (-1
+    // before its first): the row or column of its contacts' bits.
+    std::uint32_t m_Slot = 0;
+    std::int8_t m_SlotLayer = -1;
     // The components told of its contacts, by callback (trigger enter, trigger exit, collision
     // enter): places in the components of its object (side 0) and of its body's object (side
     // 1), checked against the world's lifecycle epoch.

@@ -225,6 +225,30 @@ TEST_F(PhysicsTest, AStillOverlapStandsUntilOneSideOrTheMatrixChanges) {
     EXPECT_THAT(lines, ElementsAre("Sensor exit Wall", "Wall exit Sensor"));
 }
 
+// An overlap goes on untold through what reshapes the contact bookkeeping: a side moving to
+// another layer that still meets the other's, and a crowd joining the layer (its lists grow).
+TEST_F(PhysicsTest, AnOverlapGoesOnThroughALayerChangeAndACrowdJoining) {
+    BoxCollider2D& bullet = Trigger("Bullet", {0.0f, 0.0f, 0.0f});
+    BoxCollider2D& unit = Trigger("Unit", {0.1f, 0.0f, 0.0f});
+    unit.isTrigger = false;
+    bullet.gameObject().AddComponent<Rigidbody2D>().bodyType = RigidbodyType2D::Kinematic;
+    bullet.gameObject().layer = 10;
+    unit.gameObject().layer = 9;
+    engine.RunFrames(2);
+    EXPECT_THAT(lines, ElementsAre("Bullet enter Unit", "Unit enter Bullet"));
+    lines.clear();
+
+    unit.gameObject().layer = 11;
+    engine.RunFrames(2);
+    for (int i = 0; i < 300; ++i) Trigger("Far", {100.0f + static_cast<float>(i), 50.0f, 0.0f}).gameObject().layer = 10;
+    engine.RunFrames(2);
+    EXPECT_TRUE(lines.empty());
+
+    bullet.transform().SetPosition({5.0f, 0.0f, 0.0f});
+    engine.RunFrame();
+    EXPECT_THAT(lines, ElementsAre("Bullet exit Unit", "Unit exit Bullet"));
+}
+
 TEST_F(PhysicsTest, PointQueryFindsCollidersOnTheMaskInCreationOrder) {
     GameObject& coin = GameObject::Create("Coin");
     coin.layer = 9;

@@ -4,7 +4,6 @@ namespace host {
 
 void ContactTable::Reserve(std::size_t count) {
     m_Pairs.reserve(count);
-    m_Stamps.reserve(count);
     std::size_t slots = 64;
     while (slots < count * 2) slots *= 2;
     if (slots > m_Slots.size()) Rebuild(slots);
@@ -31,12 +30,10 @@ void ContactTable::Insert(const ContactPair& pair) {
     const std::size_t s = SlotOf(pair.key);
     if (m_Slots[s].at != -1) {
         m_Pairs[static_cast<std::size_t>(m_Slots[s].at)] = pair;
-        m_Stamps[static_cast<std::size_t>(m_Slots[s].at)] = pair.stamp;
         return;
     }
     m_Slots[s] = {pair.key, static_cast<std::int32_t>(m_Pairs.size())};
     m_Pairs.push_back(pair);
-    m_Stamps.push_back(pair.stamp);
 }
 
 void ContactTable::EraseAt(std::size_t index) {
@@ -57,10 +54,8 @@ void ContactTable::EraseAt(std::size_t index) {
     if (index != last) {
         m_Slots[SlotOf(m_Pairs[last].key)].at = static_cast<std::int32_t>(index);
         m_Pairs[index] = m_Pairs[last];
-        m_Stamps[index] = m_Stamps[last];
     }
     m_Pairs.pop_back();
-    m_Stamps.pop_back();
 }
 
 }  // namespace host

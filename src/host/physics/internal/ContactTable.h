@@ -25,9 +25,9 @@ struct ContactPair {
 };
 
 // The open contacts: a dense list and an open-addressing index by key (linear probing,
-// deletion by backward shift), so a step finds, adds and drops contacts without sorting
-// them. The index holds each key beside its place, so a lookup reads one slot, not the pair.
-// It grows (and allocates) only past its largest size so far.
+// deletion by backward shift), so a step adds and drops contacts without sorting them. The
+// index holds each key beside its place, so a lookup reads one slot, not the pair. It grows
+// (and allocates) only past its largest size so far.
 class ContactTable {
 public:
     const std::vector<ContactPair>& pairs() const { return m_Pairs; }
@@ -37,14 +37,6 @@ public:
 
     // The pair with the key, nullptr when none.
     ContactPair* Find(std::uint64_t key);
-    // Marks the pair with the key as found in step `stamp`; false when there is none. The
-    // marks live apart from the pairs, so that a step's checks touch little memory.
-    inline bool Touch(std::uint64_t key, std::uint32_t stamp);
-    std::uint32_t StampAt(std::size_t index) const { return m_Stamps[index]; }
-    // Starts reading the index where the key would be, for a lookup soon after.
-    void Prefetch(std::uint64_t key) const {
-        if (!m_Slots.empty()) __builtin_prefetch(&m_Slots[Hash(key) & (m_Slots.size() - 1)]);
-    }
     void Insert(const ContactPair& pair);
     // Removes the pair at that place of the list; the last one takes its place.
     void EraseAt(std::size_t index);
@@ -70,17 +62,7 @@ private:
         std::int32_t at;  // -1 empty, else a place in m_Pairs
     };
     std::vector<ContactPair> m_Pairs;
-    std::vector<std::uint32_t> m_Stamps;  // by place in m_Pairs
     std::vector<Slot> m_Slots;
 };
-
-// Inline: the step calls it for every contact it finds.
-inline bool ContactTable::Touch(std::uint64_t key, std::uint32_t stamp) {
-    if (m_Slots.empty()) return false;
-    const std::int32_t at = m_Slots[SlotOf(key)].at;
-    if (at == -1) return false;
-    m_Stamps[static_cast<std::size_t>(at)] = stamp;
-    return true;
-}
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <tuple>
 
 #include "host/engine/Engine.h"
 #include "host/log/GuardedCall.h"
@@ -108,13 +109,40 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     m_Colliders.pop_back();
     m_BucketsDirty = true;
     PurgePairs(collider);
+    ReleaseSlot(collider);
 }
 
 void PhysicsWorld::PurgePairs(const Collider2D& collider) {
     auto& pairs = m_Contacts.pairs();
     for (std::size_t i = pairs.size(); i-- > 0;) {
-        if (pairs[i].first == &collider || pairs[i].second == &collider) m_Contacts.EraseAt(i);
+        const Pair& pair = pairs[i];
+        if (pair.first != &collider && pair.second != &collider) continue;
+        m_Bits.ClearLast(pair.first->m_SlotLayer, pair.first->m_Slot, pair.second->m_SlotLayer, pair.second->m_Slot,
+                         static_cast<int>(pair.kind));
+        m_Contacts.EraseAt(i);
     }
+}
+
+void PhysicsWorld::TakeSlot(Collider2D& collider, int layer) {
+    LayerSlots& slots = m_Slots[static_cast<std::size_t>(layer)];
+    if (slots.free.empty()) {
+        collider.m_Slot = static_cast<std::uint32_t>(slots.holders.size());
+        slots.holders.push_back(&collider);
+    } else {
+        collider.m_Slot = slots.free.back();
+        slots.free.pop_back();
+        slots.holders[collider.m_Slot] = &collider;
+    }
+    collider.m_SlotLayer = static_cast<std::int8_t>(layer);
+}
+
+// Its contacts' bits are cleared first (its pairs purged, or every bit set afresh).
+void PhysicsWorld::ReleaseSlot(Collider2D& collider) {
+    if (collider.m_SlotLayer < 0) return;
+    LayerSlots& slots = m_Slots[static_cast<std::size_t>(collider.m_SlotLayer)];
+    slots.holders[collider.m_Slot] = nullptr;
+    slots.free.push_back(collider.m_Slot);
+    collider.m_SlotLayer = -1;
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
@@ -281,6 +309,8 @@ void PhysicsWorld::Refresh() {
         cached.trigger = collider.isTrigger;
         cached.moving = moving;
         cached.layer = static_cast<std::uint8_t>(layer);
+        cached.slot = collider.m_Slot;
+        cached.pushed = false;
         cached.serial = collider.serial();
     }
     m_MatrixChanged = false;
@@ -294,7 +324,33 @@ bool PhysicsWorld::Stands(const Pair& pair) const {
     return !a.moving && !b.moving && !a.changed && !b.changed;
 }
 
+// Colliders new to a layer take a slot in it. When one changed layer, or a layer outgrew its
+// matrices, the bits are set afresh from the open contacts.
+void PhysicsWorld::AssignSlots() {
+    bool reset = false;
+    for (std::size_t i = 0; i < m_Colliders.size(); ++i) {
+        Collider2D& collider = *m_Colliders[i];
+        const int layer = m_Cache[i].layer;
+        if (collider.m_SlotLayer != layer) {
+            reset = reset || collider.m_SlotLayer >= 0;
+            ReleaseSlot(collider);
+            TakeSlot(collider, layer);
+        }
+        m_Cache[i].slot = collider.m_Slot;
+    }
+    for (int layer = 0; layer < 32; ++layer) {
+        const auto count = static_cast<std::uint32_t>(m_Slots[static_cast<std::size_t>(layer)].holders.size());
+        if (count > 0 && !m_Bits.Reserve(layer, count)) reset = true;
+    }
+    if (!reset) return;
+    m_Bits.ClearAll();
+    for (const Pair& pair : m_Contacts.pairs())
+        m_Bits.SetLast(pair.first->m_SlotLayer, pair.first->m_Slot, pair.second->m_SlotLayer, pair.second->m_Slot,
+                       static_cast<int>(pair.kind));
+}
+
 void PhysicsWorld::RebuildBuckets() {
+    AssignSlots();
     for (Bucket& bucket : m_Buckets) {
         bucket.moving.clear();
         bucket.still.clear();
@@ -387,6 +443,7 @@ void PhysicsWorld::FindPairs() {
         for (std::uint32_t inner = outer & m_LayerMask[static_cast<std::size_t>(la)]; inner != 0; inner &= inner - 1) {
             const int lb = std::countr_zero(inner);
             const Bucket& b = m_Buckets[static_cast<std::size_t>(lb)];
+            m_Pairing = m_Bits.For(la, lb);
             if (la == lb) {
                 SweepOne(a.moving);
                 SweepTwo(a.moving, a.still);
@@ -411,24 +468,29 @@ inline void PhysicsWorld::Test(const Entry& ea, const Entry& eb) {
     const Cached& a = m_Cache[ea.proxy];
     const Cached& b = m_Cache[eb.proxy];
     if (a.body != nullptr && a.body == b.body) return;
-    const bool trigger = a.trigger || b.trigger;
-    const bool swapped = a.serial > b.serial;
-    const std::uint64_t low = swapped ? b.serial : a.serial, high = swapped ? a.serial : b.serial;
-    const std::uint32_t first = swapped ? eb.proxy : ea.proxy, second = swapped ? ea.proxy : eb.proxy;
-    if (trigger) {
-        // From the shapes, not the entries: a contact resolved earlier in the step may have moved one.
-        if (!OverlapOnly(a.shape, b.shape)) return;
-        m_Found.push_back({(low << 32) | (high << 1) | static_cast<std::uint64_t>(PairKind::Trigger), first, second, {}, {}});
+    const auto order = [&] {
+        const bool swapped = a.serial > b.serial;
+        const std::uint64_t low = swapped ? b.serial : a.serial, high = swapped ? a.serial : b.serial;
+        return std::tuple{swapped, (low << 32) | (high << 1), swapped ? eb.proxy : ea.proxy, swapped ? ea.proxy : eb.proxy};
+    };
+    if (a.trigger || b.trigger) {
+        // The entries hold the shapes' bounds unless a contact resolved earlier in the step pushed one.
+        if (a.pushed || b.pushed ? !OverlapOnly(a.shape, b.shape) : !OverlapWithinBounds(a.shape, b.shape)) return;
+        if (m_Pairing.Mark(a.slot, b.slot, static_cast<int>(PairKind::Trigger))) return;  // goes on
+        const auto [swapped, key, first, second] = order();
+        m_Found.push_back({key | static_cast<std::uint64_t>(PairKind::Trigger), first, second, {}, {}});
         return;
     }
+    const auto [swapped, key, first, second] = order();
     // Two colliders that no body moves never touch solidly.
     if (a.body == nullptr && b.body == nullptr) return;
     Vector2 normal;
     float depth = 0.0f;
     if (!ShapePenetration(a.shape, b.shape, normal, depth)) return;
-    Pair pair{(low << 32) | (high << 1) | static_cast<std::uint64_t>(PairKind::Solid), PairKind::Solid,
-              m_Colliders[first], m_Colliders[second], swapped ? -normal : normal, {}, m_Stamp};
-    Resolve(pair);
+    Pair pair{key | static_cast<std::uint64_t>(PairKind::Solid), PairKind::Solid, m_Colliders[first], m_Colliders[second],
+              swapped ? -normal : normal, {}, m_Stamp};
+    Resolve(pair, swapped ? nullptr : &normal, depth);
+    if (m_Pairing.Mark(a.slot, b.slot, static_cast<int>(PairKind::Solid))) return;
     m_Found.push_back({pair.key, first, second, pair.normal, pair.relativeVelocity});
 }
 
@@ -467,16 +529,9 @@ void PhysicsWorld::StillAgainstStill(const std::vector<Entry>& a, const std::vec
     }
 }
 
-// The pairs found are looked up in the open contacts after the search, a few ahead of time, so
-// that the lookups' memory reads overlap.
+// The contacts that began: the search has told them from those that go on by their bits.
 void PhysicsWorld::Settle() {
-    constexpr std::size_t kAhead = 24;
-    const std::size_t count = m_Found.size();
-    for (std::size_t i = 0; i < count && i < kAhead; ++i) m_Contacts.Prefetch(m_Found[i].key);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) m_Contacts.Prefetch(m_Found[i + kAhead].key);
-        const Found& found = m_Found[i];
-        if (m_Contacts.Touch(found.key, m_Stamp)) continue;
+    for (const Found& found : m_Found) {
         const bool still = !m_Cache[found.first].moving && !m_Cache[found.second].moving;
         const auto kind = static_cast<PairKind>(found.key & 1u);
         const Pair pair{found.key, kind, m_Colliders[found.first], m_Colliders[found.second], found.normal,
@@ -487,7 +542,7 @@ void PhysicsWorld::Settle() {
     m_Found.clear();
 }
 
-void PhysicsWorld::Resolve(Pair& pair) {
+void PhysicsWorld::Resolve(Pair& pair, const Vector2* knownNormal, float knownDepth) {
     Rigidbody2D* a = m_Cache[pair.first->m_Index].body;
     Rigidbody2D* b = m_Cache[pair.second->m_Index].body;
     const float ia = InverseMass(a), ib = InverseMass(b);
@@ -496,22 +551,24 @@ void PhysicsWorld::Resolve(Pair& pair) {
     pair.relativeVelocity = va - vb;
     if (ia + ib <= 0.0f) return;
 
-    // Recomputed from the shapes as they stand: an earlier contact may have moved one.
+    // From the shapes as they stand: an earlier contact may have moved one.
     WorldShape& sa = m_Cache[pair.first->m_Index].shape;
     WorldShape& sb = m_Cache[pair.second->m_Index].shape;
-    Vector2 n;
-    float depth = 0.0f;
-    if (!ShapePenetration(sa, sb, n, depth)) return;
+    Vector2 n = knownNormal != nullptr ? *knownNormal : Vector2{};
+    float depth = knownDepth;
+    if (knownNormal == nullptr && !ShapePenetration(sa, sb, n, depth)) return;
     pair.normal = n;
     const float wa = ia / (ia + ib), wb = ib / (ia + ib);
     const Vector2 pushA = n * (depth * wa), pushB = n * (-depth * wb);
     if (a != nullptr && ia > 0.0f) {
         a->transform().Translate({pushA.x, pushA.y, 0.0f});
         sa.center = sa.center + pushA;
+        m_Cache[pair.first->m_Index].pushed = true;
     }
     if (b != nullptr && ib > 0.0f) {
         b->transform().Translate({pushB.x, pushB.y, 0.0f});
         sb.center = sb.center + pushB;
+        m_Cache[pair.second->m_Index].pushed = true;
     }
 
     // Remove the approach along the normal (no bounce); friction takes from the slide.
@@ -535,15 +592,25 @@ void PhysicsWorld::Resolve(Pair& pair) {
     if (b != nullptr && n.y < -0.7f) b->m_Resting = true;
 }
 
+// A contact of the last step this one did not find: it ended, unless it stands untested.
+bool PhysicsWorld::Ended(int layerA, std::uint32_t slotA, int layerB, std::uint32_t slotB, int kind) {
+    const Collider2D* a = m_Slots[static_cast<std::size_t>(layerA)].holders[slotA];
+    const Collider2D* b = m_Slots[static_cast<std::size_t>(layerB)].holders[slotB];
+    if (a == nullptr || b == nullptr) return false;
+    const bool swapped = a->serial() > b->serial();
+    const std::uint64_t low = swapped ? b->serial() : a->serial(), high = swapped ? a->serial() : b->serial();
+    ContactPair* pair = m_Contacts.Find((low << 32) | (high << 1) | static_cast<std::uint64_t>(kind));
+    if (pair == nullptr) return false;
+    if (Stands(*pair)) return true;
+    if (pair->kind == PairKind::Trigger) m_Events.push_back({Event::Type::TriggerExit, *pair});
+    m_Contacts.EraseAt(static_cast<std::size_t>(pair - m_Contacts.pairs().data()));
+    return false;
+}
+
 void PhysicsWorld::Diff() {
-    // Contacts this step did not find have ended.
-    auto& pairs = m_Contacts.pairs();
-    for (std::size_t i = pairs.size(); i-- > 0;) {
-        if (m_Contacts.StampAt(i) == m_Stamp) continue;
-        if (Stands(pairs[i])) continue;
-        if (pairs[i].kind == PairKind::Trigger) m_Events.push_back({Event::Type::TriggerExit, pairs[i]});
-        m_Contacts.EraseAt(i);
-    }
+    m_Bits.Advance([this](int layerA, std::uint32_t slotA, int layerB, std::uint32_t slotB, int kind) {
+        return Ended(layerA, slotA, layerB, slotB, kind);
+    });
     // Exits first, then enters; each in pair order: sorted as small records, then gathered.
     const auto byKey = [](const EventOrder& x, const EventOrder& y) { return x.key < y.key; };
     m_EventOrder.clear();

@@ -10,6 +10,7 @@
 #include "host/object/ObserverHandle.h"
 #include "host/object/Transform.h"
 #include "host/physics/Collider2D.h"
+#include "host/physics/internal/ContactBits.h"
 #include "host/physics/internal/ContactTable.h"
 
 namespace host {
@@ -75,8 +76,15 @@ private:
         bool trigger;
         bool moving;   // on a body that moves (dynamic or kinematic): in its layer's moving list
         bool changed;  // a still collider whose bounds changed in this step
+        bool pushed;   // moved by a solid contact in this step, after its entry was made
         std::uint8_t layer;
+        std::uint32_t slot;  // the collider's, as of the last rebuild of the lists
         std::uint64_t serial;
+    };
+    // The colliders holding each slot of a layer; freed slots are taken again first.
+    struct LayerSlots {
+        std::vector<Collider2D*> holders;
+        std::vector<std::uint32_t> free;
     };
     // The colliders of one layer: those on moving bodies, sorted by minX every step (insertion
     // sort, as the order changes little), and the still ones, sorted only when one of them moved.
@@ -100,13 +108,18 @@ private:
     void Integrate(float step);
     void Refresh();
     void RebuildBuckets();
+    void AssignSlots();
+    void TakeSlot(Collider2D& collider, int layer);
+    void ReleaseSlot(Collider2D& collider);
+    bool Ended(int layerA, std::uint32_t slotA, int layerB, std::uint32_t slotB, int kind);
     void FindPairs();
     void SweepOne(const std::vector<Entry>& list);
     void SweepTwo(const std::vector<Entry>& a, const std::vector<Entry>& b);
     void StillAgainstStill(const std::vector<Entry>& a, const std::vector<Entry>& b, bool same);
     void Test(const Entry& a, const Entry& b);
     void Settle();
-    void Resolve(Pair& pair);
+    // `known`: the penetration of first out of second when the caller has just found it.
+    void Resolve(Pair& pair, const Vector2* knownNormal = nullptr, float knownDepth = 0.0f);
     bool Stands(const Pair& pair) const;
     void Diff();
     void Deliver();
@@ -124,10 +137,13 @@ private:
     std::vector<PhysicsStepHook*> m_Hooks;
     bool m_HooksHaveGaps = false;
     ContactTable m_Contacts;  // open since the last step
+    ContactBits m_Bits;       // the same contacts by slot, and those the running step found
+    ContactBits::Pairing m_Pairing;  // the layers being swept
+    std::array<LayerSlots, 32> m_Slots;
     std::uint32_t m_Stamp = 0;
     std::vector<Event> m_Events;
     std::vector<Event> m_Enters;
-    // A contact this step found, before it is looked up: small, as most merely go on.
+    // A contact this step found that did not touch at the last step.
     struct Found {
         std::uint64_t key;
         std::uint32_t first, second;  // places in m_Colliders, in the pair's order

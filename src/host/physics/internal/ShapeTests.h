@@ -12,12 +12,18 @@ bool ShapePenetration(const WorldShape& a, const WorldShape& b, Vector2& normal,
 // pairs whose bounds overlap need no distance at all. Inline: the contact search calls it for
 // most pairs it meets.
 inline bool OverlapOnly(const WorldShape& a, const WorldShape& b);
+// OverlapOnly for shapes whose bounds are known to overlap.
+inline bool OverlapWithinBounds(const WorldShape& a, const WorldShape& b);
 // Points on the edge count as inside.
 bool ShapeContains(const WorldShape& shape, Vector2 point);
 
 inline bool OverlapOnly(const WorldShape& a, const WorldShape& b) {
-    using Kind = WorldShape::Kind;
     if (a.minX() >= b.maxX() || b.minX() >= a.maxX() || a.minY() >= b.maxY() || b.minY() >= a.maxY()) return false;
+    return OverlapWithinBounds(a, b);
+}
+
+inline bool OverlapWithinBounds(const WorldShape& a, const WorldShape& b) {
+    using Kind = WorldShape::Kind;
     if (a.kind == Kind::Box && b.kind == Kind::Box) return true;
     if (a.kind == Kind::Circle && b.kind == Kind::Circle) return ShapesOverlap(a, b);
     const WorldShape& c = a.kind == Kind::Circle ? a : b;

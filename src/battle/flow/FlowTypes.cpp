@@ -9,6 +9,7 @@
 #include "battle/flow/EnemyPositions.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/HeroPositions.h"
+#include "battle/flow/SceneDecorationTypes.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/resources/ComponentTypes.h"
 #include "host/ui/Graphic.h"
@@ -27,6 +28,7 @@ std::vector<host::Sprite> Sprites(const std::vector<std::string>& names) {
 }  // namespace
 
 void DeclareFlowTypes(host::ComponentTypes& types) {
+    DeclareSceneDecorationTypes(types);
     types.Component<HeroPositions>("HeroPositions")
         .Field("m_HeroGroundPositions", &HeroPositions::m_HeroGroundPositions)
         .Field("m_HeroFlyPositions", &HeroPositions::m_HeroFlyPositions);

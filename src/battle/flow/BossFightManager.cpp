@@ -128,11 +128,13 @@ void BossFightManager::Init(BossFightData& bossFightData) {
     m_CurrentFightingTime = m_MaxFightingTime;
     BattleHud* hud = Hud();
     if (hud != nullptr) hud->SetFightTingTime(m_CurrentFightingTime);
+    TakeBackBonus();
     m_Enemies.clear();
     m_CurrentBoss.Reset();
-    m_BonusGiven = 0.0f;
     m_BossLevel = bossFightData.l;
-    GenerateBoss2();
+    IsInMatch = false;
+    // The director asks first; a fight without its boss is never set up (it could not be won).
+    if (GenerateBoss2() == nullptr) return;
     SummonCreep();
     m_SummonTime = m_SummonCreepRate;
     if (hud != nullptr) {
@@ -322,7 +324,7 @@ void BossFightManager::OnBossDead() {
 
 bool BossFightManager::IsGoodToWin() const {
     const Hero* boss = m_CurrentBoss.Get();
-    return boss == nullptr || boss->IsDead();
+    return boss != nullptr && boss->IsDead();
 }
 
 bool BossFightManager::IsAllEnemyDead() const {

@@ -320,7 +320,29 @@ TEST_F(BossFightTest, BadCreepListsAreRefusedAtStartUpAndSummonNothingInPlay) {
     for (const host::LogEntry& entry : log.Entries()) EXPECT_NE(entry.level, host::LogLevel::Error) << entry.text;
 }
 
-TEST_F(BossFightTest, ARecordWithoutABossIsNotStarted) {
+TEST_F(BossFightTest, ABossWithoutAHeroTemplateIsReportedAtStartUpAndNotStarted) {
+    // Warrior 9 has a row but no template.
+    HeroDataConfig& stray = data->m_WarriorCharacterDataConfigDic[9];
+    stray = *data->GetHeroDataConfig(1, Class::WARRIOR);
+    stray.id = 9;
+    data->m_WarriorCharacterDataConfigList.push_back(&stray);
+    data->m_AllCharacterDataConfigs.push_back(&stray);
+    boss->CheckContent();
+    EXPECT_TRUE(log.Contains("Hero 9 has no template \"Warrior_9\"; it cannot be a boss", host::LogLevel::Error));
+
+    Profile().pw = 30;
+    BossFightData& record = AcceptBoss(9, Class::WARRIOR);
+    log.Clear();
+    EXPECT_FALSE(boss->IsGoodToStart(record));
+    EXPECT_TRUE(log.Contains("Boss hero 9 has no template \"Warrior_9\"; the boss fight is not started",
+                             host::LogLevel::Error));
+    enemyPositions->RefreshEnemyPosition();
+    boss->Init(record);
+    engine.RunFrames(30);
+    EXPECT_TRUE(boss->m_Enemies.empty()) << "no boss, no creeps";
+    EXPECT_FALSE(boss->IsGoodToWin()) << "nothing to win";
+    EXPECT_EQ(missions.Of(MissionTargetID::CHALLENGE_BOSS_TIME), 0);
+
     BossFightData empty;
     EXPECT_FALSE(boss->IsGoodToStart(empty));
     EXPECT_TRUE(log.Contains("names no boss hero; the boss fight is not started", host::LogLevel::Error));

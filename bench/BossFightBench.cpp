@@ -123,7 +123,8 @@ void Build(host::Engine& engine, Fight& fight) {
     for (const Handle<Hero>& hero : heroes.m_Heros) hero->Fight();
     fight.boss->IsInMatch = true;
     for (int summon = 0; summon < kTimedSummons; ++summon) {
-        fight.boss->m_SummonTime = 0.001f;  // the next frame summons, as 20 s of fight would
+        fight.boss->m_SummonTime = 0.001f;  // as 20 s of fight would: a summon and the bonus
+        fight.boss->UpdateMode();
         for (int frame = 0; frame < 30; ++frame) {
             if (fight.boss->m_CurrentBoss.Get() == nullptr) break;
             engine.RunFrame();

@@ -12,10 +12,15 @@
 #include "game/GameFaces.h"
 #include "game/GameServices.h"
 #include "game/GameTemplates.h"
+#include "host/log/Log.h"
+#include "host/math/Quaternion.h"
 #include "host/media/Camera.h"
 #include "host/object/GameObject.h"
+#include "host/object/Transform.h"
+#include "host/resources/Templates.h"
 #include "host/scene/SceneManager.h"
 #include "profile/record/ProfileManager.h"
+#include "ui/PanelIngame.h"
 
 namespace quintet {
 
@@ -40,8 +45,23 @@ void BuildLoadingScene() {
     host::GameObject::Create("LoadingMainScene").AddComponent<LoadingMainScene>();
 }
 
+// The battlefield's authored objects (camera, backgrounds, platform, formations, the director and its
+// managers); a bare camera when the template is missing, so the shell still starts.
+host::Camera& PlaceBattlefield() {
+    if (const host::Template* field = host::Templates::Find(kMainSceneTemplate)) {
+        host::GameObject& root = host::Instantiate(*field, {}, host::Quaternion::Identity());
+        if (host::Transform* camera = root.transform().Find("Main Camera"))
+            if (auto* component = camera->gameObject().GetComponent<host::Camera>()) return *component;
+    } else {
+        host::Log::Error(std::string("The main scene's template \"") + kMainSceneTemplate + "\" is missing: no battlefield");
+    }
+    return host::GameObject::Create("Main Camera").AddComponent<host::Camera>();
+}
+
 void BuildMainScene() {
-    auto& camera = host::GameObject::Create("Main Camera").AddComponent<host::Camera>();
+    host::Camera& camera = PlaceBattlefield();
+    // The HUD first: the director's first level prepares before the shell's start returns.
+    host::GameObject::Create("PanelIngame").AddComponent<PanelIngame>();
     auto& shell = host::GameObject::Create("GameManager").AddComponent<GameManager>();
     shell.m_MainCamera = host::Ref<host::Camera>(camera);
     GameAds::Place();

@@ -76,7 +76,8 @@ void DeclareFlowTypes(host::ComponentTypes& types) {
         .Field("m_MineChallengeManager", &IngameManager::m_MineChallengeManager)
         .Field("m_BackgroundManager", &IngameManager::m_BackgroundManager)
         .Field("m_HeroManager", &IngameManager::m_HeroManager)
-        .Field("m_TapControl", &IngameManager::m_TapControl);
+        .Field("m_TapControl", &IngameManager::m_TapControl)
+        .Field("m_CameraManager", &IngameManager::m_CameraManager);
 }
 
 }  // namespace quintet

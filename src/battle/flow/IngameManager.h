@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/flow/GameMode.h"
+#include "battle/flow/values/GameMode.h"
 #include "battle/units/faces/UnitsDirector.h"
 #include "core/BigNumber.h"
 #include "host/coroutine/Coroutine.h"
@@ -21,6 +21,7 @@ namespace quintet {
 
 class BackgroundManager;
 class BossFightManager;
+class CameraManager;
 class CampaignManager;
 class Hero;
 class HeroManager;
@@ -98,6 +99,8 @@ public:
     BackgroundManager* m_BackgroundManager = nullptr;
     HeroManager* m_HeroManager = nullptr;
     TapControl* m_TapControl = nullptr;
+    // The battle camera the level sequences slide; none in scenes without one.
+    CameraManager* m_CameraManager = nullptr;
     TeamData m_TeamData_1;
     TeamData m_TeamData_2;
     bool IsEndMatch = false;
@@ -109,6 +112,20 @@ protected:
     void AwakeSingleton() override;
 
 private:
+    void ResetField();
+    void PrepareCampaign();
+    void PrepareBossFight();
+    void PrepareMineChallenge();
+    void WinCampaign();
+    void LoseCampaign();
+    void FollowCameraWithPlatform();
+    host::Coroutine NextLevelSequence();
+    host::Coroutine StepBackSequence();
+    host::Coroutine BossWinSequence();
+    host::Coroutine BossLoseSequence();
+    host::Coroutine MineWinSequence();
+    host::Coroutine MineLoseSequence();
+
     host::Seam<UnitsDirector>::Registration m_DirectorSeam;
 };
 

@@ -7,6 +7,10 @@
 #include "host/media/AudioSource.h"
 #include "host/object/GameObject.h"
 #include "host/storage/PlayerPrefs.h"
+#include "core/Static.h"
+#include "host/log/Log.h"
+#include "host/log/LogCapture.h"
+#include "host/time/Clock.h"
 
 using namespace quintet;
 
@@ -55,6 +59,31 @@ TEST(GameManagerTest, ALaterShellBecomesTheInstance) {
     host::Destroy(first.gameObject());
     engine.RunFrame();
     EXPECT_EQ(GameManager::Instance(), &second);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameManagerTest, TheInstallTimeIsWrittenOnceAndABrokenOneStartsAgain) {
+    host::Engine engine;
+    host::LogCapture log;
+    host::Log::SetConsoleEnabled(false);
+    host::GameObject::Create("GameManager").AddComponent<GameManager>();
+    const std::string first = host::PlayerPrefs::GetString("played_time");
+    ASSERT_FALSE(first.empty());
+    host::Clock::Set(host::AddSeconds(host::Clock::Now(), 3600.0));
+    GameManager& later = host::GameObject::Create("GameManager").AddComponent<GameManager>();
+    EXPECT_EQ(host::PlayerPrefs::GetString("played_time"), first);
+    EXPECT_EQ(quintet::Static::DateTimeToString(later.m_InstallTime), first);
+    EXPECT_FALSE(log.Contains("", host::LogLevel::Error));
+
+    host::PlayerPrefs::SetString("played_time", "not a date");
+    GameManager& repaired = host::GameObject::Create("GameManager").AddComponent<GameManager>();
+    EXPECT_EQ(host::PlayerPrefs::GetString("played_time"), quintet::Static::DateTimeToString(host::Clock::Now()));
+    EXPECT_EQ(repaired.m_InstallTime, host::Clock::Now());
+    EXPECT_TRUE(log.Contains("played_time", host::LogLevel::Error));
+    host::Log::SetConsoleEnabled(true);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/flow/GameMode.h"
-#include "battle/flow/HeroDamaged.h"
-#include "battle/flow/faces/ShowState.h"
+#include "battle/flow/values/GameMode.h"
+#include "battle/flow/values/HeroDamaged.h"
+#include "battle/flow/values/ShowState.h"
 
 namespace host {
 class Transform;

@@ -130,18 +130,22 @@ TEST_F(BossFightTest, SummonsComeEveryTwentySecondsOfFightAndTimeRunsOutAt210) {
     BossFightData& record = AcceptBoss(2, Class::WARRIOR);
     Hero& unit = StartFight(record);
     const float ownBonus = unit.GetBonusOutDamage();
+    const auto runFor = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Immortal();
+            engine.RunFrame();
+        }
+    };
     boss->IsInMatch = false;
-    engine.RunFrames(600);
+    runFor(600);
     EXPECT_EQ(CreepCount(), 5) << "the summon clock waits while no fight runs";
     EXPECT_DOUBLE_EQ(hud.fightTime, 210.0);
     boss->IsInMatch = true;
 
     int frame = 0;
     const auto runTo = [&](int until) {
-        for (; frame < until; ++frame) {
-            engine.RunFrame();
-            Immortal();
-        }
+        runFor(until - frame);
+        frame = until;
     };
     runTo(60 * 20 - 2);
     EXPECT_EQ(CreepCount(), 5);
@@ -167,16 +171,23 @@ TEST_F(BossFightTest, SummonsComeEveryTwentySecondsOfFightAndTimeRunsOutAt210) {
     EXPECT_FALSE(boss->IsInMatch);
     EXPECT_EQ(heard->counts[std::string(Messages::ReleaseAllMine)], 1);
     EXPECT_EQ(director->GameMode(), GameMode::CAMPAIGN) << "the campaign is prepared behind the popup";
+    EXPECT_FALSE(unit.gameObject().activeInHierarchy()) << "the boss cleared for it";
     EXPECT_EQ(record.s, BossState::CHALLENGING) << "the record stays open";
     EXPECT_TRUE(record.GetHP() > BigNumber());
     runTo(60 * 215);
     EXPECT_EQ(hud.loseBoss, 1);
 }
 
-TEST_F(BossFightTest, TheBossesDeathWithLivingCreepsKillsEachCreepOnceAndPaysItsGoldOnce) {
+TEST_F(BossFightTest, TheBossesDeathWithLivingCreepsIsOneWinAndEachCreepDiesOnceAndPaysOnce) {
     Profile().pw = 30;
     BossFightData& record = AcceptBoss(1, Class::WARRIOR);
-    Hero& unit = StartFight(record);
+    heard->Listen(Messages::ReleaseAllMine);
+    director->StartBossFight();
+    EXPECT_EQ(record.tt, 1) << "one more try counted";
+    engine.RunFrames(30);
+    director->Fight(1.0f);
+    ASSERT_TRUE(boss->IsInMatch);
+    Hero& unit = *boss->m_CurrentBoss.Get();
     const std::vector<Enemy*> creeps = LivingCreeps();
     ASSERT_EQ(creeps.size(), 5u);
     BigNumber creepGold;
@@ -185,6 +196,9 @@ TEST_F(BossFightTest, TheBossesDeathWithLivingCreepsKillsEachCreepOnceAndPaysIts
     unit.OnHit(unit.GetHp() * BigNumber(2.0f), unit.transform().position(), Blow());
     EXPECT_TRUE(unit.IsDead());
     EXPECT_TRUE(record.GetHP() == BigNumber());
+    EXPECT_TRUE(director->IsEndMatch);
+    EXPECT_FALSE(boss->IsInMatch);
+    EXPECT_EQ(record.s, BossState::END) << "closed as won";
     for (Enemy* creep : creeps) EXPECT_TRUE(creep->IsDead());
     EXPECT_EQ(reports.kills[IngameTeam::Team2], 6) << "the boss and each creep, each reported once";
     EXPECT_EQ(missions.Of(MissionTargetID::KILL_ENEMY), 5);
@@ -197,6 +211,9 @@ TEST_F(BossFightTest, TheBossesDeathWithLivingCreepsKillsEachCreepOnceAndPaysIts
     EXPECT_EQ(reports.kills[IngameTeam::Team2], 6);
     EXPECT_EQ(missions.Of(MissionTargetID::KILL_ENEMY), 5);
     EXPECT_EQ(reports.goldAsks, 5);
+    EXPECT_EQ(hud.winBoss, 1);
+    EXPECT_EQ(hud.loseBoss, 0);
+    EXPECT_EQ(heard->counts[std::string(Messages::ReleaseAllMine)], 1);
 }
 
 TEST_F(BossFightTest, CreepsTakeTheirTierFromTheBestLevelAndClimbWithTheWorld) {

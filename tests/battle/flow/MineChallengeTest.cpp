@@ -95,6 +95,12 @@ TEST_F(MineChallengeTest, GuardsKilledAsTheyComeWinOnlyOnceTheGroupHasCome) {
     EXPECT_TRUE(mine->IsGenerateDone);
     EXPECT_EQ(mine->m_Enemies.size(), group);
     EXPECT_TRUE(mine->IsGoodToWin());
+    EXPECT_TRUE(director->IsEndMatch) << "the spawn's end decided the match";
+    const int before = Profile().mu;
+    engine.RunFrames(60 * 3 + 2);  // the director's mine-win pause
+    EXPECT_EQ(Profile().mu, before + 1);
+    EXPECT_EQ(hud.mineEnds, (std::vector<int>{5}));
+    EXPECT_EQ(missions.Of(MissionTargetID::UNLOCK_NEW_MINE), 1);
 }
 
 TEST_F(MineChallengeTest, TheWinOpensTheNextFloorOnce) {

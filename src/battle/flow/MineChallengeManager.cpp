@@ -8,6 +8,7 @@
 #include "battle/flow/IngameManager.h"
 #include "battle/flow/faces/BattleHud.h"
 #include "battle/units/Enemy.h"
+#include "battle/units/EnemyWaitState.h"
 #include "core/EventManager.h"
 #include "core/Messages.h"
 #include "core/PrefabManager.h"
@@ -147,7 +148,7 @@ void MineChallengeManager::Lose() {
 void MineChallengeManager::MarkLose() {
     for (const Handle<Enemy>& handle : m_Enemies) {
         Enemy* enemy = handle.Get();
-        if (enemy != nullptr && !enemy->IsDead()) enemy->BattleCry();
+        if (enemy != nullptr && !enemy->IsDead()) enemy->GetStateMachine().ChangeState(EnemyWaitState::Instance());
     }
 }
 

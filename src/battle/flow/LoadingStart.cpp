@@ -3,11 +3,17 @@
 #include "battle/flow/SceneNames.h"
 #include "host/object/GameObject.h"
 #include "host/time/Time.h"
+#include "host/ui/RectTransform.h"
 
 namespace quintet {
 
+void LoadingStart::SetWidth(float width) {
+    m_LoadingWidth = width;
+    if (m_ImageLoadingProgress != nullptr) m_ImageLoadingProgress->sizeDelta.x = width;
+}
+
 void LoadingStart::Start() {
-    m_LoadingWidth = 0.0f;
+    SetWidth(0.0f);
     StartCoroutine(LoadAsynchronously());
 }
 
@@ -18,13 +24,13 @@ host::Coroutine LoadingStart::LoadAsynchronously() {
     asyncLoad.SetAllowSceneActivation(false);
     co_await host::NextFrame{};
     while (m_LoadingWidth < kFullWidth) {
-        m_LoadingWidth += kFillSpeed * host::Time::deltaTime();
+        SetWidth(m_LoadingWidth + kFillSpeed * host::Time::deltaTime());
         co_await host::NextFrame{};
     }
     while (asyncLoad.progress() < 0.9f) {
         co_await host::NextFrame{};
     }
-    m_LoadingWidth = kFullWidth;
+    SetWidth(kFullWidth);
     co_await host::WaitForSeconds{0.5f};
     asyncLoad.SetAllowSceneActivation(true);
 }

@@ -3,6 +3,10 @@
 #include "host/object/Component.h"
 #include "host/scene/SceneManager.h"
 
+namespace host {
+class RectTransform;
+}
+
 namespace quintet {
 
 // The first scene's loading bar: it fills while "LoadingScene" loads beside it, and lets that
@@ -18,10 +22,13 @@ public:
 
     // The width of the bar's rectangle; its height stays as it is.
     float m_LoadingWidth = 0.0f;
+    // The bar's rectangle, when the scene has one.
+    host::RectTransform* m_ImageLoadingProgress = nullptr;
     host::AsyncOperation asyncLoad;
 
 private:
     host::Coroutine LoadAsynchronously();
+    void SetWidth(float width);
 };
 
 }  // namespace quintet

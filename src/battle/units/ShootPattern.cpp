@@ -37,7 +37,11 @@ void ShootPattern::ConfigBullet(Bullet& bullet) {
     }
     d = d * BigNumber(host::Random::Range(0.95f, 1.05f));
 
-    bullet.InitBullet(d, info.targetTeam, info.ownerTeam, info.spriteName);
+    // The sides as they stand when the shot leaves: a unit may take its side after its weapons
+    // were set up (the line-up's heroes do).
+    const IngameTeam targetTeam = m_Weapon != nullptr && m_Weapon->Owner() != nullptr ? m_Weapon->GetTargetTeam() : info.targetTeam;
+    const IngameTeam ownerTeam = m_Weapon != nullptr && m_Weapon->Owner() != nullptr ? GetOwnerTeam() : info.ownerTeam;
+    bullet.InitBullet(d, targetTeam, ownerTeam, info.spriteName);
     bullet.InitSpeed(info.speed, info.maxSpeed, info.minSpeed, info.accel);
     bullet.InitPiercingValue(info.piercing);
     bullet.InitMaxPiercingTarget(info.maxPiercingTarget);

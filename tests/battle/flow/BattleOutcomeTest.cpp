@@ -2,6 +2,7 @@
 
 #include "battle/flow/BackgroundManager.h"
 #include "battle/flow/CameraManager.h"
+#include "battle/units/ItemManager.h"
 #include "battle/units/Hero.h"
 #include "host/object/Transform.h"
 
@@ -173,6 +174,44 @@ TEST_F(BattleOutcomeTest, AQuitDuringTheNextLevelsPauseReplaysOneLevel) {
     EXPECT_FALSE(hud.Has("StartRoll"));
     EXPECT_EQ(director->CurrentPlayState(), PlayState::START_ROLL);
     EXPECT_EQ(Campaign().currentLevel, 2);
+}
+
+}  // namespace
+}  // namespace quintet::test
+
+namespace quintet::test {
+namespace {
+
+// The line-up's heroes take their side after their weapons are set up; their shots still find
+// the enemy's side, so a level is won by fighting it.
+TEST_F(BattleTest, TheFirstHeroFightsTheFirstLevelToAWin) {
+    director->StartGame();
+    ASSERT_TRUE(Until([this] { return Campaign().IsGenerateDone; }, 5.0));
+    director->Fight(1.0f);
+    EXPECT_TRUE(Until([this] { return profile->wv == 2; }, 60.0));
+    ASSERT_FALSE(director->m_HeroManager->m_InstageTeamDamage.empty());
+}
+
+}  // namespace
+}  // namespace quintet::test
+
+namespace quintet::test {
+namespace {
+
+// A dead enemy's coins fly to the gold counter and credit it when the level ends; none is left
+// lying on the field.
+TEST_F(BattleTest, AnEnemysCoinsAreCollectedWhenTheLevelEnds) {
+    director->StartGame();
+    const BigNumber before = profile->GetGold();
+    director->DropGoldFromEnemy(BigNumber(30), {1.0f, 0.5f, 0.0f});
+    ItemManager* items = ItemManager::Instance();
+    ASSERT_NE(items, nullptr);
+    EXPECT_FALSE(items->IngameActiveItems().empty());
+    Frames(1);  // a coin hears the call from its first frame on
+    EventManager::TriggerEvent(Messages::CollectGold);
+    EXPECT_TRUE(items->IngameActiveItems().empty());
+    Seconds(2.0);
+    EXPECT_NEAR(profile->GetGold().ToFloat() - before.ToFloat(), 30.0, 1e-3);
 }
 
 }  // namespace

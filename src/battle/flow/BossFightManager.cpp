@@ -19,6 +19,7 @@
 #include "data/EnemyDataConfig.h"
 #include "data/GameData.h"
 #include "data/HeroDataConfig.h"
+#include "data/WorldLayouts.h"
 #include "host/engine/Seam.h"
 #include "host/log/Log.h"
 #include "host/object/GameObject.h"
@@ -36,10 +37,13 @@ namespace {
 
 BattleHud* Hud() { return host::Seam<BattleHud>::Current(); }
 
-// The tier inside the world of the best level: 25, 50, ... count as the first tier.
-int CreepTier(int bestLevel) { return (bestLevel % 25 - 1) / 5 + 1; }
+constexpr int kLevelsPerTier = 5;
+// An enemy's level climbs this much for each world it fights past its row's own.
+constexpr int kEnemyLevelsPerWorld = 5;
 
-int WorldOfLevel(int level) { return std::max(1, (level - 1) / 25 + 1); }
+// The tier inside the world of the best level; a world's last level (25, 50, ...) counts as the
+// first tier, as the division truncates toward zero.
+int CreepTier(int bestLevel) { return (bestLevel % WorldLayouts::kLevelsPerWorld - 1) / kLevelsPerTier + 1; }
 
 // Worlds past the authored lists take them in turn.
 std::size_t ListIndex(int world, std::size_t count) {
@@ -209,7 +213,7 @@ void BossFightManager::SummonCreep() {
 host::Coroutine BossFightManager::SpawnCreeps(const host::Template* creep, int amount) {
     const PlayerProfile* profile = ProfileManager::MyProfile();
     const int best = profile != nullptr ? profile->pw : 1;
-    const int world = WorldOfLevel(best);
+    const int world = WorldLayouts::WorldOfLevel(best);
     const int tier = CreepTier(best);
     const GameData* data = GameData::Instance();
     for (int i = 0; i < amount; ++i) {
@@ -218,7 +222,7 @@ host::Coroutine BossFightManager::SpawnCreeps(const host::Template* creep, int a
         // The level climbs with the distance from the world of the row the pooled unit held.
         const EnemyDataConfig* row = data != nullptr ? data->GetEnemyData(enemy->m_EnemyID) : nullptr;
         const int rowWorld = row != nullptr ? row->world : world;
-        enemy->InitLevel((world - rowWorld) * 5 + tier, 1);
+        enemy->InitLevel((world - rowWorld) * kEnemyLevelsPerWorld + tier, 1);
         if (!enemy->InitDataConfig(world)) {
             enemy->Deactive();
             co_return;

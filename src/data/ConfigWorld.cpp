@@ -35,6 +35,23 @@ std::vector<WaveConfig> ReadWaveList(const json& level, const char* key, const s
 
 }  // namespace
 
+EnemyWaveConfig ConfigWorld::ParseLevelConfig(const nlohmann::json& level, const std::string& where) {
+    if (!level.is_object()) throw LayoutError(where + " is not an object");
+    EnemyWaveConfig config;
+    config.waves = ReadWaveList(level, "waves", where);
+    config.waves_2 = ReadWaveList(level, "waves_2", where);
+    config.waves_3 = ReadWaveList(level, "waves_3", where);
+    config.waves_4 = ReadWaveList(level, "waves_4", where);
+    // Waves are counted as the non-empty lists but taken by position, so a gap
+    // would play the wrong list; an empty level would be won before it starts.
+    const bool filled[] = {!config.waves.empty(), !config.waves_2.empty(), !config.waves_3.empty(),
+                           !config.waves_4.empty()};
+    if (!filled[0]) throw LayoutError(where + " has no first wave");
+    for (int k = 1; k < 3; ++k)
+        if (!filled[k] && filled[k + 1]) throw LayoutError(where + " has a wave after an empty one");
+    return config;
+}
+
 const EnemyWaveConfig* ConfigWorld::GetLevelConfig(int level) const {
     if (level < 1 || level > static_cast<int>(waveConfigs.size())) return nullptr;
     return &waveConfigs[static_cast<std::size_t>(level - 1)];
@@ -56,24 +73,8 @@ ConfigWorld ConfigWorld::Parse(std::string_view jsonText) {
     if (levels->size() != kLevelsPerWorld)
         throw LayoutError("\"waveConfigs\" holds " + std::to_string(levels->size()) + " levels, not " +
                           std::to_string(kLevelsPerWorld));
-    for (std::size_t i = 0; i < levels->size(); ++i) {
-        const json& level = (*levels)[i];
-        const std::string where = "waveConfigs[" + std::to_string(i) + "]";
-        if (!level.is_object()) throw LayoutError(where + " is not an object");
-        EnemyWaveConfig config;
-        config.waves = ReadWaveList(level, "waves", where);
-        config.waves_2 = ReadWaveList(level, "waves_2", where);
-        config.waves_3 = ReadWaveList(level, "waves_3", where);
-        config.waves_4 = ReadWaveList(level, "waves_4", where);
-        // Waves are counted as the non-empty lists but taken by position, so a gap
-        // would play the wrong list; an empty level would be won before it starts.
-        const bool filled[] = {!config.waves.empty(), !config.waves_2.empty(), !config.waves_3.empty(),
-                               !config.waves_4.empty()};
-        if (!filled[0]) throw LayoutError(where + " has no first wave");
-        for (int k = 1; k < 3; ++k)
-            if (!filled[k] && filled[k + 1]) throw LayoutError(where + " has a wave after an empty one");
-        layout.waveConfigs.push_back(std::move(config));
-    }
+    for (std::size_t i = 0; i < levels->size(); ++i)
+        layout.waveConfigs.push_back(ParseLevelConfig((*levels)[i], "waveConfigs[" + std::to_string(i) + "]"));
     return layout;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/EnemyWaveConfig.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace quintet {
 
@@ -27,6 +29,8 @@ struct ConfigWorld {
     // Throws LayoutError unless every part is present and well formed: a world with a
     // broken level is not used at all rather than played with holes.
     static ConfigWorld Parse(std::string_view jsonText);
+    // One level of that form; `where` names it in the error.
+    static EnemyWaveConfig ParseLevelConfig(const nlohmann::json& level, const std::string& where);
 };
 
 }  // namespace quintet

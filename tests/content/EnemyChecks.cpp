@@ -166,11 +166,29 @@ void CheckLayouts(const ContentFiles& files, Findings& findings) {
         if (!creeps[i].contains("waves") || creeps[i]["waves"].size() < 2) {
             findings.Add(where + " needs at least two creeps in \"waves\" (one for the threes, one for the pairs)");
         }
+        bool bossListed = false;
         ForEachEntry(creeps[i], [&](const nlohmann::json& entry, const char*) {
-            if (typeByTemplate.count(entry.value("enemy", "")) == 0) {
+            const auto type = typeByTemplate.find(entry.value("enemy", ""));
+            if (type == typeByTemplate.end()) {
                 findings.Add(where + " names enemy \"" + entry.value("enemy", "") + "\", which has no template");
+            } else {
+                bossListed = bossListed || type->second == kBoss || type->second == kBigBoss;
             }
         });
+        // The fight summons entry 0 in threes and another entry in pairs; the amounts say so.
+        const auto& waves = creeps[i].contains("waves") ? creeps[i]["waves"] : nlohmann::json::array();
+        if (!waves.empty() && waves[0].value("amount", 0) != 3) {
+            findings.Add(where + " gives its first creep an \"amount\" other than 3 (it comes in threes)");
+        }
+        for (std::size_t k = 1; k < waves.size(); ++k) {
+            if (waves[k].value("amount", 0) != 2) {
+                findings.Add(where + " entry " + Str(static_cast<long long>(k)) + " gives an \"amount\" other than 2 (the others come in pairs)");
+            }
+        }
+        // Only a boss kind drops equipment in a boss fight.
+        if (!bossListed) {
+            findings.Add(where + " lists no boss (enemy type 4 or 5), so a boss fight never drops equipment");
+        }
     }
 }
 

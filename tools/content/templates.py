@@ -166,7 +166,8 @@ def _enemy(template):
         "tag": "Team2",
         "layer": LAYERS["Unit"],
         "components": [
-            {"type": "Enemy", "fields": {"m_EnemyID": template["m_EnemyID"]}},
+            {"type": "Enemy", "fields": {"m_EnemyID": template["m_EnemyID"], "m_EnemyType": template["type"],
+                                         "m_Platform": template["platform"]}},
             _body(ENEMY_MASS), _box([0.8, 1.0], [0, 0.5], friction=UNIT_FRICTION),
             {"type": "Animator", "fields": {"controller": "Enemy"}},
             {"type": "SpriteRenderer", "fields": {"sortingLayerName": UNIT_SORTING}}],

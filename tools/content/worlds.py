@@ -54,11 +54,14 @@ def layout(world):
 
 
 def boss_creeps():
-    """The boss fight's creeps per world: entry 0 comes in threes, the others in random pairs."""
+    """The boss fight's creeps per world: entry 0 comes in threes, the others in random pairs.
+
+    The world's boss is one of the pairs, so a boss fight can drop equipment (only a boss
+    kind drops it)."""
     configs = []
     for world in range(1, economy.AUTHORED_WORLDS + 1):
         enemies = by_world(world)
-        waves = [{"enemy": enemies[slot].template, "amount": 3 if slot == 1 else 2} for slot in (1, 2, 3, 4)]
+        waves = [{"enemy": enemies[slot].template, "amount": 3 if slot == 1 else 2} for slot in (1, 2, 3, 4, 5)]
         configs.append({"waves": waves, "waves_2": [], "waves_3": [], "waves_4": []})
     return {"creepWaveConfigs": configs}
 

@@ -13,6 +13,7 @@
 #include "battle/flow/HeroPositions.h"
 #include "battle/flow/IngameManager.h"
 #include "battle/flow/MineChallengeManager.h"
+#include "battle/flow/SceneDecorationTypes.h"
 #include "battle/units/TapControl.h"
 #include "host/media/Camera.h"
 #include "host/render/SpriteRenderer.h"
@@ -33,6 +34,7 @@ std::vector<host::Sprite> Sprites(const std::vector<std::string>& names) {
 }  // namespace
 
 void DeclareFlowTypes(host::ComponentTypes& types) {
+    DeclareSceneDecorationTypes(types);
     types.Component<HeroPositions>("HeroPositions")
         .Field("m_HeroGroundPositions", &HeroPositions::m_HeroGroundPositions)
         .Field("m_HeroFlyPositions", &HeroPositions::m_HeroFlyPositions);

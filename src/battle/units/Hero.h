@@ -94,6 +94,8 @@ public:
 
     void InitAnimator();
     void UpdateHeroProfile(HeroProfileData& record);
+    // A record lent for one fight (the boss's) is taken back when the fight is cleared.
+    void ForgetHeroProfile() { m_HeroProfileData = nullptr; }
     void UpdateSpecialStats();
     void SetBonusMultiplerToWeapon(float bonus);
     void SetBonusAttackBooster(float bonus);

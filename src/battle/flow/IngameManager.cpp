@@ -96,6 +96,16 @@ void IngameManager::StartCampaign() {
 }
 
 void IngameManager::StartBossFight() {
+    // Bad data never reaches play: the campaign stays as it is.
+    if (m_BossFightManager != nullptr) {
+        PlayerProfile* profile = Profile();
+        BossFightData* record = profile != nullptr ? profile->GetBossFightData() : nullptr;
+        if (record == nullptr) {
+            host::Log::Error("There is no boss record; the boss fight is not started");
+            return;
+        }
+        if (!m_BossFightManager->IsGoodToStart(*record)) return;
+    }
     m_CurrentGameMode = GameMode::BOSS_FIGHT;
     ResetField();
     Hud([](BattleHud& hud) {
@@ -110,6 +120,13 @@ void IngameManager::StartBossFight() {
 }
 
 void IngameManager::StartMineChallenge() {
+    if (m_MineChallengeManager != nullptr) {
+        const PlayerProfile* profile = Profile();
+        if (profile == nullptr || !m_MineChallengeManager->IsGoodToChallenge(profile->GetSelectedMineID())) {
+            if (profile == nullptr) host::Log::Error("There is no player profile; the mine challenge is not started");
+            return;
+        }
+    }
     m_CurrentGameMode = GameMode::MINE_CHALLENGE;
     ResetField();
     Hud([](BattleHud& hud) {

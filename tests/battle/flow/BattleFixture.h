@@ -96,6 +96,8 @@ protected:
         host::Instantiate(*field, {}, host::Quaternion::Identity());
         director = IngameManager::Instance();
         profile = ProfileManager::MyProfile();
+        // A boss on offer, so the boss mode can start; nothing else reads it.
+        profile->AcceptBossFight(*GameData::m_Instance->GetHeroDataConfig(1, Class::WARRIOR));
     }
     ~BattleTest() override { host::Log::SetConsoleEnabled(true); }
 

@@ -353,6 +353,8 @@ TEST_F(BossFightTest, ABossWithoutAHeroTemplateIsReportedAtStartUpAndNotStarted)
     EXPECT_FALSE(boss->IsGoodToStart(record));
     EXPECT_TRUE(log.Contains("Boss hero 9 has no template \"Warrior_9\"; the boss fight is not started",
                              host::LogLevel::Error));
+    director->StartBossFight();
+    EXPECT_EQ(director->GameMode(), GameMode::CAMPAIGN) << "the campaign stays";
     enemyPositions->RefreshEnemyPosition();
     boss->Init(record);
     engine.RunFrames(30);

@@ -162,6 +162,10 @@ TEST_F(MineChallengeTest, BadFloorsAreRefusedAtStartUpAndNotStarted) {
         log.Clear();
         EXPECT_FALSE(mine->IsGoodToChallenge(floor));
         EXPECT_TRUE(log.Contains("; the mine challenge is not started", host::LogLevel::Error));
+        Profile().SetSelectedMineID(floor);
+        const GameMode before = director->GameMode();
+        director->StartMineChallenge();
+        EXPECT_EQ(director->GameMode(), before) << "the mode stays";
         Prepare(floor);
         engine.RunFrames(30);
         EXPECT_TRUE(mine->m_Enemies.empty());

@@ -86,10 +86,10 @@ void Build(Field& field, bool ranged) {
                                          {-5.0f + 0.6f * static_cast<float>(i), 0.0f, 0.0f});
         Hero& hero = *object.GetComponent<Hero>();
         hero.m_SlotID = i + 1;
+        hero.SetTeam(IngameTeam::Team1);  // before the weapons, which take the side they aim at
         hero.InitHero(row);
         hero.UpdateHeroProfile(record);
         hero.InitWeapons(row.GetWeaponDataConfigs());
-        hero.SetTeam(IngameTeam::Team1);
         hero.RegisterInScene();
         hero.InitHealthBar();
         hero.MixStartCooldown();

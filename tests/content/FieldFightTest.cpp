@@ -352,6 +352,40 @@ TEST_F(FieldFightTest, TheArmourBoosterQuartersHitsOnThePlayersSideOnly) {
     }
 }
 
+// A boss's slam hands its target bonus damage; a socketed reduction cancels part of it. Without the slam's
+// LIGHTING the authored reductions would change nothing.
+TEST_F(FieldFightTest, ASlamsLightningRaisesTheHitsASocketedReductionCancels) {
+    PlayAndSave({.level = 10, .rank = 1, .skillLevel = 0, .itemRarity = 0, .talentPoints = 0, .stoneLevel = 0});
+    PlaceHeroes();
+    Enemy& boss = *m_Prefabs->SpawnEnemyPool("Enemy_Goblin_Boss", {3.0f, 0.0f, 0.0f})->GetComponent<Enemy>();
+    boss.SetTeam(IngameTeam::Team2);
+    boss.InitLevel(5, 1);
+    ASSERT_TRUE(boss.InitDataConfig(1));
+    ASSERT_EQ(boss.SkillAttacks().size(), 1u);
+    HeroProfileData& record = *Profile().GetHeroProfile(1, Class::WARRIOR);
+    const int sapphire = 5 * 10 + 10;  // kind 6, level 10
+    struct Case {
+        bool socketed;
+        float taken;
+    };
+    for (const Case c : {Case{false, 140.0f}, Case{true, 140.0f - 21.0f}}) {
+        if (c.socketed) {
+            Profile().AddStoneToInventory(sapphire, 1);
+            ASSERT_TRUE(SocketStone(Profile().stones, record, sapphire, 0));
+        }
+        Hero& hero = *m_Heroes->GetHero(1);
+        hero.UpdateHeroProfile(record);
+        hero.Reset();
+        for (const auto& buff : *boss.SkillAttacks()[0]->Buffes()) hero.ApplyBuff(buff);
+        hero.SetHp(hero.GetMaxHp());
+        const BigNumber before = hero.GetHp();
+        DamageInfo blow;
+        blow.damageType = DamageType::NORMAL;
+        hero.OnDamaged(BigNumber(100), blow);
+        EXPECT_NEAR((before - hero.GetHp()).ToFloat(), c.taken, 1e-2f) << (c.socketed ? "with" : "without") << " the stone";
+    }
+}
+
 }  // namespace
 }  // namespace quintet::content
 

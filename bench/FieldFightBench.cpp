@@ -86,10 +86,10 @@ void Build(Field& field, bool ranged) {
                                          {-5.0f + 0.6f * static_cast<float>(i), 0.0f, 0.0f});
         Hero& hero = *object.GetComponent<Hero>();
         hero.m_SlotID = i + 1;
+        hero.SetTeam(IngameTeam::Team1);  // before the weapons, which take the side they aim at
         hero.InitHero(row);
         hero.UpdateHeroProfile(record);
         hero.InitWeapons(row.GetWeaponDataConfigs());
-        hero.SetTeam(IngameTeam::Team1);
         hero.RegisterInScene();
         hero.InitHealthBar();
         hero.MixStartCooldown();
@@ -147,7 +147,7 @@ void RunWaves(benchmark::State& state, bool ranged) {
         state.counters["first_wave_heroes_left"] = living;
     }
     long long frames = 0, waves = 0;
-    std::uint64_t allocations = 0;
+    std::uint64_t allocations = 0, refreshAllocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         SpawnWave(field);
@@ -156,7 +156,11 @@ void RunWaves(benchmark::State& state, bool ranged) {
         int n = 0;
         while (!WaveOver(field) && n < kWaveFrameCap) {
             engine.RunFrame();
-            if (n == 30) EventManager::TriggerEvent(Messages::UpdateHero);  // an upgrade mid-wave
+            if (n == 30) {  // an upgrade mid-wave
+                const std::uint64_t refreshBefore = AllocationCount();
+                EventManager::TriggerEvent(Messages::UpdateHero);
+                refreshAllocations += AllocationCount() - refreshBefore;
+            }
             ++n;
         }
         allocations += AllocationCount() - before;
@@ -167,6 +171,8 @@ void RunWaves(benchmark::State& state, bool ranged) {
     state.counters["us_per_frame"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate |
                                                                                        benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames > 0 ? frames : 1);
+    state.counters["allocs_per_hero_refresh"] =
+        static_cast<double>(refreshAllocations) / static_cast<double>(waves > 0 ? waves : 1);
     state.counters["components"] = field.components;
 }
 

@@ -22,6 +22,8 @@ void CheckTexts(const ContentFiles& files, Findings& findings);
 void CheckRegistries(const ContentFiles& files, Findings& findings);
 void CheckUnits(const ContentFiles& files, Findings& findings);
 void CheckFiring(const ContentFiles& files, Findings& findings);
+// Every authored stat line is one the battle reads from its source (equipment, stones, talents, hero skills).
+void CheckStatSources(const ContentFiles& files, Findings& findings);
 
 }  // namespace quintet::content
 

@@ -49,7 +49,7 @@ protected:
         const ContentFiles files(m_Root / "assets", findings);
         for (auto check : {CheckHeroes, CheckHeroProgression, CheckWeapons, CheckTalents, CheckEnemies, CheckLayouts,
                            CheckEquipment, CheckRewards, CheckStones, CheckMines, CheckMissions, CheckStats,
-                           CheckTexts, CheckRegistries, CheckUnits, CheckFiring}) {
+                           CheckTexts, CheckRegistries, CheckUnits, CheckFiring, CheckStatSources}) {
             check(files, findings);
         }
         return findings.Text(1000);
@@ -136,6 +136,39 @@ TEST_F(ChecksTest, EachFaultIsNamedByFileAndRow) {
         {"tables/Quest.json", [](nlohmann::json& rows) { rows.erase(6); }, "Quest has no row for quest kind 7"},
         {"tables/Stats.json", [](nlohmann::json& rows) { rows[1]["ID"] = "ATTACK"; },
          "names \"ATTACK\", which is no stat name"},
+        // Dead stat lines: a stat the battle reads from no such source, healing off a priest, a reduction with
+        // nothing to cancel or only part of it, a heal at a fixed rate.
+        {"tables/ItemBoost.json", [](nlohmann::json& rows) { rows[3]["Stat2"] = "MISS"; },
+         "ItemBoost row 4 (id 4) column \"Stat2\" MISS: the battle reads no MISS from equipment"},
+        {"tables/StoneConfig.json", [](nlohmann::json& rows) { rows[30]["Stat"] = "CRIT_DAMAGE"; },
+         "StoneConfig row 31 (id 31) column \"Stat\" CRIT_DAMAGE: the battle reads no CRIT_DAMAGE from stones"},
+        {"tables/RangerSkill.json", [](nlohmann::json& rows) { rows[8]["Stat 1"] = "MULTIPLE"; },
+         "RangerSkill row 9 (id 9) column \"Stat 1\" MULTIPLE: the battle reads no MULTIPLE from talents"},
+        {"tables/WarriorSkill.json", [](nlohmann::json& rows) { rows[2]["Stat 1"] = "HEALTH"; },
+         "WarriorSkill row 3 (id 3) column \"Stat 1\" HEALTH: only a priest's heal reads it"},
+        {"tables/StoneConfig.json", [](nlohmann::json& rows) { rows[59]["Value"] = "41"; },
+         "StoneConfig row 60 (id 60) column \"Stat\" REDUCE_DAMAGE reaches 41%, past the strongest enemy LIGHTING (40%)"},
+        {"tables/EnemyAttack.json",
+         [](nlohmann::json& rows) {
+             for (auto& row : rows) row["Rank_1"] = "NONE:0";
+         },
+         "WarriorSkill row 6 (id 6) column \"Stat 1\" REDUCE_DAMAGE: no enemy attack carries LIGHTING"},
+        {"templates/HeroModels.json",
+         [](nlohmann::json& file) {
+             for (auto& t : file["templates"]) {
+                 if (t["name"] != "Priest_2") continue;
+                 for (auto& child : t["root"]["children"]) {
+                     if (child["name"] != "Weapons") continue;
+                     for (auto& weapon : child["children"]) {
+                         for (auto& c : weapon["components"]) {
+                             if (c["fields"].contains("m_FixedRate")) c["fields"]["m_FixedRate"] = 0.5;
+                         }
+                     }
+                 }
+             }
+         },
+         "PriestSkill row 3 (id 3) column \"Stat 1\" HEALTH: HeroModels template \"Priest_2\" (m_FixedRate 0.5) heals "
+         "at a fixed rate"},
     };
     for (const Fault& fault : faults) {
         Restore();

@@ -59,6 +59,7 @@ TEST_F(ContentValidatorTest, UnitsCarryTheirWeaponsAbilitiesActOnTheRightSideAnd
 TEST_F(ContentValidatorTest, WeaponsFireThroughPatternsWhosePoolsListTheirBulletsAndReachTheirRange) {
     Expect(CheckFiring);
 }
+TEST_F(ContentValidatorTest, EveryAuthoredStatLineHasAnEffectInBattle) { Expect(CheckStatSources); }
 
 }  // namespace
 }  // namespace quintet::content

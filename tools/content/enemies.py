@@ -58,6 +58,12 @@ for _world in range(5, 9):
 
 SKILL_ATTACK_OFFSET = 50  # a boss's second attack: its id + 50
 
+# Incoming bonus damage (percent, 5 s) of a boss's slam and of an elite brute's or boss's plain hit: the only
+# bonus the heroes' damage reductions and armour buffs cancel, so it must reach past the largest of them.
+SLAM_LIGHTING = 40
+ELITE_LIGHTING = 25
+ELITE_FIRST_WORLD = 5
+
 
 def enemy_id(world, slot):
     return world * 100 + slot
@@ -115,6 +121,10 @@ def _enemy_row(enemy):
     }
 
 
+def _elite_hits_hard(enemy):
+    return enemy.world >= ELITE_FIRST_WORLD and enemy.type != CREEP
+
+
 def _attack_rows(enemy):
     damage, inc = economy.damage_row(enemy.world, enemy.damage_factor)
     ranged = enemy.ranged
@@ -128,7 +138,7 @@ def _attack_rows(enemy):
         "BulletPrefabName": "Bullet_Spit" if ranged else "Bullet_Invi",
         "BulletAssetName": "bullet_spit" if ranged else "bullet_001",
         "EndEffectName": "Effect_Impact",
-        "Rank_1": "NONE:0",
+        "Rank_1": f"LIGHTING:{ELITE_LIGHTING}" if _elite_hits_hard(enemy) else "NONE:0",
     }
     rows = [normal]
     if enemy.is_boss:
@@ -138,7 +148,7 @@ def _attack_rows(enemy):
             "AttackSpeed": 0.15, "IncreaseAS": "0", "AttackRange": 6.0, "BulletAmount": "1",
             "BulletSpeed": 8, "BulletMaxSpeed": 10, "BulletMinSpeed": 6, "BulletAccelSpeed": "0",
             "BulletPrefabName": "Bullet_Rock", "BulletAssetName": "bullet_rock", "EndEffectName": "Effect_Impact",
-            "Rank_1": "STUN:1" if enemy.type == BOSS else "STUN:1.5",
+            "Rank_1": ("STUN:1" if enemy.type == BOSS else "STUN:1.5") + f"|LIGHTING:{SLAM_LIGHTING}",
         })
     return rows
 

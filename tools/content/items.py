@@ -9,16 +9,18 @@ from .common import amount, nice
 RARITY_WORDS = {1: "Common", 2: "Uncommon", 3: "Rare", 4: "Epic", 5: "Legendary"}
 CLASS_WORDS = {1: "Warrior", 2: "Ranger", 3: "Mage", 4: "Priest"}
 
-# table -> (slot word per class, first stat and its values by rarity, second stat by class or shared, its values)
+# table -> (slot word per class, first stat and its values by rarity, second stat by class or shared, its values).
+# The battle reads only attack and HP percentages, reflection and flat points from equipment, so those are the
+# lines an item may carry.
 TABLES = {
     "ItemWeapon": ({1: "Sword", 2: "Bow", 3: "Staff", 4: "Scepter"}, "ATK", [5, 8, 12, 18, 26],
-                   {1: "CRIT", 2: "CRIT_DAMAGE", 3: "SKILL_DAMAGE", 4: "HEALTH"}, [2, 3, 5, 7, 10]),
+                   {c: "ATK_POINT" for c in CLASS_WORDS}, [3, 5, 8, 12, 18]),
     "ItemHelmet": ({1: "Helm", 2: "Hood", 3: "Hat", 4: "Circlet"}, "HP", [5, 8, 12, 18, 26],
-                   {c: "BLOCK" for c in CLASS_WORDS}, [1, 2, 3, 4, 6]),
+                   {c: "HP_POINT" for c in CLASS_WORDS}, [20, 35, 55, 80, 120]),
     "ItemArmor": ({1: "Plate", 2: "Jerkin", 3: "Robe", 4: "Vestment"}, "HP", [6, 10, 15, 22, 32],
-                  {c: "REDUCE_DAMAGE" for c in CLASS_WORDS}, [1, 2, 3, 5, 7]),
-    "ItemBoost": ({1: "Greaves", 2: "Boots", 3: "Sandals", 4: "Slippers"}, "ATK_SPEED", [3, 5, 8, 12, 16],
-                  {c: "MISS" for c in CLASS_WORDS}, [1, 2, 3, 4, 6]),
+                  {c: "REFLECT" for c in CLASS_WORDS}, [1, 2, 3, 5, 7]),
+    "ItemBoost": ({1: "Greaves", 2: "Boots", 3: "Sandals", 4: "Slippers"}, "ATK", [3, 5, 8, 12, 16],
+                  {c: "HP_POINT" for c in CLASS_WORDS}, [10, 18, 28, 40, 60]),
 }
 
 MAX_UPGRADE_LEVEL = 100
@@ -37,7 +39,7 @@ def _item_rows(table):
     for class_type in CLASS_WORDS:
         for rarity in RARITY_WORDS:
             stat2 = stat2_by_class[class_type]
-            value2 = values2[rarity - 1] * (3 if stat2 == "CRIT_DAMAGE" else 1)
+            value2 = values2[rarity - 1]
             rows.append({
                 "ID": str(item_id(class_type, rarity)),
                 "Name": f"{RARITY_WORDS[rarity]} {CLASS_WORDS[class_type]} {slot_words[class_type]}",

@@ -2,9 +2,10 @@
 
 # kind -> (English name, stat); kinds 1-3 are the basic stones, 4-6 the rare ones
 KINDS = {1: ("Ruby", "ATK"), 2: ("Emerald", "HP"), 3: ("Topaz", "ATK_SPEED"),
-         4: ("Amethyst", "CRIT_DAMAGE"), 5: ("Turquoise", "SKILL_DAMAGE"), 6: ("Sapphire", "REDUCE_DAMAGE")}
+         4: ("Amethyst", "CRIT"), 5: ("Turquoise", "SKILL_DAMAGE"), 6: ("Sapphire", "REDUCE_DAMAGE")}
 BASIC_VALUES = [2, 4, 6, 9, 12, 16, 21, 27, 34, 42]
-RARE_FACTOR = {4: 2.5, 5: 1.5, 6: 0.5}
+# a critical chance past 20 % would make the other stones a poor choice
+RARE_FACTOR = {4: 0.5, 5: 1.5, 6: 0.5}
 
 TEXT_FIRST = 3600
 

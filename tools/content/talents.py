@@ -28,10 +28,10 @@ GENERIC = {
 
 # class -> node -> its own line (3, 6, 9) and the second line of node 7
 SPECIFIC = {
-    1: {3: ("Bulwark", "BLOCK", 1, 0.3), 6: ("Stone Wall", "REDUCE_DAMAGE", 1, 0.3), 9: ("Rampage", "STUN_CHANCE", 1, 0.3)},
-    2: {3: ("Eagle Eye", "CRIT", 1, 0.3), 6: ("Evasion", "MISS", 1, 0.3), 9: ("Volley", "MULTIPLE", 1, 0.3)},
-    3: {3: ("Arcana", "SKILL_DAMAGE", 2, 1), 6: ("Ward", "REDUCE_DAMAGE", 1, 0.3), 9: ("Chain Spark", "LIGHT_CHANCE", 1, 0.3)},
-    4: {3: ("Mercy", "HEALTH", 2, 1), 6: ("Aegis", "SHIELD", 1, 0.5), 9: ("Radiance", "BUFF_TIME", 2, 1)},
+    1: {3: ("Bulwark", "BLOCK", 1, 0.3), 6: ("Stone Wall", "REDUCE_DAMAGE", 1, 0.3), 9: ("Rampage", "ATK", 1, 0.3)},
+    2: {3: ("Eagle Eye", "CRIT", 1, 0.3), 6: ("Evasion", "MISS", 1, 0.3), 9: ("Volley", "ATK_SPEED", 1, 0.3)},
+    3: {3: ("Arcana", "SKILL_DAMAGE", 2, 1), 6: ("Ward", "REDUCE_DAMAGE", 1, 0.3), 9: ("Chain Spark", "SKILL_DAMAGE", 1, 0.5)},
+    4: {3: ("Mercy", "HEALTH", 2, 1), 6: ("Aegis", "HP", 1, 0.5), 9: ("Radiance", "HEALTH", 2, 1)},
 }
 
 MASTERY = ("Mastery", "SKILL_DAMAGE", 2, 1, "ATK", 1, 0.5, "Raises the skill damage of all {c} by {0}%.")
@@ -51,7 +51,9 @@ def _node(class_type, node):
         name, stat, value, inc, text = GENERIC[node]
         return name, stat, value, inc, "NONE", 0, 0, text
     name, stat, value, inc = SPECIFIC[class_type][node]
-    return name, stat, value, inc, "NONE", 0, 0, "Raises the {s} of all {c} by {0}%."
+    # a class's own node on a stat a shared node also raises is worded as that node
+    shared = [entry[4] for entry in GENERIC.values() if entry[1] == stat]
+    return name, stat, value, inc, "NONE", 0, 0, shared[0] if shared else "Raises the {s} of all {c} by {0}%."
 
 
 def rows(class_type, book, stat_names):

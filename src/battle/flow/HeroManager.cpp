@@ -90,10 +90,11 @@ void HeroManager::InitHeroes() {
         Hero* hero = entry != nullptr ? SpawnHero(*entry, slot, at) : nullptr;
         if (hero != nullptr) {
             const HeroDataConfig& config = *entry->GetHeroConfigData();
+            // The side first: the weapons take the side they aim at when they are set up.
+            hero->SetTeam(IngameTeam::Team1);
             hero->InitHero(config);
             hero->UpdateHeroProfile(*entry);
             hero->InitWeapons(config.GetWeaponDataConfigs());
-            hero->SetTeam(IngameTeam::Team1);
             hero->RegisterInScene();
             hero->MixStartCooldown();
             hero->FaceRight();

@@ -429,6 +429,25 @@ void Character::Dead() {
     StopAttack();
 }
 
+void Character::BeginDeath() {
+    Character::Dead();
+    // The death cuts the attack short: its end event never comes.
+    IsAttacking = false;
+    if (m_OnDeadCallback) m_OnDeadCallback();
+    SetTriggerAnimator(UnitAnimatorIds::Die());
+}
+
+bool Character::BeginStun(bool stun) {
+    IsStun = stun;
+    PauseCurrentState(stun);
+    if (stun || IsDead()) {
+        SetTriggerAnimator(UnitAnimatorIds::Stun());
+        return true;
+    }
+    ResetStatus();
+    return false;
+}
+
 void Character::Reset() {
     IngameObject::Reset();
     // A reset is no fight: the buffs end without their last words.

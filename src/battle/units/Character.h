@@ -125,6 +125,10 @@ protected:
     // The buff rule with the factory's boss flag; a boss also gets half the time on a refresh
     // of a control kind.
     int ApplyBuffFor(const std::shared_ptr<Buff>& buff, bool isBoss);
+    // What a hero's and an enemy's death and stun share; each then enters its own states.
+    void BeginDeath();
+    // True while the unit stays stunned (or dead); false once it may fight again.
+    bool BeginStun(bool stun);
     void StepHitFlash();
     void WriteFlash(float phase, host::Color color);
     void StepFade();

@@ -194,24 +194,13 @@ int Enemy::ApplyBuff(const std::shared_ptr<Buff>& buff) { return ApplyBuffFor(bu
 void Enemy::PauseCurrentState(bool pause) { m_StateMachine.PauseCurrentState(pause); }
 
 void Enemy::Stun(bool stun) {
-    IsStun = stun;
-    PauseCurrentState(stun);
-    if (stun || IsDead()) {
-        SetTriggerAnimator(UnitAnimatorIds::Stun());
-        return;
-    }
-    ResetStatus();
-    m_StateMachine.ChangeState(EnemyChasePlayerState::Instance());
+    if (!BeginStun(stun)) m_StateMachine.ChangeState(EnemyChasePlayerState::Instance());
 }
 
 void Enemy::Dead() {
-    Character::Dead();
-    // The death cuts the attack short: its end event never comes.
-    IsAttacking = false;
-    if (m_OnDeadCallback) m_OnDeadCallback();
+    BeginDeath();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayEnemyDieFx();
     const host::Vector3 at = transform().position();
-    SetTriggerAnimator(UnitAnimatorIds::Die());
     m_StateMachine.ChangeState(EnemyDyingStateState::Instance());
     UnitsDirector* director = Director();
     if (director != nullptr) director->MarkKillCharacter(m_IngameTeam);

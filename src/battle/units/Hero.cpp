@@ -334,22 +334,11 @@ void Hero::Deactive() {
 void Hero::PauseCurrentState(bool pause) { m_StateMachine.PauseCurrentState(pause); }
 
 void Hero::Stun(bool stun) {
-    IsStun = stun;
-    PauseCurrentState(stun);
-    if (stun || IsDead()) {
-        SetTriggerAnimator(UnitAnimatorIds::Stun());
-        return;
-    }
-    ResetStatus();
-    m_StateMachine.ChangeState(HeroChaseEnemyState::Instance());
+    if (!BeginStun(stun)) m_StateMachine.ChangeState(HeroChaseEnemyState::Instance());
 }
 
 void Hero::Dead() {
-    Character::Dead();
-    // The death cuts the attack short: its end event never comes.
-    IsAttacking = false;
-    if (m_OnDeadCallback) m_OnDeadCallback();
-    SetTriggerAnimator(UnitAnimatorIds::Die());
+    BeginDeath();
     m_StateMachine.ChangeState(HeroDeadState::Instance());
     if (UnitsDirector* director = Director()) director->MarkKillCharacter(m_IngameTeam);
 }

@@ -105,8 +105,11 @@ TEST_F(HeroManagerTest, LineUpRefresh) {
         int slot;
         HeroProfileData* entry;  // the edit
         int idBeforeReset, idAfterReset;  // 0: the slot is empty
+        bool deadBeforeEdit = false;      // the slot's hero lies dead when the edit comes
     };
     const Case cases[] = {
+        // Its object goes back to the pool dead; the next case's first line-up spawns it again.
+        {"dead hero replaced between fights", PlayState::WAIT, 1, &second, 2, 2, true},
         {"slot emptied between fights", PlayState::WAIT, 3, nullptr, 0, 0},
         {"hero replaced between fights", PlayState::WAIT, 1, &second, 2, 2},
         {"hero replaced during combat", PlayState::COMBAT, 1, &second, 1, 2},
@@ -119,6 +122,12 @@ TEST_F(HeroManagerTest, LineUpRefresh) {
         lineUp = {{1, &first}, {2, nullptr}, {3, &second}};
         manager->UpdateLineUp();
         ASSERT_EQ(At(1)->m_CharacterID, 1);
+        EXPECT_FALSE(At(1)->IsDead()) << "a reused object that went back dead comes out alive and full";
+        EXPECT_TRUE(At(1)->GetHp() == At(1)->GetMaxHp());
+        if (c.deadBeforeEdit) {
+            At(c.slot)->SetHp(BigNumber());
+            At(c.slot)->Dead();
+        }
         field.state = c.state;
         lineUp[c.slot] = c.entry;
         manager->UpdateLineUp();

@@ -183,12 +183,9 @@ TEST_F(EnemyTest, DeathRunsItsWholeOrderAndTheBodyGoesBackToItsPool) {
         EXPECT_TRUE(enemy.gameObject().activeSelf());
         const host::Ref<host::GameObject> enemyObject(enemy.gameObject());
         engine.RunFrames(2);
-        // Made outside any pool, it may be destroyed rather than parked: read it only while it lives.
-        EXPECT_TRUE(!enemyObject.IsAlive() || !enemyObject.Get()->activeSelf()) << "off the field 3.5 s after death";
-        if (enemyObject.IsAlive()) {
-            EXPECT_EQ(StateOf(enemy), "EnemyWaitState");
-            EXPECT_TRUE(SameAmount(enemy.GetHp(), enemy.GetMaxHp())) << "reset to full from its row";
-        }
+        // Made outside any pool, nothing could hand it out again: it is destroyed, not parked. A pooled body's
+        // reset and parking are the authored fight's (tests/content/FieldFightTest.cpp).
+        EXPECT_FALSE(enemyObject.IsAlive()) << "off the field 3.5 s after death";
     }
 }
 

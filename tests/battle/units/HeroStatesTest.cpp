@@ -144,11 +144,8 @@ TEST_F(HeroStatesTest, DeadTimerPerSide) {
     EXPECT_TRUE(boss.gameObject().activeSelf());
     const host::Ref<host::GameObject> bossObject(boss.gameObject());
     engine.RunFrames(12);
-    // Made outside any pool, it may be destroyed rather than parked: read it only while it lives.
-    EXPECT_TRUE(!bossObject.IsAlive() || !bossObject.Get()->activeSelf()) << "a boss hero leaves the field";
-    if (bossObject.IsAlive()) {
-        EXPECT_EQ(StateOf(boss), "HeroWaitState");
-    }
+    // Made outside any pool, nothing could hand it out again: it is destroyed, not parked.
+    EXPECT_FALSE(bossObject.IsAlive()) << "a boss hero leaves the field";
     EXPECT_EQ(StateOf(ours), "HeroDeadState");
     EXPECT_FLOAT_EQ(ours.transform().position().x, 1000.0f);
     EXPECT_FLOAT_EQ(ours.m_Rigidbody->gravityScale, 0.0f);

@@ -96,6 +96,13 @@ TEST_F(HeroStatsTest, EverySourceGivesItsBonus) {
         {"hp %", hero.GetBonusHPPercent(),
          helmetLine + rank(StatType::HP_PERCENT) + 70.0f + 9.0f + record.GetBonusValueFromEquipItem(StatType::HP_PERCENT)},
         {"attack % field", hero.m_BonusOutDamage, weaponLine},
+        // Flat points count once, in battle and on the hero screen alike.
+        {"attack points", hero.GetBonusAttackPoint().ToFloat(), weapon.GetValue2(4, 2, Race::HUMAN)},
+        {"attack points on the screen", record.GetBonusValueFromEquipItem(StatType::ATK_POINT),
+         weapon.GetValue2(4, 2, Race::HUMAN)},
+        {"hp points", hero.GetBonusHPPoint().ToFloat(), helmet.GetValue2(0, 1, Race::HUMAN)},
+        {"hp points on the screen", record.GetBonusValueFromEquipItem(StatType::HP_POINT),
+         helmet.GetValue2(0, 1, Race::HUMAN)},
         {"crit (no source)", hero.GetBonusCritChance(), 0.0f},
         {"block (no source)", hero.GetBonusBlockChance(), 0.0f},
     };

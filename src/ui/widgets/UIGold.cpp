@@ -31,7 +31,8 @@ void UIGold::OnUpdateGold() {
 }
 
 void UIGold::Update() {
-    if (m_CurrentGold == m_TargetGold) return;
+    // Compared by order: equal amounts may be held in different forms.
+    if (!(m_CurrentGold < m_TargetGold) && !(m_TargetGold < m_CurrentGold)) return;
     const bool up = m_CurrentGold < m_TargetGold;
     m_CurrentGold = m_CurrentGold + m_Rate * BigNumber(host::Time::deltaTime());
     if (up ? m_CurrentGold > m_TargetGold : m_CurrentGold < m_TargetGold) m_CurrentGold = m_TargetGold;

@@ -10,6 +10,7 @@
 #include "data/GameData.h"
 #include "game/GameAds.h"
 #include "game/GameFaces.h"
+#include "game/GameMainCanvas.h"
 #include "game/GameServices.h"
 #include "game/GameTemplates.h"
 #include "host/media/Camera.h"
@@ -45,6 +46,7 @@ void BuildMainScene() {
     auto& shell = host::GameObject::Create("GameManager").AddComponent<GameManager>();
     shell.m_MainCamera = host::Ref<host::Camera>(camera);
     GameAds::Place();
+    GameMainCanvas::Build();  // the interface: its own file, one call here
 }
 
 }  // namespace

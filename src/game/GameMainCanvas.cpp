@@ -70,12 +70,13 @@ host::GameObject* GameMainCanvas::Build() {
         host::Log::Error(std::string("GameMainCanvas: no template ") + kTemplate);
         return nullptr;
     }
-    host::GameObject& canvas = host::Instantiate(*original);
-    canvas.SetName(kName);
-    // After the canvas, so the manager finds it by name at creation.
+    // Before the canvas, so the HUD registers as it is made and stays shown; the manager finds
+    // the canvas by name when it first needs it.
     auto& manager = host::GameObject::Create("GUIManager");
     manager.AddComponent<GUIManager>();
     manager.AddComponent<GUIMissionScreens>();
+    host::GameObject& canvas = host::Instantiate(*original);
+    canvas.SetName(kName);
     FillUiHooks(host::Engine::Current());
     return &canvas;
 }

@@ -81,6 +81,11 @@ void GUIManager::AwakeSingleton() {
     centerPos = {0.0f, offsetTop, 0.0f};
 }
 
+host::GameObject* GUIManager::GetMainCanvas() const {
+    if (!m_MainCanvas) m_MainCanvas = host::GameObject::Find("MainCanvas");
+    return m_MainCanvas.Get();
+}
+
 void GUIManager::Start() {
     const int width = host::Application::screenWidth();
     const int height = host::Application::screenHeight();
@@ -111,7 +116,7 @@ UICanvas* GUIManager::GetUICanvasByID(UIID id) { return GetUICanvasByID(static_c
 
 UICanvas* GUIManager::GetUICanvasByID(int id) {
     if (const auto it = GuiMap.find(id); it != GuiMap.end() && it->second) return it->second.Get();
-    host::GameObject* mainCanvas = m_MainCanvas.Get();
+    host::GameObject* mainCanvas = GetMainCanvas();
     // Only the HUD lives in the scene by name; no popup is looked up by an empty name.
     if (id == static_cast<int>(UIID::PANEL_INGAME)) {
         if (mainCanvas == nullptr) return nullptr;
@@ -217,7 +222,7 @@ void GUIManager::HideUIPopupAndOpenOther(UICanvas* popup1, UICanvas* popup2) {
 }
 
 void GUIManager::MoveAside(UICanvas& screen) const {
-    if (const host::GameObject* mainCanvas = m_MainCanvas.Get()) {
+    if (const host::GameObject* mainCanvas = GetMainCanvas()) {
         const host::Vector3 at = mainCanvas->transform().position();
         screen.transform().SetPosition({at.x - 14.0f, at.y, at.z});
     }

@@ -54,7 +54,8 @@ public:
     bool RemoveUICanvas(const UICanvas& canvas);
     // The live canvas registered under the id, without finding or making one.
     UICanvas* GetRegistered(UIID id) const;
-    host::GameObject* GetMainCanvas() const { return m_MainCanvas.Get(); }
+    // Looked up by name again while it is missing: the manager may be made before its canvas.
+    host::GameObject* GetMainCanvas() const;
     host::Vector3 GetCenterPosition() const { return centerPos; }
 
     // Shows the popup at the centre and raises "PopupOpen" (also for a null popup).
@@ -124,7 +125,7 @@ private:
 
     std::map<int, host::Ref<UICanvas>> GuiMap;
     std::vector<host::Ref<UICanvas>> m_CurrentOpenPanel;
-    host::Ref<host::GameObject> m_MainCanvas;
+    mutable host::Ref<host::GameObject> m_MainCanvas;
     host::Ref<UICanvas> m_PanelIngame;
     bool isHoldBackKey = false;
     float offsetTop = 0.0f;

@@ -14,14 +14,6 @@
 
 namespace quintet {
 
-namespace {
-
-void Show(host::GameObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
-
-}  // namespace
-
 void UIEquipItem::Setup(EquipItemData& item, ClickAction onClick) {
     Setup(item.iv, item.id, item.et, item.l, item.r, item.rc, item.GetRarity(), item.GetClass(), std::move(onClick));
 }
@@ -57,26 +49,26 @@ void UIEquipItem::UpdateImage() {
     }
     if (m_UIStars != nullptr) m_UIStars->SetStar(m_Rank);
     if (m_Rank == 1 || m_Rank == 2) {
-        Show(m_FlashEffect, false);
-        Show(m_StarEffect, false);
+        SetShown(m_FlashEffect, false);
+        SetShown(m_StarEffect, false);
     } else if (m_Rank == 3) {
-        Show(m_FlashEffect, true);
-        Show(m_StarEffect, false);
+        SetShown(m_FlashEffect, true);
+        SetShown(m_StarEffect, false);
     } else if (m_Rank == 4 || m_Rank == 5) {
-        Show(m_FlashEffect, true);
-        Show(m_StarEffect, true);
+        SetShown(m_FlashEffect, true);
+        SetShown(m_StarEffect, true);
     }
     SetLabel(m_TextLevel, m_Level <= 0 ? std::string() : "+" + std::to_string(m_Level));
 }
 
-void UIEquipItem::SetSelect(bool isSelected) { Show(m_SelectedTicker, isSelected); }
+void UIEquipItem::SetSelect(bool isSelected) { SetShown(m_SelectedTicker, isSelected); }
 
 void UIEquipItem::SetLock(bool isLocked) {
     IsLocked = isLocked;
-    Show(m_PanelLock, isLocked);
+    SetShown(m_PanelLock, isLocked);
 }
 
-void UIEquipItem::ShowContent(bool isShown) { Show(m_Content, isShown); }
+void UIEquipItem::ShowContent(bool isShown) { SetShown(m_Content, isShown); }
 
 void UIEquipItem::OnClick() {
     if (m_OnClick) m_OnClick(m_EquipItemData);

@@ -13,9 +13,9 @@ namespace quintet {
 void UIGameText::Awake() {
     m_LabelText = gameObject().GetComponent<host::Text>();
     UpdateText();
+    // From creation, not from a first frame: labels of hidden screens follow the language too.
+    EventManager::StartListening(Messages::UpdateText, *this, [this] { UpdateText(); });
 }
-
-void UIGameText::Start() { EventManager::StartListening(Messages::UpdateText, *this, [this] { UpdateText(); }); }
 
 void UIGameText::UpdateText() {
     const bool japanese = GameData::GetCurrentLanguage() == LANGUAGE_ID::JP;

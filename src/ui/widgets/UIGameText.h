@@ -14,7 +14,6 @@ namespace quintet {
 class UIGameText : public host::Component {
 public:
     void Awake() override;
-    void Start() override;
 
     void UpdateText();
 

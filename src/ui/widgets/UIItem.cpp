@@ -14,10 +14,6 @@ namespace quintet {
 
 namespace {
 
-void Show(host::GameObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
-
 bool IsEquipment(Item item) { return item >= Item::EQUIP_ITEM && item <= Item::BOOTS_ITEM; }
 
 }  // namespace
@@ -28,14 +24,14 @@ void UIItem::ShowEquipCard(bool shown) {
 
 void UIItem::Setup(const ItemPackage& ip) {
     ShowEquipCard(false);
-    Show(m_Content, true);
-    Show(m_PanelClass, false);
+    SetShown(m_Content, true);
+    SetShown(m_PanelClass, false);
     const SpriteManager* sprites = SpriteManager::Instance();
     const GameData* data = GameData::m_Instance;
     const EquipItemConfigData* equipment =
         IsEquipment(ip.item) && data != nullptr ? data->GetEquipItemConfigData(ip.i2, ip.item) : nullptr;
     if (equipment != nullptr) {
-        Show(m_Content, false);
+        SetShown(m_Content, false);
         ShowEquipCard(true);
         if (m_UIEquipItem != nullptr) {
             m_UIEquipItem->Setup(-1, ip.i2, equipment->equipmentType, 0, 1, static_cast<Race>(ip.i3), equipment->rarity,
@@ -61,30 +57,30 @@ void UIItem::Setup(const ItemPackage& ip) {
     }
     SetHeroPiece(ip.i2, static_cast<Class>(ip.i3), ip.GetAmount().ToInt());
     ShowStars(false);
-    Show(m_PanelClass, true);
+    SetShown(m_PanelClass, true);
     if (sprites != nullptr) SetSprite(m_ImageClass, sprites->GetMiniClassSprite(static_cast<Class>(ip.i3)).name());
 }
 
 void UIItem::Setup(const std::string& icon, BigNumber amount) { Setup(icon, amount.ToString3()); }
 
 void UIItem::Setup(const std::string& icon, const std::string& amount) {
-    Show(m_ImagePiece, false);
+    SetShown(m_ImagePiece, false);
     SetSprite(m_ImageItem, icon);
     SetLabel(m_TextAmount, amount);
-    Show(m_Content, true);
+    SetShown(m_Content, true);
     ShowEquipCard(false);
-    Show(m_PanelClass, false);
+    SetShown(m_PanelClass, false);
 }
 
 void UIItem::SetHeroPiece(int heroID, Class classType, int amount) {
-    Show(m_ImagePiece, true);
+    SetShown(m_ImagePiece, true);
     if (const SpriteManager* sprites = SpriteManager::Instance()) {
         SetSprite(m_ImageItem, sprites->GetHeroSprite(heroID, classType).name());
     }
     SetLabel(m_TextAmount, std::to_string(amount));
-    Show(m_Content, true);
+    SetShown(m_Content, true);
     ShowEquipCard(false);
-    Show(m_PanelClass, true);
+    SetShown(m_PanelClass, true);
 }
 
 void UIItem::ShowStars(bool isActive) {

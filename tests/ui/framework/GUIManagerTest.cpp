@@ -72,6 +72,7 @@ TEST_F(GUIManagerTest, ScreensAreMadeOnceUnderTheMainCanvas) {
     EXPECT_EQ(manager->GetUICanvasByID(45), nullptr);
     EXPECT_EQ(manager->GetUICanvasByID(-1), nullptr);
     EXPECT_EQ(manager->GetUICanvasByID(16), nullptr);
+    EXPECT_EQ(manager->GetUICanvasByID(34), nullptr);
     EXPECT_EQ(manager->GetUICanvasByID(UIID::POPUP_REWARDS), nullptr);  // no template
     EXPECT_EQ(GUIManager::TemplateName(3), "PopupCompareToReplace");
     EXPECT_EQ(GUIManager::TemplateName(36), "PopupHeroUnlock");

@@ -17,9 +17,12 @@
 #include "host/object/GameObject.h"
 #include "host/resources/Templates.h"
 #include "host/text/UpperCase.h"
+#include "host/storage/PlayerPrefs.h"
 #include "host/ui/Graphic.h"
+#include "host/ui/UiDriver.h"
 #include "ui/PanelIngame.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/system/PopupSettings.h"
 #include "ui/widgets/UIGameText.h"
 
 namespace quintet::content {
@@ -99,6 +102,28 @@ TEST_F(ScreenTemplatesTest, EveryLabelHasItsTextInEveryLanguageInItsCase) {
                 << "text " << label->id << " in " << language.name;
         }
     }
+}
+
+TEST_F(ScreenTemplatesTest, ThePlayerSwitchesTheSoundAndLeavesWithTheBackKey) {
+    m_Engine.RunFrames(3);
+    GUIManager& manager = *GUIManager::Instance();
+    auto* settings = dynamic_cast<PopupSettings*>(manager.GetUICanvasByID(UIID::POPUP_SETTINGS));
+    ASSERT_NE(settings, nullptr);
+    settings->Setup();
+    manager.ShowUIPopup(settings, false);
+    host::UiDriver driver(m_Engine);
+    EXPECT_FALSE(driver.IsClickable("PopupSettings/m_ButtonSound"));  // the fade-in's first frame
+    driver.Advance(0.3);
+    driver.Click("PopupSettings/m_ButtonSound");
+    EXPECT_EQ(host::PlayerPrefs::GetInt("sound", 1), 0);
+    EXPECT_EQ(settings->m_ImageSound->sprite, "switch_off");
+    const host::UiSnapshot shown = driver.Snapshot();
+    ASSERT_TRUE(shown.topPopup.has_value());
+    EXPECT_EQ(*shown.topPopup, "PopupSettings");
+    driver.Back();
+    driver.Advance(0.3);
+    EXPECT_FALSE(settings->gameObject().activeSelf());
+    EXPECT_EQ(manager.GetCurrentPopup(), nullptr);
 }
 
 }  // namespace

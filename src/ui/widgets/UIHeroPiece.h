@@ -15,6 +15,7 @@ public:
 
     UIHeroIcon* m_UIHeroIcon = nullptr;
     UIProgressBar* m_UIProgressPiece = nullptr;
+    // The profile's record, which lives as long as the profile.
     const HeroProfileData* m_HeroData = nullptr;
 };
 

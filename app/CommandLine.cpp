@@ -100,12 +100,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (option == "--import-save") {
             result.importFile = value();
             if (result.importFile->empty()) throw std::invalid_argument("--import-save needs a file");
+        } else if (option == "--ui") {
+            if (value() != "text") throw std::invalid_argument("--ui: the one view is 'text'");
+            result.textView = true;
+        } else if (option == "--script") {
+            result.script = value();
+            if (!std::filesystem::is_regular_file(*result.script)) {
+                throw std::invalid_argument("--script: '" + result.script->string() + "' is not a file");
+            }
         } else {
             throw std::invalid_argument("unknown option '" + option + "' (see --help)");
         }
     }
     if (result.exportKey && result.importFile)
         throw std::invalid_argument("--export-save and --import-save are separate steps: give one");
+    if (result.script && !result.textView) throw std::invalid_argument("--script plays in the text view: add --ui text");
     if ((result.exportKey || result.importFile) && result.memoryOnly)
         throw std::invalid_argument("--export-save and --import-save work on the player's data folder, not --memory");
     return result;
@@ -131,6 +140,10 @@ const char* UsageText() {
            "  --import-save FILE\n"
            "                make the text of FILE the save, if the game can load it; the save it\n"
            "                replaces is kept under SuperFetch.replaced.N. Runs nothing\n"
+           "  --ui text     play in the text view: the screen as text, one command a line\n"
+           "                (N taps button N, b back, w SECONDS, tab NAME, expect TEXT, ...)\n"
+           "  --script FILE with --ui text: run the commands of FILE and exit, 1 when one\n"
+           "                was refused\n"
            "  --assets DIR  folder of the game's content (default $QUINTET_ASSETS, else the built-in one)\n"
            "  --help        this text\n";
 }

@@ -30,6 +30,9 @@ struct CommandLine {
     std::optional<std::string> exportKey;
     std::optional<std::filesystem::path> exportFile;
     std::optional<std::filesystem::path> importFile;
+    // "--ui text": play in the text view (commands from the standard input, or the script).
+    bool textView = false;
+    std::optional<std::filesystem::path> script;
 };
 
 // "YYYY-MM-DD", optionally followed by a blank or 'T' and "HH:MM" or "HH:MM:SS"; none otherwise.

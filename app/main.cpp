@@ -1,6 +1,8 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "host/storage/DataFolder.h"
 #include "host/storage/internal/PreferenceStore.h"
 #include "host/time/Time.h"
+#include "host/ui/TextView.h"
+#include "host/ui/UiDriver.h"
 
 namespace quintet {
 namespace {
@@ -22,6 +26,10 @@ namespace {
 constexpr double kStep = 1.0 / 60.0;
 // Long plays run one frame per simulated second: every timer of the profile reads the clock.
 constexpr double kHourStep = 1.0;
+// The start-up scenes take a few seconds; the text view starts on the main scene, settled.
+constexpr int kMainSceneFrames = 60 * 60;
+constexpr int kSettleFrames = 30;
+constexpr const char* kMainSceneName = "MainScene";
 
 volatile std::sig_atomic_t g_StopRequested = 0;
 
@@ -74,6 +82,36 @@ host::EngineOptions OptionsOf(const CommandLine& command) {
     return options;
 }
 
+// Plays in the text view once the main scene is up: the script's commands, or the player's from
+// the standard input. 1 when a script command was refused.
+int PlayText(host::Engine& engine, const CommandLine& command) {
+    for (int frame = 0; frame < kMainSceneFrames && host::SceneManager::GetActiveScene().name() != kMainSceneName; ++frame) {
+        engine.RunFrame();
+    }
+    host::UiDriver driver(engine);
+    driver.Frames(kSettleFrames);
+    host::TextView view(driver);
+    int status = 0;
+    if (command.script) {
+        std::ifstream file(*command.script);
+        std::fputs(view.RunScript(file).c_str(), stdout);
+        if (view.firstRefusedLine() != 0) {
+            std::fprintf(stderr, "quintet: %s: line %d was refused\n", command.script->string().c_str(),
+                         view.firstRefusedLine());
+            status = 1;
+        }
+    } else {
+        std::fputs(view.Render().c_str(), stdout);
+        std::string line;
+        while (!g_StopRequested && !host::Application::isQuitRequested() && std::getline(std::cin, line)) {
+            if (line == "q" || line == "quit") break;
+            std::fputs(view.Run(line).c_str(), stdout);
+            std::fflush(stdout);
+        }
+    }
+    return Game::Quit() ? status : 1;
+}
+
 int Run(const CommandLine& command) {
     const host::EngineOptions options = OptionsOf(command);
     if (command.exportKey) return SaveTransfer(options).Export(*command.exportKey, *command.exportFile);
@@ -83,6 +121,7 @@ int Run(const CommandLine& command) {
 
     Game::Start();
 
+    if (command.textView) return PlayText(engine, command);
     if (command.hours) {
         PlayHours(engine, *command.hours);
         return Game::Quit() ? 0 : 1;

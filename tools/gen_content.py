@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from content import (enemies, heroes, items, mines, missions, progression, registry, rewards,  # noqa: E402
-                     stats, stones, talents, templates, worlds)
+                     screens, stats, stones, talents, templates, worlds)
 from content.common import TextBook, json_text, table_text  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -47,7 +47,11 @@ def build():
     outputs[os.path.join("assets", "registry", "sprites.json")] = json_text(registry.sprites(tables, enemy_templates))
     registry_lists = registry.templates(tables, enemy_templates)
     outputs[os.path.join("assets", "registry", "templates.json")] = json_text(registry_lists)
-    for path, document in templates.build(registry_lists, enemy_templates).items():
+    documents = templates.build(registry_lists, enemy_templates)
+    screen_files = screens.build()
+    documents[templates.INDEX]["files"] += list(screen_files)
+    documents.update(screen_files)
+    for path, document in documents.items():
         outputs[os.path.join("assets", *f"{path}.json".split("/"))] = json_text(document)
     outputs[os.path.join("assets", "registry", "audio.json")] = json_text(registry.audio())
     outputs[os.path.join("tools", "texts", "content.EN.json")] = book.output()

@@ -73,6 +73,7 @@ void EventManager::TriggerEvent(std::string_view eventName) {
 }
 
 void EventManager::Raise(std::string_view eventName) {
+    if (host::Engine::Current().keepsTestRecords()) m_SentLog.emplace_back(eventName);
     auto it = eventDictionary.find(std::string(eventName));
     if (it == eventDictionary.end()) return;
     // Map nodes and deque elements keep their addresses when listeners are

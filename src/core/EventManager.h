@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 #include <string_view>
 #include <unordered_map>
 
@@ -39,6 +40,10 @@ public:
     // Runs queued callbacks until the queue is empty, including ones queued meanwhile.
     void DrainNextFrameQueue();
 
+    // The names raised so far, oldest first; kept only while the engine keeps test records
+    // (a day of play holds no growing list).
+    const std::vector<std::string>& SentLog() const { return m_SentLog; }
+
 protected:
     void AwakeSingleton() override;
 
@@ -56,6 +61,7 @@ private:
     void Retire();
 
     std::unordered_map<std::string, Event> eventDictionary;
+    std::vector<std::string> m_SentLog;
     std::deque<std::function<void()>> eventStack;
     // Set under the queue's lock with each queued callback, cleared under it when the drain
     // finds the queue empty: an idle frame's drain takes no lock.

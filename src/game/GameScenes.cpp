@@ -10,6 +10,7 @@
 #include "data/GameData.h"
 #include "game/GameAds.h"
 #include "game/GameFaces.h"
+#include "game/GameMainCanvas.h"
 #include "game/GameServices.h"
 #include "game/GameTemplates.h"
 #include "host/log/Log.h"
@@ -20,7 +21,6 @@
 #include "host/resources/Templates.h"
 #include "host/scene/SceneManager.h"
 #include "profile/record/ProfileManager.h"
-#include "ui/PanelIngame.h"
 
 namespace quintet {
 
@@ -60,11 +60,12 @@ host::Camera& PlaceBattlefield() {
 
 void BuildMainScene() {
     host::Camera& camera = PlaceBattlefield();
-    // The HUD first: the director's first level prepares before the shell's start returns.
-    host::GameObject::Create("PanelIngame").AddComponent<PanelIngame>();
+    GameAds::Place();
+    // The interface, with the HUD "PanelIngame", before the shell: the director's first level
+    // prepares before the shell's start returns.
+    GameMainCanvas::Build();
     auto& shell = host::GameObject::Create("GameManager").AddComponent<GameManager>();
     shell.m_MainCamera = host::Ref<host::Camera>(camera);
-    GameAds::Place();
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include "data/WorldTemplates.h"
 #include "host/resources/ComponentTypes.h"
 #include "host/resources/TemplateLoader.h"
+#include "ui/ScreenTypes.h"
 
 namespace quintet {
 
 void GameTemplates::DeclareTypes() {
     DeclareUnitTypes(host::ComponentTypes::Of());
     DeclareFlowTypes(host::ComponentTypes::Of());
+    DeclareScreenTypes(host::ComponentTypes::Of());
 }
 
 void GameTemplates::Load(PrefabManager& prefabs) {

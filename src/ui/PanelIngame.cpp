@@ -6,7 +6,7 @@
 #include "host/time/Time.h"
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
-#include "ui/GUIManager.h"
+#include "ui/framework/GUIManager.h"
 
 namespace quintet {
 

@@ -7,7 +7,7 @@
 #include "battle/flow/faces/BattleHud.h"
 #include "core/UIState.h"
 #include "host/engine/Seam.h"
-#include "ui/UICanvas.h"
+#include "ui/framework/UICanvas.h"
 
 namespace quintet {
 

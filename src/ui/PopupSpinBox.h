@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/UICanvas.h"
+#include "ui/framework/UICanvas.h"
 
 namespace quintet {
 

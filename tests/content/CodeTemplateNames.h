@@ -17,4 +17,10 @@ inline constexpr std::array<std::string_view, 30> kCodeIngameObjects = {
 inline constexpr std::array<std::string_view, 4> kCodeBullets = {"Bullet_1", "Bullet_StarFall", "Bullet_Slash",
                                                                  "Bullet_Invi"};
 
+// The screens the code makes: the main canvas, the popups by their ids' template names and the
+// rewards popup's card.
+inline constexpr std::array<std::string_view, 8> kCodeScreens = {
+    "Scenes/MainCanvas", "UI/PopupMessage", "UI/PopupErrorNetwork", "UI/PopupRewards", "UI/RewardCard",
+    "UI/PopupSettings", "UI/PopupRateGame", "UI/PopupTutorial"};
+
 }  // namespace quintet::content

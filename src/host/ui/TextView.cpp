@@ -1,5 +1,6 @@
 #include "host/ui/TextView.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -61,6 +62,17 @@ bool ParseDuration(std::string_view text, double& seconds) {
     return true;
 }
 
+// A visible text or a button's label holds the words.
+bool Shows(const UiSnapshot& snapshot, const std::string& words) {
+    for (const std::string& text : snapshot.texts) {
+        if (text.find(words) != std::string::npos) return true;
+    }
+    for (const SnapshotButton& button : snapshot.buttons) {
+        if (button.label.find(words) != std::string::npos) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string TextView::Render() const { return Body(m_Driver->Snapshot(), m_Driver->engine(), nullptr); }
@@ -105,6 +117,13 @@ std::string TextView::Run(std::string_view command) {
         } else if (verb == "tap") {
             m_Driver->Tap({static_cast<float>(Application::screenWidth()) * 0.5f,
                            static_cast<float>(Application::screenHeight()) * 0.5f});
+        } else if (verb == "expect" || verb == "expect-not") {
+            const std::string_view rest = command.substr(std::min(command.size(), command.find(verb) + verb.size()));
+            const std::string wanted(rest.substr(std::min(rest.size(), rest.find_first_not_of(' '))));
+            if (wanted.empty()) return "! " + verb + " needs a text\n";
+            const bool seen = Shows(m_Driver->Snapshot(), wanted);
+            if (seen != (verb == "expect")) return "! " + std::string(seen ? "shown" : "not shown") + ": \"" + wanted + "\"\n";
+            return "ok\n";
         } else if (verb == "dump") {
             return Dump();
         } else if (verb == "clock") {
@@ -123,9 +142,15 @@ std::string TextView::Run(std::string_view command) {
 std::string TextView::RunScript(std::istream& script) {
     std::string out;
     std::string line;
-    while (std::getline(script, line)) {
+    m_FirstRefusedLine = 0;
+    for (int number = 1; std::getline(script, line); ++number) {
         if (line.empty() || line.front() == '#') continue;
-        out += "> " + line + "\n" + Run(line);
+        std::string answer = Run(line);
+        if (answer.rfind("! ", 0) == 0) {
+            if (m_FirstRefusedLine == 0) m_FirstRefusedLine = number;
+            answer.insert(answer.size() - 1, " (line " + std::to_string(number) + ")");
+        }
+        out += "> " + line + "\n" + answer;
     }
     return out;
 }

@@ -62,6 +62,12 @@ void TutorialManager::ShowTutorial(TutorialStep step, bool closeCurrentPopup, st
     }
 }
 
+void TutorialManager::Dismiss(TutorialStep step) {
+    if (step != m_TutorialStep || m_TutorialState != TutorialState::WAIT) return;
+    m_TutorialState = TutorialState::NONE;
+    m_TutorialClickCallback = nullptr;
+}
+
 void TutorialManager::Mark(TutorialStep step) {
     if (step != m_TutorialStep) return;
     SaveUnlockTutorial(step);

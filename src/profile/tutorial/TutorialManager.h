@@ -26,6 +26,9 @@ public:
     // The tap on the pointed element; another step than the one shown is ignored.
     void Mark(TutorialStep step);
     static void SaveUnlockTutorial(TutorialStep step);
+    // The popup of the step went away without the tap: nothing waits for it any more, so the
+    // step is offered again. Another step than the one waited on is ignored.
+    void Dismiss(TutorialStep step);
 
     // The first element of a step stays; NONE is ignored.
     void RegisterUITutorialPoint(TutorialPoint& point);

@@ -1,4 +1,4 @@
-#include "ui/GUIManager.h"
+#include "ui/framework/GUIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,19 @@
 #include "profile/missions/MissionFakes.h"
 #include "profile/missions/quests/QuestManager.h"
 #include "profile/tutorial/TutorialManager.h"
+#include "ui/GUIMissionScreens.h"
 #include "ui/PanelIngame.h"
 #include "ui/PopupSpinBox.h"
-#include "ui/PopupTutorial.h"
-#include "ui/UITutorialPoint.h"
+#include "ui/tutorial/PopupTutorial.h"
+#include "ui/tutorial/UITutorialPoint.h"
 
 namespace quintet {
 namespace {
 
 // A popup of any id, as a template would carry it.
+// Without fades, so a hide is seen at once.
 struct PlainPopup final : UICanvas {
-    explicit PlainPopup(UIID id) : UICanvas(id) {}
+    explicit PlainPopup(UIID id) : UICanvas(id) { IsUsingFading = false; }
 };
 
 class GUIManagerTest : public ::testing::Test {
@@ -43,7 +45,9 @@ protected:
                                           [id](host::GameObject& root) { root.AddComponent<PlainPopup>(id); });
             }
         }
-        manager = &host::GameObject::Create("GUIManager").AddComponent<GUIManager>();
+        auto& object = host::GameObject::Create("GUIManager");
+        manager = &object.AddComponent<GUIManager>();
+        links = &object.AddComponent<GUIMissionScreens>();
     }
     struct Listener : host::Component {};
 
@@ -56,6 +60,7 @@ protected:
     host::Engine engine;
     std::map<std::string_view, int> messages;
     GUIManager* manager = nullptr;
+    GUIMissionScreens* links = nullptr;
 };
 
 TEST_F(GUIManagerTest, ScreensAreMadeOnceUnderTheMainCanvas) {
@@ -67,6 +72,7 @@ TEST_F(GUIManagerTest, ScreensAreMadeOnceUnderTheMainCanvas) {
     EXPECT_EQ(manager->GetUICanvasByID(45), nullptr);
     EXPECT_EQ(manager->GetUICanvasByID(-1), nullptr);
     EXPECT_EQ(manager->GetUICanvasByID(16), nullptr);
+    EXPECT_EQ(manager->GetUICanvasByID(34), nullptr);
     EXPECT_EQ(manager->GetUICanvasByID(UIID::POPUP_REWARDS), nullptr);  // no template
     EXPECT_EQ(GUIManager::TemplateName(3), "PopupCompareToReplace");
     EXPECT_EQ(GUIManager::TemplateName(36), "PopupHeroUnlock");
@@ -128,7 +134,7 @@ TEST_F(GUIManagerTest, PopupStackFollowsItsRules) {
 }
 
 TEST_F(GUIManagerTest, MissionGoActionsReachTheirScreens) {
-    ASSERT_EQ(host::Seam<MissionScreens>::Current(), manager);
+    ASSERT_EQ(host::Seam<MissionScreens>::Current(), links);
     test::FakeProfile profile;
     test::FakeMissionData data;
     AchievementManager achievements(profile, profile, data);
@@ -208,7 +214,8 @@ TEST_F(GUIManagerTest, TutorialPopupPointsAtTheStepAndReportsTheTap) {
     popup = dynamic_cast<PopupTutorial*>(manager->GetCurrentPopup());
     ASSERT_NE(popup, nullptr);
     popup->MarkTutorialDone(TutorialStep::START_FIGHT, true);
-    EXPECT_EQ(tutorial.tutorialState(), TutorialState::WAIT);
+    EXPECT_EQ(tutorial.tutorialState(), TutorialState::NONE);  // closed unmarked: offered again
+    EXPECT_FALSE(quest.IsActive());
     EXPECT_EQ(manager->GetCurrentPopup(), nullptr);
     host::Destroy(quest.gameObject());
     engine.RunFrame();
@@ -228,8 +235,8 @@ TEST_F(GUIManagerWithoutSceneTest, MissingHudAndPopupsAreNoOps) {
     achievements.Load();
     for (const auto& achievement : achievements.GetAchievements()) achievement->Go();
     EXPECT_EQ(manager->GetCurrentPopup(), nullptr);
-    EXPECT_FALSE(manager->ShowTutorial(TutorialStep::START_FIGHT));
-    manager->ShowBossTitle("Boss escaped");
+    EXPECT_FALSE(links->ShowTutorial(TutorialStep::START_FIGHT));
+    links->ShowBossTitle("Boss escaped");
 }
 
 TEST_F(GUIManagerTest, TheBossTitleShowsOnTheHud) {
@@ -244,15 +251,18 @@ TEST_F(GUIManagerTest, TheBossTitleShowsOnTheHud) {
 TEST(GUIManagerLifeTest, ScreensUnregisterWithTheManager) {
     host::Engine engine;
     auto& object = host::GameObject::Create("GUIManager");
-    auto& first = object.AddComponent<GUIManager>();
+    object.AddComponent<GUIManager>();
+    auto& first = object.AddComponent<GUIMissionScreens>();
     EXPECT_EQ(host::Seam<MissionScreens>::Current(), &first);
-    auto& later = host::GameObject::Create("GUIManager2").AddComponent<GUIManager>();
-    EXPECT_EQ(GUIManager::Instance(), &later);
+    auto& laterObject = host::GameObject::Create("GUIManager2");
+    auto& laterManager = laterObject.AddComponent<GUIManager>();
+    auto& later = laterObject.AddComponent<GUIMissionScreens>();
+    EXPECT_EQ(GUIManager::Instance(), &laterManager);
     EXPECT_EQ(host::Seam<MissionScreens>::Current(), &later);
     host::Destroy(object);
     engine.RunFrame();
     EXPECT_EQ(host::Seam<MissionScreens>::Current(), &later);  // a later manager stays registered
-    host::Destroy(later.gameObject());
+    host::Destroy(laterObject);
     engine.RunFrame();
     EXPECT_EQ(host::Seam<MissionScreens>::Current(), nullptr);
 }

@@ -1,16 +1,20 @@
-#include "ui/GUIManager.h"
+#include "ui/framework/GUIManager.h"
 
 #include <algorithm>
+
+#include <cmath>
 
 #include "core/EnumNames.h"
 #include "core/EventManager.h"
 #include "core/Messages.h"
+#include "core/SoundManager.h"
+#include "host/app/Application.h"
+#include "host/input/Input.h"
 #include "host/log/Log.h"
-#include "host/resources/Templates.h"
 #include "host/object/Transform.h"
-#include "ui/PanelIngame.h"
-#include "ui/PopupSpinBox.h"
-#include "ui/PopupTutorial.h"
+#include "host/resources/Templates.h"
+#include "host/tween/Tweens.h"
+#include "host/ui/Button.h"
 
 namespace quintet {
 
@@ -66,16 +70,38 @@ constexpr auto kTemplateNames = MakeEnumNames<UIID>({
 
 std::string_view GUIManager::TemplateName(int id) { return kTemplateNames.Name(static_cast<UIID>(id)); }
 
+GUIManager::~GUIManager() = default;
+
 void GUIManager::AwakeSingleton() {
     host::DontDestroyOnLoad(gameObject());
     m_MainCanvas = host::GameObject::Find("MainCanvas");
+    const int width = host::Application::screenWidth();
+    const int height = host::Application::screenHeight();
+    if (width > 0 && static_cast<float>(height) / static_cast<float>(width) > kTallScreenRatio) offsetTop = -50.0f;
     centerPos = {0.0f, offsetTop, 0.0f};
-    m_MissionScreens = host::Seam<MissionScreens>::Register(*this);
 }
 
-GUIManager::~GUIManager() = default;
+host::GameObject* GUIManager::GetMainCanvas() const {
+    if (!m_MainCanvas) m_MainCanvas = host::GameObject::Find("MainCanvas");
+    return m_MainCanvas.Get();
+}
 
-void GUIManager::OnDestroy() { m_MissionScreens.Reset(); }
+void GUIManager::Start() {
+    const int width = host::Application::screenWidth();
+    const int height = host::Application::screenHeight();
+    if (height > kMaxScreenHeight) {
+        // A half goes to the even neighbour, as the platform's rounding does.
+        const double scaled = std::nearbyint(static_cast<double>(width) / height * kMaxScreenHeight);
+        host::Application::SetResolution(static_cast<int>(scaled), kMaxScreenHeight, true);
+    }
+    ShowUIPanel(static_cast<int>(UIID::PANEL_INGAME));
+}
+
+void GUIManager::Update() {
+    if (!host::Input::GetKeyDown(host::KeyCode::Escape) || isHoldBackKey) return;
+    UICanvas* top = GetCurrentPopup();
+    if (top != nullptr && !top->IsAvoidBackKey) top->OnBack();
+}
 
 UICanvas* GUIManager::GetRegistered(UIID id) const {
     const auto it = GuiMap.find(static_cast<int>(id));
@@ -90,8 +116,8 @@ UICanvas* GUIManager::GetUICanvasByID(UIID id) { return GetUICanvasByID(static_c
 
 UICanvas* GUIManager::GetUICanvasByID(int id) {
     if (const auto it = GuiMap.find(id); it != GuiMap.end() && it->second) return it->second.Get();
-    host::GameObject* mainCanvas = m_MainCanvas.Get();
-    // Only the HUD lives in the scene by name; every popup comes from its template.
+    host::GameObject* mainCanvas = GetMainCanvas();
+    // Only the HUD lives in the scene by name; no popup is looked up by an empty name.
     if (id == static_cast<int>(UIID::PANEL_INGAME)) {
         if (mainCanvas == nullptr) return nullptr;
         host::Transform* child = mainCanvas->transform().Find("PanelIngame");
@@ -113,13 +139,6 @@ UICanvas* GUIManager::GetUICanvasByID(int id) {
         host::Destroy(copy);
     }
     return canvas;
-}
-
-PanelIngame* GUIManager::GetPanelIngame() {
-    if (PanelIngame* cached = m_PanelIngame.Get()) return cached;
-    auto* panel = dynamic_cast<PanelIngame*>(GetUICanvasByID(UIID::PANEL_INGAME));
-    m_PanelIngame = panel;
-    return panel;
 }
 
 bool GUIManager::IsOnStack(const UICanvas& popup) const {
@@ -162,6 +181,10 @@ void GUIManager::ShowUIPopup(UICanvas* popup, bool isClosePrevious) {
     EventManager::TriggerEvent(Messages::PopupOpen);
 }
 
+void GUIManager::ShowUIPopup(int id, bool isClosePrevious) { ShowUIPopup(GetUICanvasByID(id), centerPos, isClosePrevious); }
+
+void GUIManager::ShowUIPopup(int id, host::Vector3 position) { ShowUIPopup(GetUICanvasByID(id), position, true); }
+
 void GUIManager::ShowUIPopup(UICanvas* popup, host::Vector3 position, bool isClosePreviousPopup) {
     if (popup == nullptr) return;
     UICanvas* top = GetCurrentPopup();
@@ -181,44 +204,104 @@ void GUIManager::HideUIPopup(UICanvas* popup, bool isClosed, bool isOpenPrevious
     EventManager::TriggerEvent(Messages::PopupClose);
 }
 
+void GUIManager::HideUIPopup(int id, bool isClosed) { HideUIPopup(GetUICanvasByID(id), isClosed, true); }
+
+void GUIManager::HideUIPopupImmediate(UICanvas* popup) {
+    if (popup == nullptr) return;
+    popup->Hide();
+    RemoveOpenedCanvas(*popup);
+}
+
+void GUIManager::HideUIPopupAndOpenOther(UICanvas* popup1, UICanvas* popup2) {
+    if (popup1 != nullptr) {
+        popup1->HidePopup();
+        RemoveOpenedCanvas(*popup1);
+    }
+    if (popup2 != nullptr) RemoveOpenedCanvas(*popup2);
+    ShowUIPopup(popup2, true);
+}
+
+void GUIManager::MoveAside(UICanvas& screen) const {
+    if (const host::GameObject* mainCanvas = GetMainCanvas()) {
+        const host::Vector3 at = mainCanvas->transform().position();
+        screen.transform().SetPosition({at.x - 14.0f, at.y, at.z});
+    }
+}
+
+void GUIManager::HideAllUIPopup() {
+    for (const auto& held : currentOpenedPopup) {
+        if (UICanvas* popup = held.Get()) {
+            popup->Hide();
+            MoveAside(*popup);
+        }
+    }
+    currentOpenedPopup.clear();
+}
+
 void GUIManager::CloseCurrentPopup() {
     if (UICanvas* top = GetCurrentPopup()) top->OnClose();
 }
 
-void GUIManager::ShowSpinBox(int type) {
-    auto* popup = dynamic_cast<PopupSpinBox*>(GetUICanvasByID(UIID::POPUP_SPIN_BOX));
-    if (popup == nullptr) return;
-    popup->Setup(type);
-    ShowUIPopup(popup, false);
+void GUIManager::ShowPreviousPopup() {
+    if (UICanvas* top = GetCurrentPopup()) ShowUIPopup(top, true);
 }
 
-void GUIManager::OpenHeroTab(UIState state) {
-    if (PanelIngame* panel = GetPanelIngame()) panel->OnOpenHeroTab(state);
+void GUIManager::SwitchPopup(UICanvas* popupIn, UICanvas* popupOut, bool isSwitchRightToCenter) {
+    if (popupIn == nullptr || popupOut == nullptr) return;
+    popupIn->ShowPopupToSwitch();
+    if (isSwitchRightToCenter) {
+        popupIn->MoveRightToCenter();
+        popupOut->MoveCenterToLeft();
+    } else {
+        popupIn->MoveLeftToCenter();
+        popupOut->MoveCenterToRight();
+    }
 }
 
-void GUIManager::OpenMineTab(UIState state) {
-    if (PanelIngame* panel = GetPanelIngame()) panel->OnOpenMineTab(state);
+void GUIManager::ShowUIPanel(int id) { ShowUIPanel(GetUICanvasByID(id), centerPos, true); }
+
+void GUIManager::ShowUIPanel(int id, host::Vector3 position) { ShowUIPanel(GetUICanvasByID(id), position, true); }
+
+void GUIManager::ShowUIPanel(UICanvas* panel) { ShowUIPanel(panel, centerPos, true); }
+
+void GUIManager::ShowUIPanel(UICanvas* panel, host::Vector3 /*position*/, bool /*isLocalPositon*/) {
+    if (panel == nullptr) return;
+    panel->ShowPanel();
+    // Panels always sit at the top offset, whatever the caller asked.
+    panel->transform().SetLocalPosition({0.0f, offsetTop, 0.0f});
+    const bool listed = std::any_of(m_CurrentOpenPanel.begin(), m_CurrentOpenPanel.end(),
+                                    [panel](const auto& held) { return held.Get() == panel; });
+    if (!listed) m_CurrentOpenPanel.emplace_back(*panel);
 }
 
-void GUIManager::OpenBossChallenge() {
-    if (PanelIngame* panel = GetPanelIngame()) panel->OnOpenBossChallenge();
+void GUIManager::HideUIPanel(int id) { HideUIPanel(GetUICanvasByID(id)); }
+
+void GUIManager::HideUIPanel(UICanvas* panel) {
+    if (panel == nullptr) return;
+    panel->Hide();
+    MoveAside(*panel);
+    std::erase_if(m_CurrentOpenPanel, [panel](const auto& held) { return held.Get() == panel || !held; });
 }
 
-void GUIManager::OpenInventory() {
-    if (PanelIngame* panel = GetPanelIngame()) panel->OpenInventory();
+void GUIManager::ShowLoading(bool isShow) {
+    if (m_PopupLoading != nullptr) m_PopupLoading->SetActive(isShow);
 }
 
-void GUIManager::ShowBossTitle(const std::string& text) {
-    if (PanelIngame* panel = GetPanelIngame()) panel->ShowBossTitle(text);
-}
-
-bool GUIManager::ShowTutorial(TutorialStep step) {
-    auto* popup = dynamic_cast<PopupTutorial*>(GetUICanvasByID(UIID::POPUP_TUTORIAL));
-    if (popup == nullptr) return false;
-    // Without its element the popup closes itself at once; showing it would leave it up.
-    if (!popup->SetTutorial(step)) return false;
-    ShowUIPopup(popup, false);
-    return true;
+void GUIManager::AddClickEvent(host::Button& bt, std::function<void()> callback, bool isFlip) {
+    const float tx = isFlip ? -1.0f : 1.0f;
+    host::Ref<host::Button> button(bt);
+    bt.onClick.AddListener([button, tx, callback = std::move(callback)] {
+        host::Button* pressed = button.Get();
+        if (pressed == nullptr) return;
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
+        host::Tweens::Scale(pressed->transform(), host::Vector3{0.9f * tx, 0.9f, 1.0f}, 0.05f).OnComplete([button, tx, callback] {
+            host::Button* shrunk = button.Get();
+            if (shrunk == nullptr) return;
+            host::Tweens::Scale(shrunk->transform(), host::Vector3{tx, 1.0f, 1.0f}, 0.05f);
+            // A button hidden or switched off since the click no longer acts.
+            if (callback && shrunk->gameObject().activeInHierarchy() && shrunk->IsInteractable()) callback();
+        });
+    });
 }
 
 }  // namespace quintet

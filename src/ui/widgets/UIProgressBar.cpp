@@ -1,0 +1,42 @@
+#include "ui/widgets/UIProgressBar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/ui/Graphic.h"
+#include "host/ui/RectTransform.h"
+
+namespace quintet {
+
+void UIProgressBar::MeasureFrame() {
+    if (m_FullProgressBar != nullptr) maxProgressSize = std::fabs(m_FullProgressBar->rect().width);
+}
+
+void UIProgressBar::OnEnable() {
+    MeasureFrame();
+    currentProgress = targetProgress = std::min(targetProgress, 1.0f);
+    UpdateProgressBar(currentProgress);
+}
+
+void UIProgressBar::Update() { MeasureFrame(); }
+
+void UIProgressBar::SetProgress(float f) {
+    f = std::min(f, 1.0f);
+    currentProgress = targetProgress = f;
+    UpdateProgressBar(f);
+}
+
+void UIProgressBar::UpdateProgressBar(float f) {
+    if (m_ProgressBar == nullptr) return;
+    m_ProgressBar->sizeDelta = {maxProgressSize * f, m_ProgressBar->sizeDelta.y};
+}
+
+void UIProgressBar::SetTextProgress(const std::string& text) {
+    if (m_TextProgress != nullptr && m_TextProgress->text != text) m_TextProgress->text = text;
+}
+
+void UIProgressBar::SetColor(host::Color c) {
+    if (m_TextProgress != nullptr) m_TextProgress->color = c;
+}
+
+}  // namespace quintet

@@ -14,6 +14,7 @@
 #include "battle/units/ItemGoldDrop.h"
 #include "battle/units/ItemManager.h"
 #include "battle/units/SPWeaponMage.h"
+#include "battle/units/SPWeaponMageThunderStrike2.h"
 #include "battle/units/TapControl.h"
 #include "battle/units/Weapon.h"
 #include "core/PrefabManager.h"
@@ -31,9 +32,9 @@ namespace {
 using namespace quintet;
 
 constexpr int kSide = 10;
-constexpr int kShotEvery = 6;
+constexpr int kShotEvery = 6;  // frames between one unit's shots: about 100 bullets in flight
 constexpr int kUnitLayer = 9;
-constexpr int kBulletLayer = 10;  // frames between one unit's shots: about 100 bullets in flight
+constexpr int kBulletLayer = 10;
 
 class Idle : public host::Component {
 public:
@@ -139,6 +140,36 @@ void BM_FiringFrame20Units100Bullets(benchmark::State& state) {
     state.counters["bullets_in_flight"] = Flying();
 }
 BENCHMARK(BM_FiringFrame20Units100Bullets);
+
+// A volley pattern dropping a locked bullet on each of 2 random enemies every 0.1 s for a second,
+// started again every 30 frames, so that two shots always overlap: what a steady frame of
+// targeted shots allocates (target picks, spawns, hits and despawns included).
+void BM_TargetedShotFrame(benchmark::State& state) {
+    host::Engine engine;
+    Battle battle;
+    BuildFiring(battle);
+    Character& mage = Unit(IngameTeam::Team1, {-8, 3, 0});
+    Weapon& weapon = mage.gameObject().AddComponent<Weapon>();
+    weapon.m_ShootPattern = &mage.gameObject().AddComponent<SPWeaponMageThunderStrike2>();
+    battle.row.spreadAmount = 2;
+    weapon.Init(0, 1, 1, &mage);
+    weapon.InitWeapon(&battle.row, IngameType::ENEMY);
+    long long frame = 0;
+    auto step = [&] {
+        if (frame++ % 30 == 0) weapon.Attack();
+        engine.RunFrame();
+    };
+    for (int i = 0; i < 240; ++i) step();
+    const std::uint64_t before = AllocationCount();
+    long long frames = 0;
+    for (auto _ : state) {
+        step();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames > 0 ? frames : 1);
+}
+BENCHMARK(BM_TargetedShotFrame);
 
 // As many objects as the firing frame: 20 units and 100 bullets, each with one idle step.
 void BM_IdleFrameFiringObjectCount(benchmark::State& state) {

@@ -185,15 +185,21 @@ void BM_TapStrike(benchmark::State& state) {
     for (int i = 0; i < kSide; ++i) Unit(IngameTeam::Team2, {static_cast<float>(i), 0, 0});
     TapControl& tap = host::GameObject::Create("Tap").AddComponent<TapControl>();
     engine.RunFrame();
+    tap.AttackEnemy2({3.3f, 0.5f, 0});  // the line's hiding step once, so that its memory is kept
+    tap.StopAllCoroutines();
+    const std::uint64_t before = AllocationCount();
     for (auto _ : state) {
         tap.AttackEnemy2({3.3f, 0.5f, 0});
         tap.IsReady = true;
+        tap.StopAllCoroutines();  // no frame runs: the hiding steps would pile up
     }
-    tap.StopAllCoroutines();
+    state.counters["allocs_per_strike"] = static_cast<double>(AllocationCount() - before) /
+                                          static_cast<double>(state.iterations() > 0 ? state.iterations() : 1);
 }
 BENCHMARK(BM_TapStrike);
 
-// One coin from its pick-up to its arrival at the gold counter's stand-in (60 to 90 frames).
+// One coin from its pick-up to its arrival at the gold counter's stand-in: each frame takes a growing
+// share of the way left, so it arrives within about half its flight time.
 void BM_CoinFlight(benchmark::State& state) {
     host::Engine engine;
     host::GameObject::Create("Items").AddComponent<ItemManager>();
@@ -203,8 +209,10 @@ void BM_CoinFlight(benchmark::State& state) {
         root.AddComponent<ItemGoldDrop>();
     });
     SimplePool::Preload(host::Templates::Find("GoldDrop"), 2, "GoldDrop");
-    long long frames = 0;
+    long long frames = 0, flights = 0;
+    std::uint64_t before = 0;
     for (auto _ : state) {
+        if (flights++ == 1) before = AllocationCount();  // from the second flight on
         host::GameObject* coin = SimplePool::Spawn("GoldDrop", {0, 0, 0}, {});
         ItemGoldDrop* drop = coin->GetComponent<ItemGoldDrop>();
         drop->Setup(BigNumber(10));
@@ -214,6 +222,8 @@ void BM_CoinFlight(benchmark::State& state) {
             ++frames;
         }
     }
+    state.counters["allocs_per_flight"] = static_cast<double>(AllocationCount() - before) /
+                                          static_cast<double>(state.iterations() > 1 ? state.iterations() - 1 : 1);
     state.counters["frames_per_flight"] =
         static_cast<double>(frames) / static_cast<double>(state.iterations() > 0 ? state.iterations() : 1);
 }

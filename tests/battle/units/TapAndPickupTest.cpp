@@ -11,11 +11,7 @@
 #include "host/input/Input.h"
 #include "host/log/Log.h"
 #include "host/media/Camera.h"
-#include "host/ui/Canvas.h"
-#include "host/ui/EventSystem.h"
-#include "host/ui/Graphic.h"
-#include "host/ui/GraphicRaycaster.h"
-#include "host/ui/RectTransform.h"
+#include "host/ui/ScreenCentrePanel.h"
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
 
@@ -123,14 +119,7 @@ TEST_F(TapAndPickupTest, APressStrikesOnlyInCombatAndNeverThroughTheInterface) {
         {PlayState::START_ROLL, false, true, 0, false, true, true},
     };
     // A HUD panel over the middle of the screen, where the enemy stands in the world.
-    host::GameObject::Create("EventSystem").AddComponent<host::EventSystem>();
-    host::GameObject& canvas = host::GameObject::Create("Canvas");
-    canvas.AddComponent<host::RectTransform>();
-    canvas.AddComponent<host::Canvas>();
-    canvas.AddComponent<host::GraphicRaycaster>();
-    host::GameObject& panel = host::GameObject::Create("Panel", &canvas.transform());
-    panel.AddComponent<host::RectTransform>().sizeDelta = {200, 200};
-    panel.AddComponent<host::Image>();
+    host::GameObject& panel = host::testing::ScreenCentrePanel();
     ScriptedUnit& enemy = Fighter(IngameTeam::Team2, {0, 0, 0});
     const BigNumber tapDamage = profile->GetTapDamage();
     for (const TapCase& c : cases) {

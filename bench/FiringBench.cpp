@@ -188,10 +188,17 @@ void BM_TapStrike(benchmark::State& state) {
     tap.AttackEnemy2({3.3f, 0.5f, 0});  // the line's hiding step once, so that its memory is kept
     tap.StopAllCoroutines();
     const std::uint64_t before = AllocationCount();
+    long long strikes = 0;
     for (auto _ : state) {
         tap.AttackEnemy2({3.3f, 0.5f, 0});
         tap.IsReady = true;
-        tap.StopAllCoroutines();  // no frame runs: the hiding steps would pile up
+        // The ended hiding steps leave the scheduler's list at its next frame, run untimed.
+        tap.StopAllCoroutines();
+        if (++strikes % 64 == 0) {
+            state.PauseTiming();
+            engine.RunFrame();
+            state.ResumeTiming();
+        }
     }
     state.counters["allocs_per_strike"] = static_cast<double>(AllocationCount() - before) /
                                           static_cast<double>(state.iterations() > 0 ? state.iterations() : 1);

@@ -14,6 +14,7 @@
 #include "battle/units/ItemGoldDrop.h"
 #include "battle/units/ItemManager.h"
 #include "battle/units/SPWeaponMage.h"
+#include "battle/units/SPWeaponMageThunderStrike2.h"
 #include "battle/units/TapControl.h"
 #include "battle/units/Weapon.h"
 #include "core/PrefabManager.h"
@@ -31,9 +32,9 @@ namespace {
 using namespace quintet;
 
 constexpr int kSide = 10;
-constexpr int kShotEvery = 6;
+constexpr int kShotEvery = 6;  // frames between one unit's shots: about 100 bullets in flight
 constexpr int kUnitLayer = 9;
-constexpr int kBulletLayer = 10;  // frames between one unit's shots: about 100 bullets in flight
+constexpr int kBulletLayer = 10;
 
 class Idle : public host::Component {
 public:
@@ -140,6 +141,36 @@ void BM_FiringFrame20Units100Bullets(benchmark::State& state) {
 }
 BENCHMARK(BM_FiringFrame20Units100Bullets);
 
+// A volley pattern dropping a locked bullet on each of 2 random enemies every 0.1 s for a second,
+// started again every 30 frames, so that two shots always overlap: what a steady frame of
+// targeted shots allocates (target picks, spawns, hits and despawns included).
+void BM_TargetedShotFrame(benchmark::State& state) {
+    host::Engine engine;
+    Battle battle;
+    BuildFiring(battle);
+    Character& mage = Unit(IngameTeam::Team1, {-8, 3, 0});
+    Weapon& weapon = mage.gameObject().AddComponent<Weapon>();
+    weapon.m_ShootPattern = &mage.gameObject().AddComponent<SPWeaponMageThunderStrike2>();
+    battle.row.spreadAmount = 2;
+    weapon.Init(0, 1, 1, &mage);
+    weapon.InitWeapon(&battle.row, IngameType::ENEMY);
+    long long frame = 0;
+    auto step = [&] {
+        if (frame++ % 30 == 0) weapon.Attack();
+        engine.RunFrame();
+    };
+    for (int i = 0; i < 240; ++i) step();
+    const std::uint64_t before = AllocationCount();
+    long long frames = 0;
+    for (auto _ : state) {
+        step();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames > 0 ? frames : 1);
+}
+BENCHMARK(BM_TargetedShotFrame);
+
 // As many objects as the firing frame: 20 units and 100 bullets, each with one idle step.
 void BM_IdleFrameFiringObjectCount(benchmark::State& state) {
     host::Engine engine;
@@ -154,15 +185,28 @@ void BM_TapStrike(benchmark::State& state) {
     for (int i = 0; i < kSide; ++i) Unit(IngameTeam::Team2, {static_cast<float>(i), 0, 0});
     TapControl& tap = host::GameObject::Create("Tap").AddComponent<TapControl>();
     engine.RunFrame();
+    tap.AttackEnemy2({3.3f, 0.5f, 0});  // the line's hiding step once, so that its memory is kept
+    tap.StopAllCoroutines();
+    const std::uint64_t before = AllocationCount();
+    long long strikes = 0;
     for (auto _ : state) {
         tap.AttackEnemy2({3.3f, 0.5f, 0});
         tap.IsReady = true;
+        // The ended hiding steps leave the scheduler's list at its next frame, run untimed.
+        tap.StopAllCoroutines();
+        if (++strikes % 64 == 0) {
+            state.PauseTiming();
+            engine.RunFrame();
+            state.ResumeTiming();
+        }
     }
-    tap.StopAllCoroutines();
+    state.counters["allocs_per_strike"] = static_cast<double>(AllocationCount() - before) /
+                                          static_cast<double>(state.iterations() > 0 ? state.iterations() : 1);
 }
 BENCHMARK(BM_TapStrike);
 
-// One coin from its pick-up to its arrival at the gold counter's stand-in (60 to 90 frames).
+// One coin from its pick-up to its arrival at the gold counter's stand-in: each frame takes a growing
+// share of the way left, so it arrives within about half its flight time.
 void BM_CoinFlight(benchmark::State& state) {
     host::Engine engine;
     host::GameObject::Create("Items").AddComponent<ItemManager>();
@@ -172,8 +216,10 @@ void BM_CoinFlight(benchmark::State& state) {
         root.AddComponent<ItemGoldDrop>();
     });
     SimplePool::Preload(host::Templates::Find("GoldDrop"), 2, "GoldDrop");
-    long long frames = 0;
+    long long frames = 0, flights = 0;
+    std::uint64_t before = 0;
     for (auto _ : state) {
+        if (flights++ == 1) before = AllocationCount();  // from the second flight on
         host::GameObject* coin = SimplePool::Spawn("GoldDrop", {0, 0, 0}, {});
         ItemGoldDrop* drop = coin->GetComponent<ItemGoldDrop>();
         drop->Setup(BigNumber(10));
@@ -183,6 +229,8 @@ void BM_CoinFlight(benchmark::State& state) {
             ++frames;
         }
     }
+    state.counters["allocs_per_flight"] = static_cast<double>(AllocationCount() - before) /
+                                          static_cast<double>(state.iterations() > 1 ? state.iterations() - 1 : 1);
     state.counters["frames_per_flight"] =
         static_cast<double>(frames) / static_cast<double>(state.iterations() > 0 ? state.iterations() : 1);
 }

@@ -109,6 +109,20 @@ TEST_F(ChecksTest, EachFaultIsNamedByFileAndRow) {
          "is a boomerang of range 2.000000"},
         {"tables/WarriorWP.json", [](nlohmann::json& rows) { rows[0]["BulletMaxSpeed"] = "60"; },
          "no wider than a frame's step of the fastest bullet (WarriorWP row 1 (id 1))"},
+        {"tables/RangerWP.json", [](nlohmann::json& rows) { rows[0]["MaxPiercing"] = "1"; },
+         "RangerWP row 1 (id 1) pierces, but its MaxPiercing of 1 spends the bullet at its first hit"},
+        {"tables/RangerWP.json",
+         [](nlohmann::json& rows) {
+             for (auto& row : rows)
+                 if (row["ID"] == "12") row["Rank_1"] = "CHAOS:12";
+         },
+         "RangerWP row 6 (id 12) hits on average"},
+        {"registry/templates.json",
+         [](nlohmann::json& lists) {
+             auto& list = lists["m_BulletPrefabs"];
+             list.erase(std::find(list.begin(), list.end(), "Bullet_Invi"));
+         },
+         "\"Bullet_Invi\" is not in both template lists"},
         {"tables/WarriorWP.json", [](nlohmann::json& rows) { rows[0]["Rank_2"] = "KNOCK_BACK:1"; },
          "WarriorWP row 1 (id 1) column \"Rank_2\" KNOCK_BACK: a knock-back moves nobody"},
         {"tables/RangerWP.json", [](nlohmann::json& rows) { rows[0]["Rank_3"] = "ARMOR_UP:5"; },

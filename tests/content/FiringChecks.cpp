@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -131,6 +132,55 @@ void CheckFlight(const RowText& row, Findings& findings) {
     }
 }
 
+// The first value of a stat among a rank column's "STAT:value|..." entries.
+std::optional<double> RankValue(const RowText& row, int rank, const std::string& stat) {
+    const std::string text = row.Text("Rank_" + std::to_string(rank)).value_or("");
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t bar = std::min(text.find('|', start), text.size());
+        const std::string entry = text.substr(start, bar - start);
+        const std::size_t colon = entry.find(':');
+        if (colon != std::string::npos && entry.substr(0, colon) == stat) return ParseDecimal(entry.substr(colon + 1));
+        start = bar + 1;
+    }
+    return std::nullopt;
+}
+
+// Rank abilities that would change nothing or break the balance: a piercing bullet spent at its
+// first hit, and a chaos skill whose average hit (its factor's mean is c + 1) strays more than
+// 30 % from the other skills of its table at the same level.
+void CheckRankAbilities(const std::vector<RowText>& rows, Findings& findings) {
+    constexpr int kRanks = 10;
+    for (const RowText& row : rows) {
+        if (RankValue(row, 1, "PIERCE") && row.Int("MaxPiercing").value_or(0) <= 1) {
+            findings.Add(row.Where() + " pierces, but its MaxPiercing of " +
+                         std::to_string(row.Int("MaxPiercing").value_or(0)) + " spends the bullet at its first hit");
+        }
+    }
+    auto damage = [](const RowText& row, int level) {
+        return row.Decimal("Damage").value_or(0.0) + row.Decimal("IncreaseDamage").value_or(0.0) * (level - 1);
+    };
+    for (const RowText& chaos : rows) {
+        if (chaos.Int("ID").value_or(0) <= 10 || !RankValue(chaos, 1, "CHAOS")) continue;
+        for (int level = 1; level <= kRanks; ++level) {
+            double others = 0.0;
+            int count = 0;
+            for (const RowText& other : rows) {
+                if (other.Int("ID").value_or(0) <= 10 || &other == &chaos || RankValue(other, level, "CHAOS")) continue;
+                others += damage(other, level);
+                ++count;
+            }
+            if (count == 0) continue;
+            const double mean = others / count;
+            const double hit = damage(chaos, level) * (RankValue(chaos, level, "CHAOS").value_or(0.0) + 1.0);
+            if (hit < 0.7 * mean || hit > 1.3 * mean) {
+                findings.Add(chaos.Where() + " hits on average " + std::to_string(hit) + " at level " +
+                             std::to_string(level) + ", beyond 30 % of the other skills' " + std::to_string(mean));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void CheckFiring(const ContentFiles& files, Findings& findings) {
@@ -148,6 +198,7 @@ void CheckFiring(const ContentFiles& files, Findings& findings) {
     const nlohmann::json& heroes = files.ObjectTemplates("HeroModels");
     for (const auto& [table, weaponTable] : kHeroTables) {
         const std::vector<RowText> weaponRows = Rows(files, weaponTable);
+        if (table != "Priest") CheckRankAbilities(weaponRows, findings);  // the priest's skills heal
         for (const RowText& row : weaponRows) {
             const bool heal = table == "Priest" && row.Int("ID").value_or(0) > 10;
             if (!heal) flight(row);
@@ -183,6 +234,15 @@ void CheckFiring(const ContentFiles& files, Findings& findings) {
                                  " wide, no wider than a frame's step of the fastest bullet (" + fastest + ")");
                 }
             }
+        }
+    }
+
+    // The fixed bullets of the patterns of both pools.
+    const auto bulletList = ContentFiles::Names(files.Templates(), "m_BulletPrefabs");
+    const auto objectList = ContentFiles::Names(files.Templates(), "m_IngameObjectPrefabs");
+    for (const char* name : {"Bullet_Slash", "Bullet_Invi"}) {
+        if (!bulletList.count(name) || !objectList.count(name)) {
+            findings.Add(std::string("\"") + name + "\" is not in both template lists (m_BulletPrefabs and m_IngameObjectPrefabs)");
         }
     }
 

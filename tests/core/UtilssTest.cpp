@@ -16,6 +16,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/GraphicRaycaster.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/ScreenCentrePanel.h"
 
 using namespace quintet;
 
@@ -92,15 +93,7 @@ TEST(UtilssTest, NothingReportsAWidgetUnderTheFirstTouch) {
 
 TEST(UtilssTest, TheFirstTouchAsItBeginsOverAWidgetOrASelectionReportsTheInterface) {
     host::Engine engine;
-    host::GameObject::Create("EventSystem").AddComponent<host::EventSystem>();
-    host::GameObject& canvas = host::GameObject::Create("Canvas");
-    canvas.AddComponent<host::RectTransform>();
-    canvas.AddComponent<host::Canvas>();
-    canvas.AddComponent<host::GraphicRaycaster>();
-    host::GameObject& panel = host::GameObject::Create("Panel", &canvas.transform());
-    auto& rect = panel.AddComponent<host::RectTransform>();
-    rect.sizeDelta = {200, 200};  // at the centre of the screen
-    panel.AddComponent<host::Image>();
+    host::GameObject& panel = host::testing::ScreenCentrePanel();
 
     host::Input::QueueTap({540, 960});
     engine.RunFrame();

@@ -141,11 +141,10 @@ def _object(name):
         # friction stops a landed coin sliding
         root = {"layer": LAYERS["Pickup"], "components": [
             _body(COIN_MASS), {"type": "CircleCollider2D", "fields": {"radius": 0.15, "friction": 1.0}},
-            {"type": "SpriteRenderer", "fields": {"sprite": "coin", "sortingLayerName": ITEM_SORTING}},
-            {"type": "ItemGoldDrop"}]}
+            {"type": "SpriteRenderer", "fields": {"sprite": "coin", "sortingLayerName": ITEM_SORTING}}]}
     elif name == "EquipItemDrop":
         root = {"layer": LAYERS["Pickup"], "components": [
-            _body(CARD_MASS), _box([0.5, 0.6], [0, 0.3], trigger=True, friction=1.0), {"type": "EquipItemDrop"}]}
+            _body(CARD_MASS), _box([0.5, 0.6], [0, 0.3], trigger=True, friction=1.0)]}
     return {"name": name, "root": root}
 
 

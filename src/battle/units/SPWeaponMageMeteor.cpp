@@ -1,23 +1,13 @@
 #include "battle/units/SPWeaponMageMeteor.h"
 
-#include "battle/units/Bullet.h"
-#include "core/Yielders.h"
-
 namespace quintet {
 
-host::Coroutine SPWeaponMageMeteor::Shot() {
+void SPWeaponMageMeteor::Shoot() {
     OnStartShoot();
-    TargetList targets;
-    PickRandomTargets(5, targets);
-    Drop drop;
-    drop.pool = BulletPool::Bullet;
-    drop.name = &TemplateName();
-    drop.offset = host::Vector3{-5.0f, 8.0f, 0.0f};
-    drop.lock = true;
+    Drop drop(TemplateName());
+    drop.offset = {-5.0f, 8.0f, 0.0f};
     drop.faceTarget = true;
-    DropOnTargets(targets, drop);
-    co_await Yielders::Get(0.002f);
-    OnShotDone();
+    StartCoroutine(DropShot(PickRandomTargets(5), drop));
 }
 
 }  // namespace quintet

@@ -7,10 +7,7 @@ namespace quintet {
 // The mage's meteor: one bullet per target (up to 5 random enemies) from above and to the left, locked and facing it.
 class SPWeaponMageMeteor : public TargetedShotPattern {
 public:
-    void Shoot() override { StartCoroutine(Shot()); }
-
-private:
-    host::Coroutine Shot();
+    void Shoot() override;
 };
 
 }  // namespace quintet

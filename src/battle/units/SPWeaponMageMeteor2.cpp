@@ -1,6 +1,5 @@
 #include "battle/units/SPWeaponMageMeteor2.h"
 
-#include "battle/units/Bullet.h"
 #include "core/Yielders.h"
 
 namespace quintet {
@@ -9,13 +8,10 @@ host::Coroutine SPWeaponMageMeteor2::Shot() {
     static const std::string kBullet = "Bullet_Invi";
     OnStartShoot();
     co_await Yielders::Get(0.5f);
-    TargetList targets;
-    Drop drop;
-    drop.pool = BulletPool::General;
-    drop.name = &kBullet;
+    Drop drop(kBullet, BulletPool::General);
     drop.divisor = kVolleys;
     for (int n = 0;; ++n) {
-        PickRandomTargets(GetBulletAmount(), targets);
+        const Targets targets = PickRandomTargets(GetBulletAmount());
         if (n >= kVolleys) break;
         if (n == 0) {
             if (m_MeteorEffect != nullptr && !targets.empty()) ShowOnRandomTarget(m_MeteorEffect, nullptr, targets);

@@ -1,23 +1,13 @@
 #include "battle/units/SPWeaponMageStarFall.h"
 
-#include "battle/units/Bullet.h"
-#include "core/Yielders.h"
-
 namespace quintet {
 
-host::Coroutine SPWeaponMageStarFall::Shot() {
+void SPWeaponMageStarFall::Shoot() {
     OnStartShoot();
-    TargetList targets;
-    PickRandomTargets(GetBulletAmount(), targets);
-    Drop drop;
-    drop.pool = BulletPool::General;
-    drop.name = &TemplateName();
-    drop.offset = host::Vector3{0.0f, 8.0f, 0.0f};
+    Drop drop(TemplateName(), BulletPool::General);
+    drop.offset = {0.0f, 8.0f, 0.0f};
     drop.lock = false;
-    drop.faceTarget = false;
-    DropOnTargets(targets, drop);
-    co_await Yielders::Get(0.002f);
-    OnShotDone();
+    StartCoroutine(DropShot(PickRandomTargets(GetBulletAmount()), drop));
 }
 
 }  // namespace quintet

@@ -7,10 +7,7 @@ namespace quintet {
 // Falling stars: one bullet 8 above each of up to A random enemies, following it but free to hit any unit it meets.
 class SPWeaponMageStarFall : public TargetedShotPattern {
 public:
-    void Shoot() override { StartCoroutine(Shot()); }
-
-private:
-    host::Coroutine Shot();
+    void Shoot() override;
 };
 
 }  // namespace quintet

@@ -1,18 +1,15 @@
 #include "battle/units/SPWeaponMageThunderStrike2.h"
 
-#include "battle/units/Bullet.h"
 #include "core/Yielders.h"
 
 namespace quintet {
 
 host::Coroutine SPWeaponMageThunderStrike2::Shot() {
     OnStartShoot();
-    TargetList targets;
-    Drop drop;
-    drop.name = &TemplateName();
+    Drop drop(TemplateName());
     drop.divisor = kVolleys;
     for (int n = 0;; ++n) {
-        PickRandomTargets(GetBulletAmount(), targets);
+        const Targets targets = PickRandomTargets(GetBulletAmount());
         if (n >= kVolleys) break;
         if (n == 0 && !targets.empty()) ShowOnRandomTarget(m_ThunderStrikeEffect, m_ThunderStrikeEffectParticle, targets);
         DropOnTargets(targets, drop);

@@ -1,18 +1,10 @@
 #pragma once
 
-#include "battle/units/TargetedShotPattern.h"
+#include "battle/units/AreaSkillPattern.h"
 
 namespace quintet {
 
-// The warrior's sweep: a bullet locked on every living enemy within reach to the right of the pattern.
-class SPWeaponWarrior3Skill : public TargetedShotPattern {
-public:
-    void Shoot() override { StartCoroutine(Shot()); }
-
-    float m_Range = 0.0f;
-
-private:
-    host::Coroutine Shot();
-};
+// The warrior's sweep: an area skill.
+class SPWeaponWarrior3Skill : public AreaSkillPattern {};
 
 }  // namespace quintet

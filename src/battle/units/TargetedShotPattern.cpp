@@ -2,20 +2,26 @@
 
 #include "battle/units/Bullet.h"
 #include "core/PrefabManager.h"
+#include "core/Yielders.h"
 #include "host/media/ParticleSystem.h"
 #include "host/random/Random.h"
 
 namespace quintet {
 
-void TargetedShotPattern::PickRandomTargets(int amount, TargetList& out) {
-    out.clear();
+TargetedShotPattern::Targets TargetedShotPattern::PickRandomTargets(int amount) {
     IngameEntityManager::Instance().GetRandomEnemies(amount, GetOwnerTeam(), m_Scratch);
-    for (IngameObject* target : m_Scratch) out.emplace_back(target);
+    m_Targets.assign(m_Scratch.begin(), m_Scratch.end());
+    return m_Targets;
 }
 
-void TargetedShotPattern::DropOnTargets(const TargetList& targets, const Drop& drop) {
-    static const std::string kNone;
-    const std::string& name = drop.name != nullptr ? *drop.name : kNone;
+TargetedShotPattern::Targets TargetedShotPattern::PickInRange(host::Vector3 from, host::Vector3 to) {
+    IngameEntityManager::Instance().GetAllEnemyInRange(GetOwnerTeam(), from, to, m_Scratch);
+    m_Targets.assign(m_Scratch.begin(), m_Scratch.end());
+    return m_Targets;
+}
+
+void TargetedShotPattern::DropOnTargets(Targets targets, const Drop& drop) {
+    const std::string& name = *drop.name;
     for (const Handle<IngameObject>& held : targets) {
         IngameObject* target = held.Get();
         if (target == nullptr) continue;
@@ -36,6 +42,12 @@ void TargetedShotPattern::DropOnTargets(const TargetList& targets, const Drop& d
     }
 }
 
+host::Coroutine TargetedShotPattern::DropShot(Targets targets, Drop drop) {
+    DropOnTargets(targets, drop);
+    co_await Yielders::Get(0.002f);
+    OnShotDone();
+}
+
 void TargetedShotPattern::ShowEffectAt(const std::string& name, const IngameObject& target, bool takeY) const {
     PrefabManager* prefabs = PrefabManager::Instance();
     host::GameObject* effect = prefabs != nullptr ? prefabs->SpawnPool(name) : nullptr;
@@ -49,7 +61,7 @@ void TargetedShotPattern::ShowEffectAt(const std::string& name, const IngameObje
 }
 
 void TargetedShotPattern::ShowOnRandomTarget(host::GameObject* effect, host::ParticleSystem* particle,
-                                             const TargetList& targets) const {
+                                             Targets targets) const {
     const IngameObject* target = nullptr;
     if (!targets.empty()) target = targets[static_cast<std::size_t>(host::Random::Range(0, static_cast<int>(targets.size())))].Get();
     if (effect != nullptr && target != nullptr) {

@@ -297,7 +297,9 @@ void DeclareUnitTypes(host::ComponentTypes& types) {
         .Field("m_Rigidbody", &ItemCoinIngame::m_Rigidbody)
         .Field("IsBouncy", &ItemCoinIngame::IsBouncy);
     types.Component<ItemCoinTaker>("ItemCoinTaker");
-    types.Component<ItemCoinTap>("ItemCoinTap").Field("m_TempObject", &ItemCoinTap::m_TempObject);
+    types.Component<ItemCoinTap>("ItemCoinTap")
+        .Field("m_PrefabTrigger", &ItemCoinTap::m_PrefabTrigger)
+        .Field("m_TempObject", &ItemCoinTap::m_TempObject);
     types.Component<ItemGoldDrop>("ItemGoldDrop").Field("m_Rigidbody", &ItemGoldDrop::m_Rigidbody);
     types.Component<EquipItemDrop>("EquipItemDrop")
         .Field("m_EquipItem", &EquipItemDrop::m_EquipItem)

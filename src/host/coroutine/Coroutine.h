@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "host/coroutine/FrameMemory.h"
+
 namespace host {
 
 class CoroutineTask;
@@ -110,6 +112,9 @@ public:
     struct promise_type {
         WaitRequest wait;
         std::exception_ptr error;
+
+        static void* operator new(std::size_t size) { return FrameMemory::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { FrameMemory::Free(frame, size); }
 
         Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

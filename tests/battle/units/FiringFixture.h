@@ -19,12 +19,16 @@
 
 namespace quintet::testing {
 
+// Which of the registry's two lists hold the bullet templates.
+enum class BulletLists { Both, BulletOnly, GeneralOnly };
+
 // Units that fire real bullets from pools through the host's contacts. Bullet templates: the
-// weapon rows' "Bullet_1", a slower "Bullet_Slow", "Bullet_Slash", "Bullet_Invi", a boomerang and
-// a meteor, in both template lists; effects only in the in-game list.
+// weapon rows' "Bullet_1", "Bullet_Slash", "Bullet_Invi", a boomerang and a meteor, in both
+// template lists unless told otherwise (a pattern then finds its bullets only in its own pool);
+// effects only in the in-game list.
 class FiringFixture : public UnitFixture {
 protected:
-    FiringFixture() {
+    explicit FiringFixture(BulletLists lists = BulletLists::Both) {
         for (const char* name : {"Bullet_1", "Bullet_Slash", "Bullet_Invi"}) BulletTemplate<Bullet>(name);
         BulletTemplate<BulletBoomerang>("Bullet_Boomerang");
         BulletTemplate<BulletMeteor>("Bullet_Meteor");
@@ -33,8 +37,8 @@ protected:
         }
         prefabs = &host::GameObject::Create("Prefabs").AddComponent<PrefabManager>();
         for (const char* name : {"Bullet_1", "Bullet_Slash", "Bullet_Invi", "Bullet_Boomerang", "Bullet_Meteor"}) {
-            prefabs->m_BulletPrefabs.push_back(host::Templates::Find(name));
-            prefabs->m_IngameObjectPrefabs.push_back(host::Templates::Find(name));
+            if (lists != BulletLists::GeneralOnly) prefabs->m_BulletPrefabs.push_back(host::Templates::Find(name));
+            if (lists != BulletLists::BulletOnly) prefabs->m_IngameObjectPrefabs.push_back(host::Templates::Find(name));
         }
         for (const char* name : {"Effect_EM01_Skill", "Effect_Vines", "Effect_ThunderStrike"}) {
             prefabs->m_IngameObjectPrefabs.push_back(host::Templates::Find(name));

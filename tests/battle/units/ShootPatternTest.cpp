@@ -1,11 +1,15 @@
 #include <algorithm>
 #include <map>
+#include <set>
+#include <type_traits>
 
 #include "FiringFixture.h"
+#include "battle/units/AreaSkillPattern.h"
 #include "battle/units/SPEnemyHit.h"
 #include "battle/units/SPEnemyShoot.h"
 #include "battle/units/SPWeaponMage.h"
 #include "battle/units/SPWeaponMageDeadlyPoison.h"
+#include "battle/units/SPWeaponMageDeadlyPoison2.h"
 #include "battle/units/SPWeaponMageIceSpike.h"
 #include "battle/units/SPWeaponMageMeteor.h"
 #include "battle/units/SPWeaponMageMeteor2.h"
@@ -13,9 +17,13 @@
 #include "battle/units/SPWeaponMageThunderStrike.h"
 #include "battle/units/SPWeaponMageThunderStrike2.h"
 #include "battle/units/SPWeaponPierceShoot.h"
+#include "battle/units/SPWeaponPriest.h"
 #include "battle/units/SPWeaponRanger.h"
+#include "battle/units/SPWeaponRangerBoomerang.h"
 #include "battle/units/SPWeaponTripleShoot.h"
+#include "battle/units/SPWeaponWarrior.h"
 #include "battle/units/SPWeaponWarrior3Skill.h"
+#include "battle/units/SPWeaponWarrior4Skill.h"
 #include "battle/units/ShootPattern_SmallMelee.h"
 #include "battle/units/WeaponEnemyER04.h"
 
@@ -82,68 +90,136 @@ TEST_F(ShootPatternTest, TwoBulletsOfOneWeaponInOneFrameReportTheLatestRollAndKe
 
 struct PatternCase {
     const char* kind;
-    int amount, enemies;
+    BulletPool pool;          // the only list holding the bullets: a kind of the other pool fires nothing
+    int amount, enemies;      // the weapon's bullet count; enemies on the field, 3 apart
     std::vector<int> appear;  // frames of the bullets
     int done;                 // frame of the shot's end
-    int divisor;
+    int divisor = 1;
+    std::vector<float> turns = {};  // of each bullet about the up axis, in degrees, when not all 0
+    const char* bullet = "Bullet_1";  // the template every bullet comes from
+    bool starts = true;               // raises the start of a shot
 };
 
-TEST_F(ShootPatternTest, PatternKindsFireOnTheHostsFrameQuantisedWaits) {
-    const PatternCase cases[] = {
-        {"SPWeaponMage", 3, 2, {0, 0, 0}, 1, 1},
-        {"SPWeaponTripleShoot", 3, 2, {0, 12, 24}, 36, 1},
-        {"SPWeaponMageDeadlyPoison", 1, 7, {0, 0, 0, 0, 0}, 1, 1},
-        {"SPWeaponMageThunderStrike", 1, 2, {0, 0}, 1, 1},
-        {"SPWeaponMageThunderStrike2", 2, 3, {0, 0, 6, 6, 12, 12, 18, 18, 24, 24, 30, 30, 36, 36, 42, 42, 48, 48, 54, 54}, 60, 10},
-        {"SPWeaponMageMeteor2", 1, 3, {30, 42, 54, 66, 78, 90, 102, 114}, 126, 8},
-        {"SPWeaponMageIceSpike", 1, 3, {48, 48, 48}, 49, 1},
-        {"SPWeaponMageStarFall", 2, 3, {0, 0}, 1, 1},
-        {"SPEnemyShoot", 2, 1, {0, 0}, 1, 1},
+void PrintTo(const PatternCase& c, std::ostream* out) { *out << c.kind; }
+
+// Each case in an engine of its own, with its bullets only in its pattern's list.
+class PatternTableTest : public FiringFixture, public ::testing::WithParamInterface<PatternCase> {
+protected:
+    PatternTableTest()
+        : FiringFixture(GetParam().pool == BulletPool::General ? BulletLists::GeneralOnly : BulletLists::BulletOnly) {}
+
+    template <class P>
+    ShootPattern& ArmAs(ScriptedUnit& unit, int amount) {
+        const bool boomerang = std::is_base_of_v<SPWeaponRanger, P>;
+        return Arm<P>(unit, 100, amount, AttackType::NORMAL_ATTACK, boomerang ? "Bullet_Boomerang" : "Bullet_1");
+    }
+
+    ShootPattern& ArmKind(const std::string& kind, ScriptedUnit& unit, int amount) {
+        using Maker = ShootPattern& (PatternTableTest::*)(ScriptedUnit&, int);
+        static const std::map<std::string, Maker> kMakers = {
+            {"ShootPattern_SmallMelee", &PatternTableTest::ArmAs<ShootPattern_SmallMelee>},
+            {"SPWeaponMage", &PatternTableTest::ArmAs<SPWeaponMage>},
+            {"SPWeaponPriest", &PatternTableTest::ArmAs<SPWeaponPriest>},
+            {"SPWeaponWarrior", &PatternTableTest::ArmAs<SPWeaponWarrior>},
+            {"SPWeaponRanger", &PatternTableTest::ArmAs<SPWeaponRanger>},
+            {"SPWeaponRangerBoomerang", &PatternTableTest::ArmAs<SPWeaponRangerBoomerang>},
+            {"SPWeaponPierceShoot", &PatternTableTest::ArmAs<SPWeaponPierceShoot>},
+            {"SPWeaponTripleShoot", &PatternTableTest::ArmAs<SPWeaponTripleShoot>},
+            {"SPWeaponMageDeadlyPoison", &PatternTableTest::ArmAs<SPWeaponMageDeadlyPoison>},
+            {"SPWeaponMageDeadlyPoison2", &PatternTableTest::ArmAs<SPWeaponMageDeadlyPoison2>},
+            {"SPWeaponMageIceSpike", &PatternTableTest::ArmAs<SPWeaponMageIceSpike>},
+            {"SPWeaponMageMeteor", &PatternTableTest::ArmAs<SPWeaponMageMeteor>},
+            {"SPWeaponMageMeteor2", &PatternTableTest::ArmAs<SPWeaponMageMeteor2>},
+            {"SPWeaponMageStarFall", &PatternTableTest::ArmAs<SPWeaponMageStarFall>},
+            {"SPWeaponMageThunderStrike", &PatternTableTest::ArmAs<SPWeaponMageThunderStrike>},
+            {"SPWeaponMageThunderStrike2", &PatternTableTest::ArmAs<SPWeaponMageThunderStrike2>},
+            {"SPWeaponWarrior3Skill", &PatternTableTest::ArmAs<SPWeaponWarrior3Skill>},
+            {"SPWeaponWarrior4Skill", &PatternTableTest::ArmAs<SPWeaponWarrior4Skill>},
+            {"SPEnemyShoot", &PatternTableTest::ArmAs<SPEnemyShoot>},
+            {"SPEnemyHit", &PatternTableTest::ArmAs<SPEnemyHit>},
+        };
+        return (this->*kMakers.at(kind))(unit, amount);
+    }
+};
+
+TEST_P(PatternTableTest, FiresItsBulletsOnTheHostsFrameQuantisedWaits) {
+    const PatternCase& c = GetParam();
+    ScriptedUnit& unit = Fighter(IngameTeam::Team1, {-50, 0, 0});
+    // Above the shooter's line, so that no straight bullet reaches them; the area skills reach the first 3.
+    for (int i = 0; i < c.enemies; ++i) Fighter(IngameTeam::Team2, {-48.0f + 3.0f * static_cast<float>(i), 50, 0});
+    ShootPattern& pattern = ArmKind(c.kind, unit, c.amount);
+    if (auto* area = dynamic_cast<AreaSkillPattern*>(&pattern)) area->m_Range = 8.0f;
+
+    struct Fired {
+        int frame;
+        float turn;
+        double damage;
+        std::string name;
     };
-    for (const PatternCase& c : cases) {
-        SCOPED_TRACE(c.kind);
-        std::vector<ScriptedUnit*> cast;
-        ScriptedUnit& unit = Fighter(IngameTeam::Team1, {-50, 0, 0});
-        cast.push_back(&unit);
-        for (int i = 0; i < c.enemies; ++i) cast.push_back(&Fighter(IngameTeam::Team2, {static_cast<float>(i * 3), 50, 0}));
-        ShootPattern* pattern = nullptr;
-        const std::string kind = c.kind;
-        if (kind == "SPWeaponMage") pattern = &Arm<SPWeaponMage>(unit, 100, c.amount);
-        if (kind == "SPWeaponTripleShoot") pattern = &Arm<SPWeaponTripleShoot>(unit, 100, c.amount);
-        if (kind == "SPWeaponMageDeadlyPoison") pattern = &Arm<SPWeaponMageDeadlyPoison>(unit, 100, c.amount);
-        if (kind == "SPWeaponMageThunderStrike") pattern = &Arm<SPWeaponMageThunderStrike>(unit, 100, c.amount);
-        if (kind == "SPWeaponMageThunderStrike2") pattern = &Arm<SPWeaponMageThunderStrike2>(unit, 100, c.amount);
-        if (kind == "SPWeaponMageMeteor2") pattern = &Arm<SPWeaponMageMeteor2>(unit, 100, c.amount);
-        if (kind == "SPWeaponMageIceSpike") pattern = &Arm<SPWeaponMageIceSpike>(unit, 100, c.amount);
-        if (kind == "SPWeaponMageStarFall") pattern = &Arm<SPWeaponMageStarFall>(unit, 100, c.amount);
-        if (kind == "SPEnemyShoot") pattern = &Arm<SPEnemyShoot>(unit, 100, c.amount);
-        ASSERT_NE(pattern, nullptr);
-        int frame = 0;
-        std::vector<int> appear, done;
-        std::vector<double> damages;
-        pattern->onBulletAppearCallback.Add([&] { appear.push_back(frame); });
-        pattern->onShotDoneCallback.Add([&] { done.push_back(frame); });
-        unit.m_Weapons.back()->Attack();
-        for (frame = 1; frame < 200; ++frame) {
-            for (Bullet* bullet : Flying()) {
-                // Every bullet's damage, the frame it flies first: the weapon's 100 over the divisor.
-                if (bullet->m_LifeTime > 3.0f - 1.5f / 60.0f) damages.push_back(bullet->m_BaseDamage.ToFloat());
-            }
-            engine.RunFrame();
+    int frame = 0, started = 0, seenFrame = -1;
+    std::vector<Fired> fired;
+    std::vector<int> done;
+    std::set<const Bullet*> seen;  // fired in the frame `seenFrame`
+    pattern.onStartShootCallback.Add([&] { ++started; });
+    pattern.onShotDoneCallback.Add([&] { done.push_back(frame); });
+    pattern.onBulletAppearCallback.Add([&] {
+        if (seenFrame != frame) seen.clear();
+        seenFrame = frame;
+        // The bullet just fired has not flown yet: its life is untouched.
+        for (Bullet* bullet : Flying()) {
+            const bool fresh = bullet->m_LifeTime == Bullet::kFirstLifeTime || bullet->m_LifeTime == Bullet::kReusedLifeTime;
+            if (!fresh || !seen.insert(bullet).second) continue;
+            const host::Transform& t = bullet->transform();
+            const host::Quaternion facing = host::Quaternion::Euler(0, 0, t.localEulerAngles().z);
+            fired.push_back({frame, host::Quaternion::Angle(facing, t.localRotation()), bullet->m_BaseDamage.ToFloat(),
+                             bullet->gameObject().name()});
         }
-        EXPECT_EQ(appear, c.appear);
-        EXPECT_EQ(done, std::vector<int>{c.done});
-        for (double d : damages) {
-            EXPECT_GE(d, 95.0 / c.divisor - 1e-3);
-            EXPECT_LE(d, 105.0 / c.divisor + 1e-3);
-        }
-        for (ScriptedUnit* member : cast) {
-            member->UnregisterInScene();
-            host::Destroy(member->gameObject());
-        }
-        engine.RunFrames(200);  // every bullet of the case spent or expired
+    });
+    unit.m_Weapons.back()->Attack();
+    for (frame = 1; frame < 200; ++frame) engine.RunFrame();
+
+    std::vector<int> frames;
+    for (const Fired& f : fired) frames.push_back(f.frame);
+    EXPECT_EQ(frames, c.appear);
+    EXPECT_EQ(done, std::vector<int>{c.done});
+    EXPECT_EQ(started, c.starts ? 1 : 0);
+    for (std::size_t i = 0; i < fired.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "bullet " << i);
+        EXPECT_EQ(fired[i].name.rfind(c.bullet, 0), 0u) << fired[i].name;
+        EXPECT_NEAR(fired[i].turn, c.turns.empty() ? 0.0f : c.turns.at(i), 0.5f);
+        // The weapon's 100 rolled within the spread, over the divisor.
+        EXPECT_GE(fired[i].damage, 95.0 / c.divisor - 1e-3);
+        EXPECT_LE(fired[i].damage, 105.0 / c.divisor + 1e-3);
     }
 }
+
+const std::vector<int> kTen = {0, 0, 6, 6, 12, 12, 18, 18, 24, 24, 30, 30, 36, 36, 42, 42, 48, 48, 54, 54};
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, PatternTableTest,
+    ::testing::Values(
+        PatternCase{"ShootPattern_SmallMelee", BulletPool::General, 3, 1, {0, 0, 0}, 1, 1, {0, 30, 60}},
+        PatternCase{"SPWeaponMage", BulletPool::Bullet, 3, 2, {0, 0, 0}, 1},
+        PatternCase{"SPWeaponPriest", BulletPool::Bullet, 2, 1, {0, 0}, 1},
+        PatternCase{"SPWeaponWarrior", BulletPool::Bullet, 2, 1, {0, 0}, 1},
+        PatternCase{"SPWeaponRanger", BulletPool::Bullet, 1, 1, {0}, 1, 1, {}, "Bullet_Boomerang"},
+        PatternCase{"SPWeaponRangerBoomerang", BulletPool::Bullet, 2, 1, {0, 0}, 1, 1, {}, "Bullet_Boomerang"},
+        PatternCase{"SPWeaponPierceShoot", BulletPool::General, 2, 1, {0, 0}, 1},
+        PatternCase{"SPWeaponTripleShoot", BulletPool::Bullet, 3, 2, {0, 12, 24}, 36},
+        PatternCase{"SPWeaponMageDeadlyPoison", BulletPool::Bullet, 1, 7, {0, 0, 0, 0, 0}, 1, 1, {}, "Bullet_Invi"},
+        PatternCase{"SPWeaponMageDeadlyPoison2", BulletPool::Bullet, 2, 3, {0, 0}, 1},
+        PatternCase{"SPWeaponMageIceSpike", BulletPool::Bullet, 1, 3, {48, 48, 48}, 49},
+        PatternCase{"SPWeaponMageMeteor", BulletPool::Bullet, 1, 7, {0, 0, 0, 0, 0}, 1},
+        PatternCase{"SPWeaponMageMeteor2", BulletPool::General, 1, 3, {30, 42, 54, 66, 78, 90, 102, 114}, 126, 8, {},
+                    "Bullet_Invi"},
+        PatternCase{"SPWeaponMageStarFall", BulletPool::General, 2, 3, {0, 0}, 1},
+        PatternCase{"SPWeaponMageThunderStrike", BulletPool::Bullet, 1, 2, {0, 0}, 1, 1, {}, "Bullet_Slash"},
+        PatternCase{"SPWeaponMageThunderStrike2", BulletPool::Bullet, 2, 3, kTen, 60, 10},
+        PatternCase{"SPWeaponWarrior3Skill", BulletPool::Bullet, 1, 4, {0, 0, 0}, 1, 1, {}, "Bullet_1", false},
+        PatternCase{"SPWeaponWarrior4Skill", BulletPool::Bullet, 1, 4, {0, 0, 0}, 1, 1, {}, "Bullet_1", false},
+        PatternCase{"SPEnemyShoot", BulletPool::General, 2, 1, {0, 0}, 1},
+        PatternCase{"SPEnemyHit", BulletPool::General, 1, 1, {0}, 1, 1, {}, "Bullet_Slash"}),
+    [](const ::testing::TestParamInfo<PatternCase>& info) { return std::string(info.param.kind); });
 
 TEST_F(ShootPatternTest, VolleysTakeAFreshRandomSetEachTime) {
     ScriptedUnit& unit = Fighter(IngameTeam::Team1, {-50, 0, 0});

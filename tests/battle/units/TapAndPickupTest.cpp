@@ -4,12 +4,14 @@
 #include "battle/units/ItemManager.h"
 #include "battle/units/PickupAnchors.h"
 #include "battle/units/TapControl.h"
+#include "battle/units/ThunderEffect.h"
 #include "core/EventManager.h"
 #include "core/Messages.h"
 #include "data/GameData.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
 #include "host/media/Camera.h"
+#include "host/ui/ScreenCentrePanel.h"
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
 
@@ -97,6 +99,51 @@ TEST_F(TapAndPickupTest, TapsStrikeTheNearestEnemyOnlyInCombatOneAtATime) {
     EXPECT_TRUE(SameAmount(enemy.m_HP, full - tapDamage * BigNumber(4)));
     EXPECT_EQ(tap.m_TapTime, 0);
     EXPECT_FALSE(tap.m_TextTapTutorial->activeSelf());  // the hint is gone after three taps
+}
+
+struct TapCase {
+    PlayState state;  // the director makes the component active exactly in combat
+    bool overInterface, booster;
+    int strikes;  // in the frame of the press
+    bool lineShown, ready, ball;
+};
+
+TEST_F(TapAndPickupTest, APressStrikesOnlyInCombatAndNeverThroughTheInterface) {
+    const TapCase cases[] = {  // once on, the booster runs on: its cases come last
+        {PlayState::COMBAT, false, false, 1, true, false, false},
+        {PlayState::COMBAT, true, false, 0, false, true, false},
+        {PlayState::WAIT, false, false, 0, false, true, false},
+        {PlayState::START_ROLL, false, false, 0, false, true, false},
+        {PlayState::COMBAT, false, true, 2, true, false, true},  // the ball strikes in the same frame
+        {PlayState::COMBAT, true, true, 1, false, true, true},
+        {PlayState::START_ROLL, false, true, 0, false, true, true},
+    };
+    // A HUD panel over the middle of the screen, where the enemy stands in the world.
+    host::GameObject& panel = host::testing::ScreenCentrePanel();
+    ScriptedUnit& enemy = Fighter(IngameTeam::Team2, {0, 0, 0});
+    const BigNumber tapDamage = profile->GetTapDamage();
+    for (const TapCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "state " << static_cast<int>(c.state) << " over " << c.overInterface
+                                          << " booster " << c.booster);
+        if (c.booster) profile->AcceptAutoTapBooster(600);
+        TapControl& tap = Taps();
+        tap.m_ThunderEffect2 = &host::GameObject::Create("Line2").AddComponent<ThunderEffect>();
+        tap.m_ThunderEffect2->gameObject().SetActive(false);  // as the component's creation hides it
+        tap.IsActive = c.state == PlayState::COMBAT;
+        engine.RunFrame();  // the component's first frame, and with the booster its first ball strike
+        panel.SetActive(c.overInterface);
+        Press(c.overInterface ? host::Vector3{0, 0, 0} : host::Vector3{3, 2, 0});
+        const BigNumber before = enemy.m_HP;
+        tap.m_AutoTapTime = 0.0f;
+        engine.RunFrame();
+        EXPECT_NEAR((before - enemy.m_HP).ToFloat(), c.strikes * tapDamage.ToFloat(), 1e-3);
+        EXPECT_EQ(tap.m_ThunderEffect2->gameObject().activeSelf(), c.lineShown);
+        EXPECT_EQ(tap.IsReady, c.ready);
+        EXPECT_EQ(tap.m_LightningBall->activeSelf(), c.ball);
+        host::Destroy(tap.gameObject());
+        engine.RunFrames(5);
+        enemy.m_HP = enemy.MaxHp;
+    }
 }
 
 TEST_F(TapAndPickupTest, TheAutoTapBoosterStrikesTenTimesASecondOutsideCombatNever) {

@@ -26,7 +26,7 @@ CoroutineScheduler::~CoroutineScheduler() { StopEverything(); }
 CoroutineHandle CoroutineScheduler::Start(Component& owner, Coroutine coroutine) {
     const Coroutine::Handle frame = coroutine.Release();
     if (!frame) return {};
-    auto task = std::make_shared<CoroutineTask>(frame, &owner);
+    auto task = std::allocate_shared<CoroutineTask>(FrameAllocator<CoroutineTask>(), frame, &owner);
     ++owner.m_CoroutineCount;
     m_Tasks.push_back(task);
     CoroutineHandle handle{std::weak_ptr<CoroutineTask>(task)};

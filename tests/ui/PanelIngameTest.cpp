@@ -6,12 +6,15 @@
 #include "host/engine/Engine.h"
 #include "host/input/Input.h"
 #include "host/object/GameObject.h"
+#include "ui/framework/GUIManager.h"
 
 namespace quintet {
 namespace {
 
 TEST(PanelIngameTest, TheRollGoesToItsHandlerAndItsKeyActsOnlyWhileItRuns) {
     host::Engine engine;
+    // The screen manager first, as in the main scene: a screen made before it is put away.
+    host::GameObject::Create("GUIManager").AddComponent<GUIManager>();
     PanelIngame& hud = host::GameObject::Create("PanelIngame").AddComponent<PanelIngame>();
     IngameManager& director = host::GameObject::Create("IngameManager").AddComponent<IngameManager>();
     int rolls = 0;

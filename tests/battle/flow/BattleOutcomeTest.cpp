@@ -1,6 +1,7 @@
 #include "BattleFixture.h"
 
 #include "battle/flow/BackgroundManager.h"
+#include "battle/flow/BossFightManager.h"
 #include "battle/flow/CameraManager.h"
 #include "battle/units/ItemManager.h"
 #include "battle/units/Hero.h"
@@ -111,6 +112,43 @@ TEST_F(BattleOutcomeTest, BattleGoldCountsItsBonuses) {
     const std::size_t items = profile->GetUnUsingEquipItem().size();
     director->DropRandomItem(1, EnemyType::BOSS, {});
     EXPECT_EQ(profile->GetUnUsingEquipItem().size(), items);
+}
+
+TEST_F(BattleOutcomeTest, BossAndMineMatchesEndInTheirPopupsAfterThreeSeconds) {
+    struct Case {
+        const char* name;
+        void (IngameManager::*start)();
+        void (IngameManager::*outcome)();
+        std::vector<std::string> atOnce;
+        std::vector<std::string> after;
+    };
+    const std::vector<std::string> damages = {"ShowHeroDamage", "SetHeroDamages"};
+    const Case cases[] = {
+        {"boss win", &IngameManager::StartBossFight, &IngameManager::Win, damages, {"ShowWinBossFight", "msg ReleaseAllMine"}},
+        {"boss loss", &IngameManager::StartBossFight, &IngameManager::Lose,
+         {"ShowHeroDamage", "SetHeroDamages", "msg CollectGold"}, {"ShowLoseBossFight", "msg ReleaseAllMine"}},
+        {"mine win", &IngameManager::StartMineChallenge, &IngameManager::Win, damages, {"msg ReleaseAllMine"}},
+        {"mine loss", &IngameManager::StartMineChallenge, &IngameManager::Lose, damages, {"msg ReleaseAllMine"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (director->*c.start)();
+        director->Fight(1.0f);
+        ClearCalls();
+        (director->*c.outcome)();
+        EXPECT_EQ(hud.calls, c.atOnce);
+        EXPECT_EQ(director->CurrentPlayState(), PlayState::WAIT);
+        EXPECT_TRUE(director->IsEndMatch);
+        EXPECT_FALSE(director->m_BossFightManager->IsInMatch);
+        ClearCalls();
+        Seconds(2.9);
+        EXPECT_TRUE(hud.calls.empty());
+        Seconds(0.2);
+        // The mine manager's own ending may come first; the director's part closes the list.
+        ASSERT_GE(hud.calls.size(), c.after.size());
+        EXPECT_EQ(std::vector<std::string>(hud.calls.end() - static_cast<std::ptrdiff_t>(c.after.size()), hud.calls.end()),
+                  c.after);
+    }
 }
 
 TEST_F(BattleOutcomeTest, TheNextLevelComesOnItsBeatsAfterAWin) {

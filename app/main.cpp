@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/HeadlessPlayer.h"
 #include "game/SaveTransfer.h"
+#include "game/StartupContent.h"
 #include "host/app/Application.h"
 #include "host/engine/Engine.h"
 #include "host/scene/Scene.h"
@@ -54,12 +55,15 @@ void PlayHours(host::Engine& engine, double hours) {
         if (frame % framesPerHour == 0) {
             const int hour = static_cast<int>(frame / framesPerHour);
             player.PlayHour();
+            player.WinStandInLevel();
+            player.SpendBetweenLevels();
             host::Application::SetPaused(true);
             host::Application::SetPaused(false);
             std::printf("%s\n", player.ProgressLine(hour).c_str());
             std::fflush(stdout);
         }
     }
+    std::printf("%s\n", player.SummaryLine().c_str());
 }
 
 host::EngineOptions OptionsOf(const CommandLine& command) {
@@ -79,6 +83,12 @@ int Run(const CommandLine& command) {
     if (command.exportKey) return SaveTransfer(options).Export(*command.exportKey, *command.exportFile);
     if (command.importFile) return SaveTransfer(options).Import(*command.importFile);
     InstallStopHandlers();
+    const std::vector<std::string> faults = StartupContent::Check(options);
+    if (!faults.empty()) {
+        for (const std::string& fault : faults) std::fprintf(stderr, "quintet: content: %s\n", fault.c_str());
+        std::fprintf(stderr, "quintet: the content set is broken (faults above: %zu); nothing was run\n", faults.size());
+        return 1;
+    }
     host::Engine engine(options);
 
     Game::Start();

@@ -27,9 +27,9 @@ struct HourLine {
 
 HourLine LastHour(const std::string& output) {
     HourLine line;
-    const std::size_t end = output.rfind('\n');
-    const std::size_t start = end == std::string::npos || end == 0 ? std::string::npos : output.rfind('\n', end - 1);
-    const std::string text = output.substr(start == std::string::npos ? 0 : start + 1);
+    const std::size_t at = output.rfind("\nhour ");
+    const std::size_t start = at == std::string::npos ? 0 : at + 1;
+    const std::string text = output.substr(start, output.find('\n', start) - start);
     char date[16] = {}, time[16] = {}, gold[32] = {};
     const int read = std::sscanf(text.c_str(), "hour %d: %15s %15[^,], gold %31[^,], gems %d, heroes %d, level %d, days played %d",
                                  &line.hour, date, time, gold, &line.gems, &line.heroes, &line.level, &line.days);
@@ -53,6 +53,34 @@ TEST(HeadlessRun, PlaysOnePlayerForDaysAcrossRuns) {
     EXPECT_GT(second.level, first.level);  // the same player goes on
     EXPECT_EQ(second.days, 4);             // two days away, one more played
 
+    std::filesystem::remove_all(pattern);
+}
+
+// A content set with a broken layout is refused before the run, and the data folder stays as it was.
+TEST(HeadlessRun, ABrokenContentSetStopsTheStartWithExitOne) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quintet-content-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path assets = std::filesystem::path(pattern) / "assets";
+    std::filesystem::copy(QUINTET_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(assets / "levels" / "World_2.json");
+    {
+        std::FILE* broken = std::fopen((assets / "levels" / "World_2.json").c_str(), "w");
+        ASSERT_NE(broken, nullptr);
+        std::fputs("{\"world\": 2, \"waveConfigs\": []}", broken);
+        std::fclose(broken);
+    }
+    const std::filesystem::path data = std::filesystem::path(pattern) / "player";
+    const std::string command = std::string(QUINTET_BUILD_DIR) + "/quintet --assets " + assets.string() +
+                                " --data " + data.string() + " --frames 10 2>&1";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << output;
+    EXPECT_NE(output.find("levels/World_2.json"), std::string::npos) << output;
+    EXPECT_FALSE(std::filesystem::exists(data / "preferences.db"));
     std::filesystem::remove_all(pattern);
 }
 

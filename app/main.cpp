@@ -21,8 +21,6 @@ namespace quintet {
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
-// Long plays run one frame per simulated second: every timer of the profile reads the clock.
-constexpr double kHourStep = 1.0;
 
 volatile std::sig_atomic_t g_StopRequested = 0;
 
@@ -38,12 +36,13 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-// Plays the hours: once a simulated hour the player plays, sends the app to the background
-// (the background save) and comes back.
-void PlayHours(host::Engine& engine, double hours) {
-    HeadlessPlayer player;
-    const long long framesPerHour = static_cast<long long>(3600.0 / kHourStep + 0.5);
-    const long long totalFrames = static_cast<long long>(hours * 3600.0 / kHourStep + 0.5);
+// Plays the hours through the battle director at 60 frames a simulated second: the player stops
+// every power roll and taps while the fights run; after each level it spends (a line per level),
+// and once a simulated hour it claims the daily gift and sends the app to the background and
+// back (the background save; a line per hour).
+void PlayHours(host::Engine& engine, HeadlessPlayer& player, double hours) {
+    const long long framesPerHour = static_cast<long long>(3600.0 / kStep + 0.5);
+    const long long totalFrames = static_cast<long long>(hours * 3600.0 / kStep + 0.5);
     bool started = false;
     for (long long frame = 1; frame <= totalFrames && !host::Application::isQuitRequested() && !g_StopRequested;
          ++frame) {
@@ -55,8 +54,6 @@ void PlayHours(host::Engine& engine, double hours) {
         if (frame % framesPerHour == 0) {
             const int hour = static_cast<int>(frame / framesPerHour);
             player.PlayHour();
-            player.WinStandInLevel();
-            player.SpendBetweenLevels();
             host::Application::SetPaused(true);
             host::Application::SetPaused(false);
             std::printf("%s\n", player.ProgressLine(hour).c_str());
@@ -68,7 +65,7 @@ void PlayHours(host::Engine& engine, double hours) {
 
 host::EngineOptions OptionsOf(const CommandLine& command) {
     host::EngineOptions options;
-    options.fixedStep = command.hours ? kHourStep : kStep;
+    options.fixedStep = kStep;
     options.clockStart = command.clock ? *command.clock : host::RealLocalNow();
     options.seed = command.seed;
     if (command.assetsFolder) options.assetsRoot = *command.assetsFolder;
@@ -91,12 +88,17 @@ int Run(const CommandLine& command) {
     }
     host::Engine engine(options);
 
-    Game::Start();
-
     if (command.hours) {
-        PlayHours(engine, *command.hours);
+        HeadlessPlayer player;
+        Game::StartPlaying([&player](const LevelResult& result) {
+            std::printf("%s\n", player.LevelLine(result).c_str());
+            std::fflush(stdout);
+            player.SpendBetweenLevels();
+        });
+        PlayHours(engine, player, *command.hours);
         return Game::Quit() ? 0 : 1;
     }
+    Game::Start();
 
     const long long framesPerMinute = static_cast<long long>(60.0 / kStep + 0.5);
     const long long totalFrames =

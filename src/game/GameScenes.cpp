@@ -10,12 +10,18 @@
 #include "data/GameData.h"
 #include "game/GameAds.h"
 #include "game/GameFaces.h"
+#include "game/HeadlessPilot.h"
 #include "game/GameServices.h"
 #include "game/GameTemplates.h"
+#include "host/log/Log.h"
+#include "host/math/Quaternion.h"
 #include "host/media/Camera.h"
 #include "host/object/GameObject.h"
+#include "host/object/Transform.h"
+#include "host/resources/Templates.h"
 #include "host/scene/SceneManager.h"
 #include "profile/record/ProfileManager.h"
+#include "ui/PanelIngame.h"
 
 namespace quintet {
 
@@ -40,8 +46,31 @@ void BuildLoadingScene() {
     host::GameObject::Create("LoadingMainScene").AddComponent<LoadingMainScene>();
 }
 
-void BuildMainScene() {
-    auto& camera = host::GameObject::Create("Main Camera").AddComponent<host::Camera>();
+// The battlefield's authored objects (camera, backgrounds, platform, formations, the director and its
+// managers); a bare camera when the template is missing, so the shell still starts.
+host::Camera& PlaceBattlefield() {
+    if (const host::Template* field = host::Templates::Find(kMainSceneTemplate)) {
+        host::GameObject& root = host::Instantiate(*field, {}, host::Quaternion::Identity());
+        if (host::Transform* camera = root.transform().Find("Main Camera"))
+            if (auto* component = camera->gameObject().GetComponent<host::Camera>()) return *component;
+    } else {
+        host::Log::Error(std::string("The main scene's template \"") + kMainSceneTemplate + "\" is missing: no battlefield");
+    }
+    return host::GameObject::Create("Main Camera").AddComponent<host::Camera>();
+}
+
+void BuildMainScene(const std::function<void(const LevelResult&)>& onLevelEnded) {
+    host::Camera& camera = PlaceBattlefield();
+    // The HUD first: the director's first level prepares before the shell's start returns.
+    PanelIngame& hud = host::GameObject::Create("PanelIngame").AddComponent<PanelIngame>();
+    if (onLevelEnded) {
+        auto& pilot = host::GameObject::Create("HeadlessPilot").AddComponent<HeadlessPilot>();
+        pilot.onLevelEnded = onLevelEnded;
+        const host::Ref<HeadlessPilot> hands(pilot);
+        hud.SetRollHandler([hands](PanelIngame& panel) {
+            if (HeadlessPilot* live = hands.Get()) live->OnRollStarted(panel);
+        });
+    }
     auto& shell = host::GameObject::Create("GameManager").AddComponent<GameManager>();
     shell.m_MainCamera = host::Ref<host::Camera>(camera);
     GameAds::Place();
@@ -49,10 +78,10 @@ void BuildMainScene() {
 
 }  // namespace
 
-void Register() {
+void Register(std::function<void(const LevelResult&)> onLevelEnded) {
     host::SceneManager::Register(kStartScene, BuildStartScene);
     host::SceneManager::Register(kLoadingScene, BuildLoadingScene);
-    host::SceneManager::Register(kMainScene, BuildMainScene);
+    host::SceneManager::Register(kMainScene, [onLevelEnded = std::move(onLevelEnded)] { BuildMainScene(onLevelEnded); });
 }
 
 }  // namespace GameScenes

@@ -9,6 +9,8 @@
 #include "core/Messages.h"
 #include "data/GameData.h"
 #include "host/time/Clock.h"
+#include "profile/missions/Quest.h"
+#include "profile/missions/quests/QuestManager.h"
 #include "profile/record/GameSave.h"
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
@@ -51,21 +53,24 @@ void HeadlessPlayer::PlayHour() {
     if (profile->IsGoodToGetDailyGift()) profile->ClaimDailyGift();
 }
 
-void HeadlessPlayer::WinStandInLevel() {
-    PlayerProfile* profile = ProfileManager::MyProfile();
-    if (profile == nullptr) return;
-    profile->LevelUp();
-    profile->UpWinStreak();
-    profile->AddGold(profile->GetGoldEarnFromLastWave(), true);
-    ++m_LevelsWon;
-}
-
 void HeadlessPlayer::SpendBetweenLevels() {
     if (ProfileManager::MyProfile() == nullptr) return;
+    ClaimQuests();
     UnlockHeroes();
     FillLineUp();
     LevelHeroes();
     LearnSkills();
+}
+
+// The quest bar's claim: each completed main quest pays and the next one comes.
+void HeadlessPlayer::ClaimQuests() {
+    ProfileManager* manager = ProfileManager::Instance();
+    if (manager == nullptr) return;
+    for (int claims = 0; claims < 10; ++claims) {
+        const std::shared_ptr<Quest> quest = manager->GetQuestManager().GetQuest();
+        if (quest == nullptr || !quest->IsCompleted() || quest->IsClaimed()) return;
+        manager->ClaimQuestReward(*quest);
+    }
 }
 
 void HeadlessPlayer::UnlockHeroes() {

@@ -16,16 +16,13 @@ struct LevelResult {
 
 // A player who comes and goes, for the headless runs. Between levels it spends what it has the
 // way a careful player would: heroes whose pieces it holds are unlocked, free line-up slots are
-// filled with the best unlocked heroes, the line-up's heroes (then the others) gain the levels and
+// filled with the best unlocked heroes, completed quests are claimed, the line-up's heroes (then the others) gain the levels and
 // skill levels it can pay for. Once a simulated hour it claims the daily gift.
 class HeadlessPlayer {
 public:
     // After the profile is loaded: the offline gold owed since the last run.
     void OnStart();
     void PlayHour();
-    // A level stands in for a battle: the level is won and its gold paid, as when no battle
-    // runs (the shell has no director).
-    void WinStandInLevel();
     void SpendBetweenLevels();
 
     // Remembers the level for the summary; the line: level, won or lost, seconds fought,
@@ -37,6 +34,7 @@ public:
     std::string SummaryLine() const;
 
 private:
+    void ClaimQuests();
     void UnlockHeroes();
     void FillLineUp();
     void LevelHeroes();

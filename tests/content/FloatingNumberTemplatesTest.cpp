@@ -34,7 +34,7 @@ TEST(FloatingNumberTemplatesTest, EachNumberShowsItsTextAndReturnsAtItsClipsEnd)
         FloatingNumbers::PutTextDamage(BigNumber(42), {1, 2, 0}, DamageType::NORMAL);
         host::GameObject* heal = FloatingNumbers::PutEffectHeal(BigNumber(7), {0, 1, 0});
         FloatingNumbers::PutTextGold(BigNumber(1500), {0, 1, 0});
-        FloatingNumbers::PutEffectLevelUp({0, 0, 0});
+        prefabs.SpawnPool("Effect_LevelUp", {0, 0, 0});
         ASSERT_NE(heal, nullptr);
         EXPECT_EQ(heal->GetComponent<host::WorldText>()->text, "+7");
         for (const char* pool : {"Effect_Damaged", "Effect_HealPoint", "Effect_Gold", "Effect_LevelUp"})

@@ -197,7 +197,10 @@ def build(registry_lists, enemy_templates):
     for file_name, list_name in FILES.items():
         documents[f"templates/{file_name}"] = {
             "templates": [makers[list_name](name) for name in registry_lists[list_name]]}
-    documents[INDEX] = {"files": [f"templates/{file_name}" for file_name in FILES], "layerMatrix": LAYER_MATRIX}
+    from . import scenes  # the scenes name this module's layers
+    documents.update(scenes.build())
+    documents[INDEX] = {"files": [f"templates/{file_name}" for file_name in FILES] + [scenes.FILE],
+                        "layerMatrix": LAYER_MATRIX}
     documents["animators/Hero"] = _unit_controller("Hero", with_ui=True)
     documents["animators/Enemy"] = _unit_controller("Enemy", with_ui=False)
     documents["animators/Bullet"] = _bullet_controller()

@@ -28,12 +28,6 @@ void FloatingNumbers::PutTextDamage(BigNumber damage, host::Vector3 hitPoint, Da
     effect->SetDamageType(dt);
 }
 
-void FloatingNumbers::PutMiss(host::Vector3 hitPoint) {
-    const float dx = host::Random::Range(-0.1f, 0.1f);
-    const float dy = host::Random::Range(0.0f, 0.2f);
-    Spawn("Effect_Miss", {hitPoint.x + dx, hitPoint.y + dy, hitPoint.z});
-}
-
 host::GameObject* FloatingNumbers::PutEffectHeal(BigNumber healPoint, host::Vector3 pos) {
     host::GameObject* shown = Spawn("Effect_HealPoint", pos);
     if (shown == nullptr) return nullptr;
@@ -46,7 +40,5 @@ void FloatingNumbers::PutTextGold(BigNumber gold, host::Vector3 hitPoint) {
     if (shown == nullptr) return;
     if (auto* effect = shown->GetComponent<UIGoldEffect>()) effect->SetGold(gold);
 }
-
-void FloatingNumbers::PutEffectLevelUp(host::Vector3 pos) { Spawn("Effect_LevelUp", pos); }
 
 }  // namespace quintet

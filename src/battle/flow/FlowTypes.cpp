@@ -4,21 +4,27 @@
 #include <vector>
 
 #include "battle/flow/BackgroundManager.h"
+#include "battle/flow/BossFightManager.h"
 #include "battle/flow/CameraManager.h"
 #include "battle/flow/CameraShaker.h"
+#include "battle/flow/CampaignManager.h"
 #include "battle/flow/EnemyPositions.h"
 #include "battle/flow/Flyer.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/HeroPositions.h"
+#include "battle/flow/IngameManager.h"
+#include "battle/flow/MineChallengeManager.h"
 #include "battle/flow/UIDamagedEffect.h"
 #include "battle/flow/UIEffectHealPoint.h"
 #include "battle/flow/UIEffectLevelUp.h"
 #include "battle/flow/UIGoldEffect.h"
-#include "host/ui/Canvas.h"
-#include "host/ui/WorldText.h"
+#include "battle/units/TapControl.h"
+#include "host/media/Camera.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/resources/ComponentTypes.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
+#include "host/ui/WorldText.h"
 
 namespace quintet {
 namespace {
@@ -80,6 +86,20 @@ void DeclareFlowTypes(host::ComponentTypes& types) {
         .Field("m_TextGoldEarn", &UIGoldEffect::m_TextGoldEarn)
         .Method("OnEffectDone", &UIGoldEffect::OnEffectDone);
     types.Component<UIEffectLevelUp>("UIEffectLevelUp").Method("OnEffectDone", &UIEffectLevelUp::OnEffectDone);
+    types.Component<CampaignManager>("CampaignManager").Field("m_EnemyPoisitons", &CampaignManager::m_EnemyPoisitons);
+    types.Component<BossFightManager>("BossFightManager").Field("m_EnemyPoisitons", &BossFightManager::m_EnemyPoisitons);
+    types.Component<MineChallengeManager>("MineChallengeManager")
+        .Field("m_EnemyPoisitons", &MineChallengeManager::m_EnemyPoisitons);
+    types.Component<IngameManager>("IngameManager")
+        .Field("m_MainCamera", &IngameManager::m_MainCamera)
+        .LayerMask("m_GoldCastLayerMask", &IngameManager::m_GoldCastLayerMask)
+        .Field("m_CampaignManager", &IngameManager::m_CampaignManager)
+        .Field("m_BossFightManager", &IngameManager::m_BossFightManager)
+        .Field("m_MineChallengeManager", &IngameManager::m_MineChallengeManager)
+        .Field("m_BackgroundManager", &IngameManager::m_BackgroundManager)
+        .Field("m_HeroManager", &IngameManager::m_HeroManager)
+        .Field("m_TapControl", &IngameManager::m_TapControl)
+        .Field("m_CameraManager", &IngameManager::m_CameraManager);
 }
 
 }  // namespace quintet

@@ -5,6 +5,7 @@
 
 #include "core/faces/SoundShell.h"
 #include "host/coroutine/Coroutine.h"
+#include "host/time/Clock.h"
 #include "host/engine/Seam.h"
 #include "host/math/Vector.h"
 #include "host/media/Camera.h"
@@ -23,8 +24,8 @@ class Buff;
 class ItemPackage;
 
 // The game shell's single instance. It keeps the player's sound and music
-// switches (preference integers) and the main camera, and is the sound manager's
-// shell from its creation.
+// switches (preference integers), the install time and the main camera, starts the battle,
+// and is the sound manager's shell from its creation.
 class GameManager : public host::Singleton<GameManager, host::SingletonRule::KeepLatest>, public SoundShell {
 public:
     // The preference integer "sound" (default 1); 1 means effects on. No side effect.
@@ -32,8 +33,12 @@ public:
     // The preference integer "music" (default 1); 1 means music on. No side effect.
     static int GetMusicState();
 
-    host::Ref<host::Camera> m_MainCamera;
+    static constexpr const char* key_played_time = "played_time";
 
+    host::Ref<host::Camera> m_MainCamera;
+    host::DateTime m_InstallTime{};
+
+    // After every creation of the main scene: the frame rate, the notifications, the battle.
     void Start() override;
     // The background and the quit save the profile; a return from the background lets the
     // mines catch up with the time away.
@@ -58,6 +63,9 @@ public:
 
     // The carrier's own copy of a buff template, from the units' buff factory.
     static std::shared_ptr<Buff> GetNewBuff(const Buff& buff, bool isBoss);
+    // Loads "MainScene" anew, and with it the battle.
+    void Restart();
+    bool IsPauseGame() const { return false; }
 
 protected:
     void AwakeSingleton() override;
@@ -65,6 +73,8 @@ protected:
 private:
     host::Coroutine Blow(host::Sprite sprite, int count, host::Vector3 startPos, host::Vector3 endPoint,
                          host::Ref<host::GameObject> endObject, std::string trigger);
+    // The install time: written once, at the first start; a text that is no date counts as none.
+    void LoadInstallTime();
 
     host::Seam<SoundShell>::Registration m_SoundShell;
 };

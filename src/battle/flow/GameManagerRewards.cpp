@@ -4,12 +4,14 @@
 
 #include "battle/flow/Flyer.h"
 #include "battle/flow/GameManager.h"
+#include "battle/flow/faces/BattleHud.h"
 #include "battle/units/BuffFactory.h"
 #include "battle/units/PickupAnchors.h"
 #include "core/EventManager.h"
 #include "core/PrefabManager.h"
 #include "core/SpriteManager.h"
 #include "data/ItemPackage.h"
+#include "host/engine/Seam.h"
 #include "host/object/Transform.h"
 #include "host/random/Random.h"
 #include "host/render/SpriteRenderer.h"
@@ -23,8 +25,12 @@ constexpr float kIconEndScale = 0.5f;
 constexpr int kMostPackageIcons = 20;
 constexpr int kGoldPackageIcons = 10;
 
-// The HUD's gem counter; the gold counter's place until the HUD names one.
-host::Transform& GemCounter() { return PickupAnchors::GoldIcon(); }
+// The HUD's gem counter; without a HUD the gold counter's stand-in.
+host::Transform& GemCounter() {
+    host::Transform* anchor = nullptr;
+    host::Seam<BattleHud>::Call([&anchor](BattleHud& hud) { anchor = hud.GemIconPos(); });
+    return anchor != nullptr ? *anchor : PickupAnchors::GoldIcon();
+}
 
 host::Sprite SpriteOf(Item item) {
     const SpriteManager* sprites = SpriteManager::Instance();

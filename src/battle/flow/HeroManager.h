@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "battle/flow/HeroDamaged.h"
+#include "battle/flow/values/HeroDamaged.h"
 #include "battle/units/Handle.h"
 #include "battle/units/faces/LineUpPositions.h"
 #include "host/engine/Seam.h"

@@ -15,6 +15,10 @@ std::vector<std::string> StartupContent::Check(const host::EngineOptions& option
     host::EngineOptions own = options;
     own.preferenceFile.reset();
     host::Engine engine(own);
+    return CheckHere();
+}
+
+std::vector<std::string> StartupContent::CheckHere() {
     // The loaders log each fault they meet; the check's own lines say it all once.
     const bool console = host::Log::consoleEnabled();
     host::Log::SetConsoleEnabled(false);

@@ -15,6 +15,9 @@ public:
     // Every fault found, each naming its file and id; empty when the set holds. Needs that no
     // other engine is alive.
     static std::vector<std::string> Check(const host::EngineOptions& options);
+    // The same in the live engine, which must hold no tables or templates yet (tests plant
+    // their faults in its resources first).
+    static std::vector<std::string> CheckHere();
 };
 
 }  // namespace quintet

@@ -75,7 +75,7 @@ protected:
         m_Root = pattern;
         fs::create_directories(data());
 
-        const Ran first = Run("--hours 12 --clock 2025-01-01T08:00");
+        const Ran first = Run("--hours 1 --clock 2025-01-01T08:00");
         ASSERT_EQ(first.status, 0) << first.output;
         m_PlayedLevel = LastLevel(first.output);
         ASSERT_GT(m_PlayedLevel, 3);

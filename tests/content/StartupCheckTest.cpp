@@ -22,14 +22,8 @@ namespace {
 // The game's set loaded as the start-up check loads it, with faults planted first.
 std::vector<std::string> CheckWith(void (*plant)()) {
     host::Engine engine;
-    host::Log::SetConsoleEnabled(false);
     plant();
-    const GameData& data = host::GameObject::Create("GameData").AddComponent<GameData>();
-    PrefabManager& prefabs = host::GameObject::Create("PrefabManager").AddComponent<PrefabManager>();
-    GameTemplates::Load(prefabs);
-    prefabs.InitPrefab();
-    host::Log::SetConsoleEnabled(true);
-    return ContentCheck::Run(data, prefabs);
+    return StartupContent::CheckHere();
 }
 
 nlohmann::json Read(const std::string& path) { return nlohmann::json::parse(*host::Resources::LoadText(path)); }

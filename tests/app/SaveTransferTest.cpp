@@ -91,7 +91,8 @@ protected:
         ASSERT_EQ(damaged.status, 0) << damaged.output;
         ASSERT_NE(damaged.output.find("under \"SuperFetch.corrupt.1\"; a new player starts"), std::string::npos)
             << damaged.output;
-        ASSERT_LT(LastLevel(damaged.output), m_PlayedLevel);
+        // A new player: it starts over from the first level.
+        ASSERT_NE(damaged.output.find("\nlevel 1: "), std::string::npos) << damaged.output;
     }
     void TearDown() override {
         std::error_code ignored;

@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "game/HeadlessPlayer.h"
 #include "game/SaveTransfer.h"
+#include "game/StartupContent.h"
 #include "host/app/Application.h"
 #include "host/engine/Engine.h"
 #include "host/scene/Scene.h"
@@ -24,8 +25,6 @@ namespace quintet {
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
-// Long plays run one frame per simulated second: every timer of the profile reads the clock.
-constexpr double kHourStep = 1.0;
 // The start-up scenes take a few seconds; the text view starts on the main scene, settled.
 constexpr int kMainSceneFrames = 60 * 60;
 constexpr int kSettleFrames = 30;
@@ -45,12 +44,13 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-// Plays the hours: once a simulated hour the player plays, sends the app to the background
-// (the background save) and comes back.
-void PlayHours(host::Engine& engine, double hours) {
-    HeadlessPlayer player;
-    const long long framesPerHour = static_cast<long long>(3600.0 / kHourStep + 0.5);
-    const long long totalFrames = static_cast<long long>(hours * 3600.0 / kHourStep + 0.5);
+// Plays the hours through the battle director at 60 frames a simulated second: the player stops
+// every power roll and taps while the fights run; after each level it spends (a line per level),
+// and once a simulated hour it claims the daily gift and sends the app to the background and
+// back (the background save; a line per hour).
+void PlayHours(host::Engine& engine, HeadlessPlayer& player, double hours) {
+    const long long framesPerHour = static_cast<long long>(3600.0 / kStep + 0.5);
+    const long long totalFrames = static_cast<long long>(hours * 3600.0 / kStep + 0.5);
     bool started = false;
     for (long long frame = 1; frame <= totalFrames && !host::Application::isQuitRequested() && !g_StopRequested;
          ++frame) {
@@ -68,11 +68,12 @@ void PlayHours(host::Engine& engine, double hours) {
             std::fflush(stdout);
         }
     }
+    std::printf("%s\n", player.SummaryLine().c_str());
 }
 
 host::EngineOptions OptionsOf(const CommandLine& command) {
     host::EngineOptions options;
-    options.fixedStep = command.hours ? kHourStep : kStep;
+    options.fixedStep = kStep;
     options.clockStart = command.clock ? *command.clock : host::RealLocalNow();
     options.seed = command.seed;
     if (command.assetsFolder) options.assetsRoot = *command.assetsFolder;
@@ -117,15 +118,29 @@ int Run(const CommandLine& command) {
     if (command.exportKey) return SaveTransfer(options).Export(*command.exportKey, *command.exportFile);
     if (command.importFile) return SaveTransfer(options).Import(*command.importFile);
     InstallStopHandlers();
+    const std::vector<std::string> faults = StartupContent::Check(options);
+    if (!faults.empty()) {
+        for (const std::string& fault : faults) std::fprintf(stderr, "quintet: content: %s\n", fault.c_str());
+        std::fprintf(stderr, "quintet: the content set is broken (faults above: %zu); nothing was run\n", faults.size());
+        return 1;
+    }
     host::Engine engine(options);
 
-    Game::Start();
-
-    if (command.textView) return PlayText(engine, command);
+    if (command.textView) {
+        Game::Start();
+        return PlayText(engine, command);
+    }
     if (command.hours) {
-        PlayHours(engine, *command.hours);
+        HeadlessPlayer player;
+        Game::StartPlaying([&player](const LevelResult& result) {
+            std::printf("%s\n", player.LevelLine(result).c_str());
+            std::fflush(stdout);
+            player.SpendBetweenLevels();
+        });
+        PlayHours(engine, player, *command.hours);
         return Game::Quit() ? 0 : 1;
     }
+    Game::Start();
 
     const long long framesPerMinute = static_cast<long long>(60.0 / kStep + 0.5);
     const long long totalFrames =

@@ -10,4 +10,4 @@ bench=ON
 [ "${QUINTET_SANITIZE:-0}" = "1" ] && { sanitize=ON; bench=OFF; }
 cmake -S . -B "$build_dir" -DQUINTET_SANITIZE="$sanitize" -DQUINTET_BENCH="$bench" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" -LE long

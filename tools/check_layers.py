@@ -38,6 +38,8 @@ ALLOWED_INTERNAL = {
     # The whole-run test names the store's file and reads every scene the run leaves.
     ("tests/app/DeterminismTest.cpp", "host/storage/internal/PreferenceStore.h"),
     ("tests/app/DeterminismTest.cpp", "host/object/internal/World.h"),
+    # The soak test counts the live objects of every scene, the persistent one included.
+    ("tests/app/SoakTest.cpp", "host/object/internal/World.h"),
     # The save transfer test damages a player's save in the store and reads what the commands left.
     ("tests/app/SaveTransferTest.cpp", "host/storage/internal/PreferenceStore.h"),
     # The kill test reopens the killed game's store file to read the last committed save.

@@ -112,4 +112,12 @@ void EventManager::DrainNextFrameQueue() {
     }
 }
 
+std::size_t EventManager::ListenerCount() {
+    const EventManager* bus = Instance();
+    if (bus == nullptr) return 0;
+    std::size_t count = 0;
+    for (const auto& [name, listeners] : bus->eventDictionary) count += listeners.size();
+    return count;
+}
+
 }  // namespace quintet

@@ -37,6 +37,10 @@ public:
 
     void OnDestroy() override;
 
+    // Every listener registered, over all names (those of destroyed owners included until they
+    // are dropped); 0 without a bus. For checks that listeners do not pile up.
+    static std::size_t ListenerCount();
+
     // Runs queued callbacks until the queue is empty, including ones queued meanwhile.
     void DrainNextFrameQueue();
 

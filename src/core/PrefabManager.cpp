@@ -1,6 +1,7 @@
 #include "core/PrefabManager.h"
 
 #include "core/SimplePool.h"
+#include "host/log/Log.h"
 
 namespace quintet {
 
@@ -62,7 +63,11 @@ const host::Template* PrefabManager::GetHeroPrefabByID(std::string_view name) co
 host::GameObject* PrefabManager::SpawnFromPool(std::string_view name, const host::Template* prefab,
                                                host::Vector3 position) {
     if (!SimplePool::IsHasPool(name)) {
-        if (prefab == nullptr) return nullptr;
+        if (prefab == nullptr) {
+            if (m_ReportedMissing.emplace(name).second)
+                host::Log::Error("No template \"" + std::string(name) + "\" to spawn; it is skipped");
+            return nullptr;
+        }
         SimplePool::Preload(prefab, 1, std::string(name));
     }
     return SimplePool::Spawn(name, position, {});
@@ -90,7 +95,13 @@ host::GameObject* PrefabManager::SpawnBulletPool(std::string_view name) {
 void PrefabManager::DespawnPool(host::GameObject& object) { SimplePool::Despawn(object); }
 
 const host::Template* PrefabManager::GetWorldConfig(int world) {
-    return host::Templates::Find("Levels/World_" + std::to_string(world));
+    auto find = [](int n) { return host::Templates::Find("Levels/World_" + std::to_string(n)); };
+    if (world < 1) return nullptr;
+    if (const host::Template* own = find(world)) return own;
+    // Past the authored worlds the layouts replay in turn, as the campaign's layouts do.
+    int authored = 0;
+    while (find(authored + 1) != nullptr) ++authored;
+    return authored == 0 ? nullptr : find((world - 1) % authored + 1);
 }
 
 }  // namespace quintet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,9 @@ public:
     host::GameObject* SpawnBulletPool(std::string_view name);
     void DespawnPool(host::GameObject& object);
 
-    // The layout template of a campaign world, "Levels/World_" + world, looked up
-    // anew on every call; nullptr when there is none.
+    // The layout template of a campaign world, "Levels/World_" + world, looked up anew on
+    // every call; a world past the authored ones gets the one it replays (world N+1 the first).
+    // nullptr below world 1 or when none is authored.
     static const host::Template* GetWorldConfig(int world);
 
     // Scene data.
@@ -52,12 +54,14 @@ private:
     using TemplateMap = std::map<std::string, const host::Template*, std::less<>>;
 
     static const host::Template* Lookup(const TemplateMap& map, std::string_view name);
-    static host::GameObject* SpawnFromPool(std::string_view name, const host::Template* prefab, host::Vector3 position);
+    // A name without a template is logged once and spawns nothing.
+    host::GameObject* SpawnFromPool(std::string_view name, const host::Template* prefab, host::Vector3 position);
 
     TemplateMap m_IngameObjectPrefabDic;
     TemplateMap m_SubCharacterPrefabDic;
     TemplateMap m_EnemyPrefabDic;
     TemplateMap m_BulletPrefabDic;
+    std::set<std::string, std::less<>> m_ReportedMissing;
 };
 
 }  // namespace quintet

@@ -39,6 +39,15 @@ host::GameObject& SimplePool::Root() {
 
 bool SimplePool::IsHasPool(std::string_view name) { return FindPool(name) != nullptr; }
 
+std::vector<SimplePool::PoolSize> SimplePool::Sizes() {
+    std::vector<PoolSize> sizes;
+    PoolState* state = State().Find();
+    if (state == nullptr) return sizes;
+    for (const auto& [name, pool] : state->pools)
+        sizes.push_back({name, pool->nextId - 1, static_cast<int>(pool->inactive.size())});
+    return sizes;
+}
+
 std::vector<host::GameObject*> SimplePool::Preload(const host::Template* prefab, int qty, const std::string& name) {
     std::shared_ptr<Pool> pool = FindPool(name);
     if (!pool) {

@@ -54,6 +54,16 @@ public:
 
     static bool IsHasPool(std::string_view name);
 
+    // Each pool by name: the copies it ever made and those resting in it now (the rest are
+    // out, or were destroyed while out). For checks that pools stop growing.
+    struct PoolSize {
+        std::string name;
+        int made = 0;
+        int inactive = 0;
+        bool operator==(const PoolSize&) const = default;
+    };
+    static std::vector<PoolSize> Sizes();
+
     // The root "PoolingRoot" under which inactive copies are parked; made when first
     // needed, and again when the scene that held it is gone.
     static host::GameObject& Root();

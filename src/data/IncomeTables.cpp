@@ -10,6 +10,7 @@ BigNumber IncomeTables::GetGoldEarnByWave(int level) const {
     const EnemyWaveConfig* waves = m_WorldLayouts.GetLevelConfig(level);
     if (waves == nullptr) return BigNumber(0);
     const int tier = (WorldLayouts::LevelInWorld(level) - 1) / 5;
+    const int world = WorldLayouts::WorldOfLevel(level);
     BigNumber gold(0);
     for (const WaveConfig& entry : waves->waves) {
         if (entry.amount <= 0) continue;
@@ -26,7 +27,10 @@ BigNumber IncomeTables::GetGoldEarnByWave(int level) const {
                                    "\" is not in \"Enemy\"; it adds no gold");
             continue;
         }
-        gold = gold + config->GetGold(tier) * BigNumber(entry.amount);
+        // An enemy fielded past its own world is levelled by the worlds between, as the campaign
+        // levels it, so replayed and reused layouts keep paying more world after world.
+        const int enemyLevel = tier + 5 * (world - (config->world > 0 ? config->world : world));
+        gold = gold + config->GetGold(enemyLevel) * BigNumber(entry.amount);
     }
     return gold;
 }

@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include <utility>
+
 #include "game/GameScenes.h"
 #include "host/app/Application.h"
 #include "host/scene/SceneManager.h"
@@ -9,6 +11,11 @@ namespace quintet {
 
 void Game::Start() {
     GameScenes::Register();
+    host::SceneManager::LoadScene(GameScenes::kStartScene);
+}
+
+void Game::StartPlaying(std::function<void(const LevelResult&)> onLevelEnded) {
+    GameScenes::Register(std::move(onLevelEnded));
     host::SceneManager::LoadScene(GameScenes::kStartScene);
 }
 

@@ -13,6 +13,7 @@
 #include "game/GameMainCanvas.h"
 #include "game/GameServices.h"
 #include "game/GameTemplates.h"
+#include "game/HeadlessPilot.h"
 #include "host/log/Log.h"
 #include "host/math/Quaternion.h"
 #include "host/media/Camera.h"
@@ -21,6 +22,7 @@
 #include "host/resources/Templates.h"
 #include "host/scene/SceneManager.h"
 #include "profile/record/ProfileManager.h"
+#include "ui/PanelIngame.h"
 
 namespace quintet {
 
@@ -58,22 +60,34 @@ host::Camera& PlaceBattlefield() {
     return host::GameObject::Create("Main Camera").AddComponent<host::Camera>();
 }
 
-void BuildMainScene() {
+void BuildMainScene(const std::function<void(const LevelResult&)>& onLevelEnded) {
     host::Camera& camera = PlaceBattlefield();
     GameAds::Place();
     // The interface, with the HUD "PanelIngame", before the shell: the director's first level
     // prepares before the shell's start returns.
-    GameMainCanvas::Build();
+    host::GameObject* canvas = GameMainCanvas::Build();
+    host::Transform* hudObject = canvas != nullptr ? canvas->transform().Find("PanelIngame") : nullptr;
+    PanelIngame* hud = hudObject != nullptr ? hudObject->gameObject().GetComponent<PanelIngame>() : nullptr;
+    if (hud == nullptr) {
+        host::Log::Error("The main canvas holds no \"PanelIngame\": the battle runs without its HUD");
+    } else if (onLevelEnded) {
+        auto& pilot = host::GameObject::Create("HeadlessPilot").AddComponent<HeadlessPilot>();
+        pilot.onLevelEnded = onLevelEnded;
+        const host::Ref<HeadlessPilot> hands(pilot);
+        hud->SetRollHandler([hands](PanelIngame& panel) {
+            if (HeadlessPilot* live = hands.Get()) live->OnRollStarted(panel);
+        });
+    }
     auto& shell = host::GameObject::Create("GameManager").AddComponent<GameManager>();
     shell.m_MainCamera = host::Ref<host::Camera>(camera);
 }
 
 }  // namespace
 
-void Register() {
+void Register(std::function<void(const LevelResult&)> onLevelEnded) {
     host::SceneManager::Register(kStartScene, BuildStartScene);
     host::SceneManager::Register(kLoadingScene, BuildLoadingScene);
-    host::SceneManager::Register(kMainScene, BuildMainScene);
+    host::SceneManager::Register(kMainScene, [onLevelEnded = std::move(onLevelEnded)] { BuildMainScene(onLevelEnded); });
 }
 
 }  // namespace GameScenes

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "battle/flow/SceneNames.h"
+#include "game/HeadlessPlayer.h"
 
 namespace quintet {
 
@@ -14,8 +17,9 @@ inline constexpr const char* kLoadingScene = SceneNames::kLoadingScene;
 inline constexpr const char* kMainScene = SceneNames::kMainScene;
 inline constexpr const char* kMainSceneTemplate = "Scenes/MainScene";
 
-// Registers the three scene builders with the live Engine.
-void Register();
+// Registers the three scene builders with the live Engine. With a level callback the main scene
+// also gets the headless player's hands (HeadlessPilot), which stop the rolls and tap.
+void Register(std::function<void(const LevelResult&)> onLevelEnded = {});
 
 }  // namespace GameScenes
 

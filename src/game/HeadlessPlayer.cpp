@@ -1,13 +1,45 @@
 #include "game/HeadlessPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "core/DateText.h"
+#include "core/EventManager.h"
+#include "core/Messages.h"
+#include "data/GameData.h"
 #include "host/time/Clock.h"
+#include "profile/missions/Quest.h"
+#include "profile/missions/quests/QuestManager.h"
+#include "profile/record/GameSave.h"
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
 
 namespace quintet {
+
+namespace {
+
+// The line-up's heroes first, each group highest level first: gold goes where it fights.
+std::vector<HeroProfileData*> ByPriority(const PlayerProfile& profile) {
+    std::vector<HeroProfileData*> heroes = profile.GetAllUnlockedHeroProfiles();
+    std::stable_sort(heroes.begin(), heroes.end(), [](const HeroProfileData* a, const HeroProfileData* b) {
+        if ((a->slotID > 0) != (b->slotID > 0)) return a->slotID > 0;
+        return a->lv > b->lv;
+    });
+    return heroes;
+}
+
+std::string LineUpLevels(const PlayerProfile& profile) {
+    std::string text;
+    for (const auto& [slot, hero] : profile.GetHeroLineUp()) {
+        if (hero == nullptr) continue;
+        if (!text.empty()) text += "/";
+        text += std::to_string(hero->lv);
+    }
+    return text.empty() ? "-" : text;
+}
+
+}  // namespace
 
 void HeadlessPlayer::OnStart() {
     PlayerProfile* profile = ProfileManager::MyProfile();
@@ -19,15 +51,96 @@ void HeadlessPlayer::PlayHour() {
     PlayerProfile* profile = ProfileManager::MyProfile();
     if (profile == nullptr) return;
     if (profile->IsGoodToGetDailyGift()) profile->ClaimDailyGift();
-    profile->LevelUp();
-    profile->UpWinStreak();
-    profile->AddGold(profile->GetGoldEarnFromLastWave(), true);
-    for (HeroProfileData* hero : profile->GetAllUnlockedHeroProfiles()) {
-        if (hero->IsGoodToUpgrade()) {
-            profile->ConsumeGold(hero->GetUpgradePrice());
-            profile->LevelupHero(hero->cid, hero->clt);
+}
+
+void HeadlessPlayer::SpendBetweenLevels() {
+    if (ProfileManager::MyProfile() == nullptr) return;
+    ClaimQuests();
+    UnlockHeroes();
+    FillLineUp();
+    LevelHeroes();
+    LearnSkills();
+}
+
+// The quest bar's claim: each completed main quest pays and the next one comes.
+void HeadlessPlayer::ClaimQuests() {
+    ProfileManager* manager = ProfileManager::Instance();
+    if (manager == nullptr) return;
+    for (int claims = 0; claims < 10; ++claims) {
+        const std::shared_ptr<Quest> quest = manager->GetQuestManager().GetQuest();
+        if (quest == nullptr || !quest->IsCompleted() || quest->IsClaimed()) return;
+        manager->ClaimQuestReward(*quest);
+    }
+}
+
+void HeadlessPlayer::UnlockHeroes() {
+    PlayerProfile& profile = *ProfileManager::MyProfile();
+    bool unlocked = false;
+    for (HeroProfileData* hero : profile.GetAllHeroProfiles()) {
+        if (hero->IsUnlocked() || !hero->IsGoodToUnlockHero()) continue;
+        profile.UnlockHero(hero->cid, hero->clt, true, true);
+        unlocked = true;
+    }
+    if (unlocked) EventManager::TriggerEvent(Messages::UpdateHero);
+}
+
+void HeadlessPlayer::FillLineUp() {
+    PlayerProfile& profile = *ProfileManager::MyProfile();
+    bool changed = false;
+    while (profile.HasFreeLineUpSlot()) {
+        HeroProfileData* best = nullptr;
+        for (HeroProfileData* hero : profile.GetAllUnlockedHeroProfiles())
+            if (hero->slotID == 0 && (best == nullptr || hero->lv > best->lv)) best = hero;
+        LineUpHero* slot = profile.GetFreeSlot();
+        if (best == nullptr || slot == nullptr) break;
+        profile.SetLineup(slot->sid, best->cid, best->clt);
+        changed = true;
+    }
+    if (!changed) return;
+    GameSave::Now();
+    EventManager::TriggerEvent(Messages::UpdateLineUp);
+}
+
+void HeadlessPlayer::LevelHeroes() {
+    PlayerProfile& profile = *ProfileManager::MyProfile();
+    for (HeroProfileData* hero : ByPriority(profile)) {
+        if (!hero->IsGoodToUpgrade()) continue;
+        profile.ConsumeGold(hero->GetUpgradePrice());
+        profile.LevelupHero(hero->cid, hero->clt);
+    }
+}
+
+void HeadlessPlayer::LearnSkills() {
+    PlayerProfile& profile = *ProfileManager::MyProfile();
+    const GameData* data = GameData::m_Instance;
+    if (data == nullptr) return;
+    bool learned = false;
+    for (HeroProfileData* hero : ByPriority(profile)) {
+        for (int skill = 1; skill <= HeroProfileData::kSkillCount; ++skill) {
+            if (!hero->IsUnlockSkill(skill) || hero->IsMaxSkill(skill) || !hero->IsGoodToUpgradeSkill(skill)) continue;
+            const int level = hero->GetSkillPoint(skill);
+            // The first warrior's first skill point is the game's gift.
+            const bool free = hero->cid == 1 && hero->clt == Class::WARRIOR && skill == 1 && level == 0;
+            const BigNumber price = free ? BigNumber(0) : data->GetUpgradeHeroSkillPrice(skill, level + 1);
+            if (!profile.IsEnoughGold(price)) continue;
+            if (!free) profile.ConsumeGold(price);
+            hero->LevelUpSkill(skill);
+            learned = true;
         }
     }
+    if (!learned) return;
+    GameSave::Now();
+    EventManager::TriggerEvent(Messages::UpdateHero);
+}
+
+std::string HeadlessPlayer::LevelLine(const LevelResult& result) {
+    ++(result.won ? m_LevelsWon : m_LevelsLost);
+    const PlayerProfile* profile = ProfileManager::MyProfile();
+    char line[256];
+    std::snprintf(line, sizeof line, "level %d: %s after %.1f s, battle gold %s, line-up levels %s", result.level,
+                  result.won ? "won" : "lost", result.seconds, result.gold.ToString3().c_str(),
+                  profile != nullptr ? LineUpLevels(*profile).c_str() : "-");
+    return line;
 }
 
 std::string HeadlessPlayer::ProgressLine(int hour) const {
@@ -41,6 +154,17 @@ std::string HeadlessPlayer::ProgressLine(int hour) const {
                   DateText::FormatFixed(host::Clock::Now()).c_str(), profile->GetGold().ToString3().c_str(),
                   profile->GetGem(), profile->GetAllUnlockedHeroProfiles().size(), profile->GetPassedLevel(),
                   profile->GetTotalPlayDate());
+    return line;
+}
+
+std::string HeadlessPlayer::SummaryLine() const {
+    const PlayerProfile* profile = ProfileManager::MyProfile();
+    char line[256];
+    std::snprintf(line, sizeof line, "played: %d levels won, %d lost, best level %d, gold %s, heroes %zu (line-up %s)",
+                  m_LevelsWon, m_LevelsLost, profile != nullptr ? profile->GetPassedLevel() : 0,
+                  profile != nullptr ? profile->GetGold().ToString3().c_str() : "0",
+                  profile != nullptr ? profile->GetAllUnlockedHeroProfiles().size() : std::size_t{0},
+                  profile != nullptr ? LineUpLevels(*profile).c_str() : "-");
     return line;
 }
 

@@ -2,17 +2,46 @@
 
 #include <string>
 
+#include "core/BigNumber.h"
+
 namespace quintet {
 
-// A player who comes and goes, for the headless runs: claims offline gold and the daily gift,
-// wins a campaign level and levels heroes it can pay for, once per simulated hour.
+// One campaign level as the headless player saw it end.
+struct LevelResult {
+    int level = 0;
+    bool won = false;
+    double seconds = 0.0;  // simulated seconds from the fight's start to its end
+    BigNumber gold;        // the battle gold the fight earned
+};
+
+// A player who comes and goes, for the headless runs. Between levels it spends what it has the
+// way a careful player would: heroes whose pieces it holds are unlocked, free line-up slots are
+// filled with the best unlocked heroes, completed quests are claimed, the line-up's heroes (then the others) gain the levels and
+// skill levels it can pay for. Once a simulated hour it claims the daily gift.
 class HeadlessPlayer {
 public:
     // After the profile is loaded: the offline gold owed since the last run.
     void OnStart();
     void PlayHour();
+    void SpendBetweenLevels();
+
+    // Remembers the level for the summary; the line: level, won or lost, seconds fought,
+    // battle gold, the line-up's hero levels.
+    std::string LevelLine(const LevelResult& result);
     // One line: the clock, gold, gems, heroes, best level and days played.
     std::string ProgressLine(int hour) const;
+    // The run's last line: levels won and lost, gold, heroes.
+    std::string SummaryLine() const;
+
+private:
+    void ClaimQuests();
+    void UnlockHeroes();
+    void FillLineUp();
+    void LevelHeroes();
+    void LearnSkills();
+
+    int m_LevelsWon = 0;
+    int m_LevelsLost = 0;
 };
 
 }  // namespace quintet

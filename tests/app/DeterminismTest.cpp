@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iomanip>
 #include <sstream>
@@ -15,7 +16,17 @@
 #include <typeinfo>
 #include <vector>
 
+#include "battle/flow/IngameManager.h"
+#include "battle/units/Creature.h"
+#include "battle/units/Enemy.h"
+#include "battle/units/Hero.h"
+#include "battle/units/IngameEntityManager.h"
+#include "core/EventManager.h"
+#include "core/SimplePool.h"
 #include "game/GameScenes.h"
+#include "game/HeadlessPlayer.h"
+#include "profile/record/PlayerProfile.h"
+#include "profile/record/ProfileManager.h"
 #include "host/engine/Engine.h"
 #include "host/log/LogCapture.h"
 #include "host/object/Component.h"
@@ -138,6 +149,89 @@ TEST(DeterminismTest, TwoRunsInFreshEnginesLeaveTheSameState) {
     for (std::size_t i = 0; i < first.size(); ++i) {
         ASSERT_EQ(first[i], second[i]) << "first difference at line " << i;
     }
+}
+
+// The campaign's battles: two runs of ten simulated minutes with one seed, the headless player's
+// hands stopping the rolls and tapping, leave the same level, gold, units, registry and pools.
+constexpr int kCampaignFrames = 10 * 60 * 60;
+
+template <class Unit>
+std::string CurrentStateName(Unit& unit) {
+    const auto* state = unit.GetStateMachine().CurrentState();
+    return state != nullptr ? state->ToString() : "-";
+}
+
+std::string StateOf(IngameObject& unit) {
+    if (auto* hero = dynamic_cast<Hero*>(&unit)) return CurrentStateName(*hero);
+    if (auto* enemy = dynamic_cast<Enemy*>(&unit)) return CurrentStateName(*enemy);
+    return "-";
+}
+
+void DigestTeam(const char* team, const EntityMap& map, Digest& digest) {
+    map.ForEach([&](IngameObject& unit) {
+        digest.push_back(std::string("unit ") + team + " " + std::to_string(unit.GetID()) + " " +
+                         unit.gameObject().name() + " hp=" + unit.GetHp().ToString() + " state=" + StateOf(unit));
+    });
+}
+
+Digest RunCampaign() {
+    Digest digest;
+    int levels = 0;
+    HeadlessPlayer player;
+    {
+        host::EngineOptions options;
+        options.seed = 20240101;
+        host::Engine engine(options);
+        GameScenes::Register([&levels, &player](const LevelResult&) {
+            ++levels;
+            player.SpendBetweenLevels();
+        });
+        host::SceneManager::LoadScene(GameScenes::kStartScene);
+        engine.RunFrames(kCampaignFrames);
+        const PlayerProfile* profile = ProfileManager::MyProfile();
+        EXPECT_NE(profile, nullptr);
+        if (profile == nullptr) return digest;
+        digest.push_back("levels ended " + std::to_string(levels) + ", level " + std::to_string(profile->wv) +
+                         ", best " + std::to_string(profile->GetPassedLevel()) + ", gold " + profile->GetGold().ToString());
+        if (const IngameManager* director = IngameManager::Instance())
+            digest.push_back("battle gold " + director->GetInstageGold().ToString() + " state " +
+                             std::to_string(static_cast<int>(director->CurrentPlayState())));
+        const IngameEntityManager& registry = IngameEntityManager::Instance();
+        DigestTeam("1", registry.Team1(), digest);
+        DigestTeam("2", registry.Team2(), digest);
+        digest.push_back("registry " + std::to_string(registry.Objects().size()) + " " +
+                         std::to_string(registry.Team1().size()) + " " + std::to_string(registry.Team2().size()));
+        for (const SimplePool::PoolSize& pool : SimplePool::Sizes())
+            digest.push_back("pool " + pool.name + " " + std::to_string(pool.made) + " " + std::to_string(pool.inactive));
+    }
+    return digest;
+}
+
+// The committed digest of the campaign run. When content or rules change on purpose, renew it:
+//   QUINTET_RENEW_GOLDEN=1 build/app_tests --gtest_filter='DeterminismTest.Campaign*'
+const fs::path kGolden = fs::path(QUINTET_TEST_DIR) / "app" / "golden" / "campaign-10-minutes.txt";
+
+TEST(DeterminismTest, CampaignBattlesOfTenMinutesMatchEachOtherAndTheGolden) {
+    const Digest first = RunCampaign();
+    const Digest second = RunCampaign();
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first[0].find("levels ended"), std::string::npos);
+    ASSERT_EQ(first.size(), second.size()) << "the runs left different amounts of state";
+    for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "first difference at line " << i;
+
+    if (std::getenv("QUINTET_RENEW_GOLDEN") != nullptr) {
+        fs::create_directories(kGolden.parent_path());
+        std::ofstream out(kGolden);
+        for (const std::string& line : first) out << line << "\n";
+        return;
+    }
+    std::ifstream in(kGolden);
+    ASSERT_TRUE(in) << kGolden << " is missing; renew it (see above)";
+    Digest golden;
+    for (std::string line; std::getline(in, line);) golden.push_back(line);
+    ASSERT_EQ(golden.size(), first.size()) << "the run differs from the golden digest; renew it if meant";
+    for (std::size_t i = 0; i < first.size(); ++i)
+        ASSERT_EQ(golden[i], first[i]) << "the run differs from the golden digest at line " << i << "; renew it if meant";
 }
 
 }  // namespace

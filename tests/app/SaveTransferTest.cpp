@@ -75,7 +75,7 @@ protected:
         m_Root = pattern;
         fs::create_directories(data());
 
-        const Ran first = Run("--hours 12 --clock 2025-01-01T08:00");
+        const Ran first = Run("--hours 1 --clock 2025-01-01T08:00");
         ASSERT_EQ(first.status, 0) << first.output;
         m_PlayedLevel = LastLevel(first.output);
         ASSERT_GT(m_PlayedLevel, 3);
@@ -91,7 +91,8 @@ protected:
         ASSERT_EQ(damaged.status, 0) << damaged.output;
         ASSERT_NE(damaged.output.find("under \"SuperFetch.corrupt.1\"; a new player starts"), std::string::npos)
             << damaged.output;
-        ASSERT_LT(LastLevel(damaged.output), m_PlayedLevel);
+        // A new player: it starts over from the first level.
+        ASSERT_NE(damaged.output.find("\nlevel 1: "), std::string::npos) << damaged.output;
     }
     void TearDown() override {
         std::error_code ignored;

@@ -27,7 +27,7 @@ const std::set<std::string> kBuffEffects = {
     "Effect_Poison",  "Effect_Lighting", "Effect_TimeUp",      "Effect_TimeDown", "Effect_ArmorUp",
     "Effect_ArmorDown", "Effect_AttackUp", "Effect_AttackSpeedUp", "Effect_HB01_Shield"};
 // Floating numbers: their own animation ends them.
-const std::set<std::string> kNumberEffects = {"Effect_HealPoint", "Effect_Damaged", "Effect_LevelUp"};
+const std::set<std::string> kNumberEffects = {"Effect_HealPoint", "Effect_Damaged", "Effect_LevelUp", "Effect_Gold"};
 
 const nlohmann::json* FindTemplate(const nlohmann::json& file, const std::string& name) {
     if (!file.contains("templates") || !file["templates"].is_array()) return nullptr;

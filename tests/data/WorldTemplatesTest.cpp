@@ -33,7 +33,10 @@ TEST_F(WorldTemplatesTest, TheWorldConfigOfAnAuthoredLayoutCarriesItsWaves) {
     ASSERT_EQ(config->waveConfigs.size(), 25u);
     EXPECT_EQ(config->GetLevelConfig(1)->waves.at(0).prefab, "Enemy_Bat");
     EXPECT_EQ(world2->Data<int>(), nullptr) << "the data is typed";
-    EXPECT_EQ(PrefabManager::GetWorldConfig(3), nullptr);
+    // Past the authored worlds the templates replay them in turn.
+    EXPECT_EQ(PrefabManager::GetWorldConfig(3), host::Templates::Find("Levels/World_1"));
+    EXPECT_EQ(PrefabManager::GetWorldConfig(4), world2);
+    EXPECT_EQ(PrefabManager::GetWorldConfig(0), nullptr);
 }
 
 TEST_F(WorldTemplatesTest, ABrokenLayoutIsNoTemplateAndEndsTheAuthoredRun) {
@@ -42,7 +45,8 @@ TEST_F(WorldTemplatesTest, ABrokenLayoutIsNoTemplateAndEndsTheAuthoredRun) {
     host::Resources::AddText("Levels/World_2", "{\"waveConfigs\": []}");
     host::Resources::AddText("Levels/World_3", WorldLayoutText(3, "Enemy_Slime"));
     EXPECT_EQ(WorldTemplates::Register(layouts), 1);
-    EXPECT_EQ(PrefabManager::GetWorldConfig(2), nullptr);
+    // The broken world is no template: it replays the one authored before it.
+    EXPECT_EQ(PrefabManager::GetWorldConfig(2), host::Templates::Find("Levels/World_1"));
     EXPECT_TRUE(log.Contains("World layout \"Levels/World_2\" is not used", host::LogLevel::Error));
 }
 

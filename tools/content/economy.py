@@ -9,7 +9,10 @@ row belongs to, and a world past the authored ones (which reuses their
 layouts) keeps climbing at the same pace.
 """
 
-AUTHORED_WORLDS = 8
+# World layouts authored: 2,500 levels. At the pace the balance aims for (level 25 in an hour,
+# 50 in four, time growing with the square of the level) a year of play reaches about level
+# 2,300, so a player of a year stays inside them. Past them the layouts replay in turn.
+AUTHORED_WORLDS = 100
 LEVELS_PER_WORLD = 25
 
 HP_BASE = 40.0       # hit points of a plain creep at E = 1

@@ -103,10 +103,15 @@ def all_enemies():
     return [Enemy(world, entry) for world in sorted(ROSTER) for entry in ROSTER[world]]
 
 
+def roster_world(world):
+    """The roster world whose enemies a world fields: worlds past the roster's reuse them in turn."""
+    return (world - 1) % len(ROSTER) + 1
+
+
 def by_world(world):
-    """The enemies of an authored world keyed by slot; later worlds reuse 1..4 in turn."""
-    authored = (world - 1) % economy.AUTHORED_WORLDS + 1
-    return {enemy.slot: enemy for enemy in all_enemies() if enemy.world == authored}
+    """The enemies a world fields, keyed by slot."""
+    own = roster_world(world)
+    return {enemy.slot: enemy for enemy in all_enemies() if enemy.world == own}
 
 
 def _enemy_row(enemy):

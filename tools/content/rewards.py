@@ -1,10 +1,14 @@
 """Random rewards: drop rarities, the six box tables, the wheel and the daily gift."""
 
+from . import economy
+
 GOLD, GEM, RANDOM_HERO_PIECE, NORMAL_BOX, EPIC_BOX = 0, 1, 2, 3, 5
 SPIN_TICKET, HERO_PIECE, SKILL_POINT, STONE, EQUIP_ITEM = 10, 12, 13, 14, 16
 ESSENCE, LUCKY_STONE = 21, 22
 
-DROP_TIERS = 20  # one tier per ten levels of the eight authored worlds
+# One tier per ten levels of the authored worlds; the rarities stop improving at tier 20.
+DROP_TIERS = economy.AUTHORED_WORLDS * economy.LEVELS_PER_WORLD // 10
+BEST_DROP_TIER = 20
 
 # (item, amount, weight, value); value = stone level for STONE, rarity for EQUIP_ITEM
 BOXES = {
@@ -37,12 +41,13 @@ DAILY_GIFT = [
 
 
 def _drop_row(tier, boss):
+    label, tier = tier, min(tier, BEST_DROP_TIER)
     if boss:
         weights = (max(10, 40 - tier), 35, 15 + tier, 5 + tier, 1 + tier // 3)
     else:
         weights = (max(20, 60 - 2 * tier), 30, 8 + tier, 2 + tier // 2, tier // 5)
     names = ("Common", "Uncommon", "Rare", "Epic", "Legendary")
-    row = {"Level": str(tier)}
+    row = {"Level": str(label)}
     row.update({name: str(weight) for name, weight in zip(names, weights)})
     return row
 

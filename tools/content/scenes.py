@@ -10,7 +10,7 @@ centre, one ground and one flying marker per line-up slot; enemies to the right 
 ground, five flying and two boss slots and a back line for each platform.
 """
 
-from . import economy, mines
+from . import economy, enemies, mines
 from .templates import LAYERS
 
 NAME = "Scenes/MainScene"
@@ -57,7 +57,8 @@ def _background():
         for i in range(TILE_COUNT)]
     return {"name": "Background", "components": [{"type": "BackgroundManager", "fields": {
         "m_CampaignBGs": [_path("Background", "CampaignBG", f"Tile_{i}") for i in range(TILE_COUNT)],
-        "m_BackgroundSprites": [f"bg_campaign_{world}" for world in range(1, economy.AUTHORED_WORLDS + 1)],
+        # One background a roster world; later worlds repeat them in turn.
+        "m_BackgroundSprites": [f"bg_campaign_{world}" for world in range(1, len(enemies.ROSTER) + 1)],
         "m_MineBGSprites": [f"bg_mine_{world}" for world in range(1, mines.MINE_WORLDS + 1)],
         "m_CampaignBG": _path("Background", "CampaignBG"),
         "m_BossFightBG": _path("Background", "BossFightBG"),

@@ -9,7 +9,7 @@ gives them with the 1/60 s physics step: an enemy's death push (500, 500) on 5 k
 way; a coin's pop (about (±50, 250)) on 1 kg up to 5 m/s upward.
 """
 
-from . import firing, units
+from . import firing, flow, units
 
 INDEX = "templates/Index"
 FILES = {
@@ -208,4 +208,4 @@ def build(registry_lists, enemy_templates):
     for name in registry_lists["m_SubCharacterPrefabs"]:
         documents[f"models/{name}"] = _hero_model(name)
     documents[LAYER_MATRIX] = _layer_matrix()
-    return firing.complete(units.complete(documents))
+    return flow.complete(firing.complete(units.complete(documents)))

@@ -21,7 +21,7 @@ BUFF_EFFECTS = ["Effect_Stun", "Effect_Silent", "Effect_Disarm", "Effect_Fire", 
                 "Effect_Lighting", "Effect_TimeUp", "Effect_TimeDown", "Effect_ArmorUp", "Effect_ArmorDown",
                 "Effect_AttackUp", "Effect_AttackSpeedUp", "Effect_HB01_Shield"]
 # Floating numbers, ended by their own animation.
-NUMBER_EFFECTS = ["Effect_HealPoint", "Effect_Damaged", "Effect_LevelUp"]
+NUMBER_EFFECTS = ["Effect_HealPoint", "Effect_Damaged", "Effect_LevelUp", "Effect_Gold"]
 EFFECT_LIFETIME = 1.5  # an effect lives 1.5 s from its enabling unless told otherwise
 STATUS_SLOTS = 4
 

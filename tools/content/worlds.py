@@ -72,13 +72,15 @@ def level_gold(level):
     world = economy.world_of(level)
     in_world = economy.level_in_world(level)
     gold_tier = (in_world - 1) // 5
-    enemies = {enemy.template: enemy for enemy in by_world(world).values()}
-    config = level_config((world - 1) % economy.AUTHORED_WORLDS + 1, in_world)
+    layout_world = (world - 1) % economy.AUTHORED_WORLDS + 1
+    enemies = {enemy.template: enemy for enemy in by_world(layout_world).values()}
+    config = level_config(layout_world, in_world)
     total = 0.0
     for entry in config["waves"]:
         enemy = enemies[entry["enemy"]]
-        # A reused layout keeps its enemies; the row's own world decides their gold.
-        total += entry["amount"] * enemy.gold(gold_tier)
+        # An enemy fielded past its own world is levelled by the worlds between, as the campaign does.
+        level = gold_tier + economy.world_offset(world) - economy.world_offset(enemy.world)
+        total += entry["amount"] * enemy.gold(level)
     return total
 
 

@@ -5,20 +5,27 @@
 
 #include "battle/flow/BackgroundManager.h"
 #include "battle/flow/BossFightManager.h"
-#include "battle/flow/CampaignManager.h"
 #include "battle/flow/CameraManager.h"
 #include "battle/flow/CameraShaker.h"
+#include "battle/flow/CampaignManager.h"
 #include "battle/flow/EnemyPositions.h"
+#include "battle/flow/Flyer.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/HeroPositions.h"
 #include "battle/flow/IngameManager.h"
 #include "battle/flow/MineChallengeManager.h"
 #include "battle/flow/SceneDecorationTypes.h"
+#include "battle/flow/UIDamagedEffect.h"
+#include "battle/flow/UIEffectHealPoint.h"
+#include "battle/flow/UIEffectLevelUp.h"
+#include "battle/flow/UIGoldEffect.h"
 #include "battle/units/TapControl.h"
 #include "host/media/Camera.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/resources/ComponentTypes.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
+#include "host/ui/WorldText.h"
 
 namespace quintet {
 namespace {
@@ -64,6 +71,23 @@ void DeclareFlowTypes(host::ComponentTypes& types) {
         .Field("m_MineBossFightBG", &BackgroundManager::m_MineBossFightBG)
         .Field("m_Platform", &BackgroundManager::m_Platform);
     types.Component<HeroManager>("HeroManager").Field("m_HeroPoisitons", &HeroManager::m_HeroPoisitons);
+    types.Component<Flyer>("Flyer").Field("smoothTime", &Flyer::smoothTime);
+    types.Component<UIDamagedEffect>("UIDamagedEffect")
+        .Field("m_CriticalMark", &UIDamagedEffect::m_CriticalMark)
+        .Field("m_TextDamage", &UIDamagedEffect::m_TextDamage)
+        .Field("m_DamageNumber", &UIDamagedEffect::m_DamageNumber)
+        .Field("m_CanvasDamage", &UIDamagedEffect::m_CanvasDamage)
+        .Field("m_NormalSize", &UIDamagedEffect::m_NormalSize)
+        .Field("m_BigSize", &UIDamagedEffect::m_BigSize)
+        .Field("m_HugeSize", &UIDamagedEffect::m_HugeSize)
+        .Method("OnEffectDone", &UIDamagedEffect::OnEffectDone);
+    types.Component<UIEffectHealPoint>("UIEffectHealPoint")
+        .Field("m_TextHealPoint", &UIEffectHealPoint::m_TextHealPoint)
+        .Method("OnEffectDone", &UIEffectHealPoint::OnEffectDone);
+    types.Component<UIGoldEffect>("UIGoldEffect")
+        .Field("m_TextGoldEarn", &UIGoldEffect::m_TextGoldEarn)
+        .Method("OnEffectDone", &UIGoldEffect::OnEffectDone);
+    types.Component<UIEffectLevelUp>("UIEffectLevelUp").Method("OnEffectDone", &UIEffectLevelUp::OnEffectDone);
     types.Component<CampaignManager>("CampaignManager").Field("m_EnemyPoisitons", &CampaignManager::m_EnemyPoisitons);
     types.Component<BossFightManager>("BossFightManager").Field("m_EnemyPoisitons", &BossFightManager::m_EnemyPoisitons);
     types.Component<MineChallengeManager>("MineChallengeManager")

@@ -1,13 +1,27 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "core/faces/SoundShell.h"
+#include "host/coroutine/Coroutine.h"
 #include "host/time/Clock.h"
 #include "host/engine/Seam.h"
+#include "host/math/Vector.h"
 #include "host/media/Camera.h"
+#include "host/media/Sprite.h"
+#include "host/object/GameObject.h"
 #include "host/object/Ref.h"
 #include "host/object/Singleton.h"
 
+namespace host {
+class Transform;
+}
+
 namespace quintet {
+
+class Buff;
+class ItemPackage;
 
 // The game shell's single instance. It keeps the player's sound and music
 // switches (preference integers), the install time and the main camera, starts the battle,
@@ -35,6 +49,20 @@ public:
     int MusicState() const override { return GetMusicState(); }
     std::optional<host::Vector3> MainCameraPosition() const override;
 
+    // Reward icons burst from startPos and fly to the target; each arriving icon raises the
+    // message named trigger (an empty name reaches no one). amount gives 1 to 10 icons.
+    void BlowReward(host::Sprite sprite, int amount, host::Vector3 startPos, host::Vector3 endPos,
+                    std::string trigger);
+    void BlowReward(host::Sprite sprite, int amount, host::Vector3 startPos, host::Transform& endPos,
+                    std::string trigger);
+    // Picks the icon and the HUD counter by the reward's kind: gold always flies ten icons to
+    // the gold counter, gems to the gem counter, anything else to endPos (the gold counter when
+    // none is given).
+    void BlowReward(const ItemPackage& itemPgk, int amount, host::Vector3 startPos, host::Transform* endPos,
+                    std::string trigger);
+
+    // The carrier's own copy of a buff template, from the units' buff factory.
+    static std::shared_ptr<Buff> GetNewBuff(const Buff& buff, bool isBoss);
     // Loads "MainScene" anew, and with it the battle.
     void Restart();
     bool IsPauseGame() const { return false; }
@@ -43,6 +71,8 @@ protected:
     void AwakeSingleton() override;
 
 private:
+    host::Coroutine Blow(host::Sprite sprite, int count, host::Vector3 startPos, host::Vector3 endPoint,
+                         host::Ref<host::GameObject> endObject, std::string trigger);
     // The install time: written once, at the first start; a text that is no date counts as none.
     void LoadInstallTime();
 

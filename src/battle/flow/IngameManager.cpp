@@ -8,6 +8,7 @@
 #include "battle/flow/CameraManager.h"
 #include "battle/flow/CampaignManager.h"
 #include "battle/flow/EnemyPositions.h"
+#include "battle/flow/FloatingNumbers.h"
 #include "battle/flow/HeroManager.h"
 #include "battle/flow/HeroPositions.h"
 #include "battle/flow/MineChallengeManager.h"
@@ -562,8 +563,9 @@ void IngameManager::PutEffectImpact(std::string_view effectName, host::Vector3 h
     if (effect != nullptr) effect->transform().SetPosition(at);
 }
 
-// The floating numbers are spawned with their own text rules.
-void IngameManager::PutTextDamage(BigNumber /*damage*/, host::Vector3 /*hitPoint*/, DamageType /*type*/) {}
+void IngameManager::PutTextDamage(BigNumber damage, host::Vector3 hitPoint, DamageType type) {
+    FloatingNumbers::PutTextDamage(damage, hitPoint, type);
+}
 
 void IngameManager::PutMiss(host::Vector3 hitPoint, DamageType /*type*/) {
     const float r1 = host::Random::Range(-0.1f, 0.1f);
@@ -571,9 +573,11 @@ void IngameManager::PutMiss(host::Vector3 hitPoint, DamageType /*type*/) {
     PutEffect("Effect_Miss", {hitPoint.x + r1, hitPoint.y + r3, hitPoint.z});
 }
 
-void IngameManager::PutEffectHeal(BigNumber /*healPoint*/, host::Vector3 /*position*/) {}
+void IngameManager::PutEffectHeal(BigNumber healPoint, host::Vector3 position) {
+    FloatingNumbers::PutEffectHeal(healPoint, position);
+}
 
-void IngameManager::PutTextGold(BigNumber /*gold*/, host::Vector3 /*hitPoint*/) {}
+void IngameManager::PutTextGold(BigNumber gold, host::Vector3 hitPoint) { FloatingNumbers::PutTextGold(gold, hitPoint); }
 
 void IngameManager::PutSummonEffect(host::Vector3 position) { PutEffectImpact("Effect_Summon", {position.x, kSummonY, 0.0f}); }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -93,13 +94,22 @@ RunResult RunAndSignal(const std::filesystem::path& folder, std::optional<std::c
 
 // The best level of the last hour the run reported; -1 when it reported none.
 int LastReportedLevel(const std::string& output) {
-    // Only whole lines count: a kill can cut the last one short.
+    // Only whole lines count: a kill can cut the last one short. Level lines come between the
+    // hourly ones, so the last whole hourly line is the one read.
     const std::size_t end = output.rfind('\n');
     if (end == std::string::npos) return -1;
-    const std::size_t at = output.rfind(", level ", end);
-    const std::size_t lineStart = output.rfind('\n', end == 0 ? 0 : end - 1);
-    if (at == std::string::npos || (lineStart != std::string::npos && at < lineStart)) return -1;
-    return std::atoi(output.c_str() + at + 8);
+    std::size_t lineEnd = end;
+    while (true) {
+        const std::size_t before = lineEnd == 0 ? std::string::npos : output.rfind('\n', lineEnd - 1);
+        const std::size_t lineStart = before == std::string::npos ? 0 : before + 1;
+        const std::string_view line(output.data() + lineStart, lineEnd - lineStart);
+        if (line.rfind("hour ", 0) == 0) {
+            const std::size_t at = line.rfind(", level ");
+            return at == std::string_view::npos ? -1 : std::atoi(line.data() + at + 8);
+        }
+        if (before == std::string::npos) return -1;
+        lineEnd = before;
+    }
 }
 
 class KillTest : public ::testing::Test {
@@ -155,8 +165,12 @@ TEST_F(KillTest, AKilledGameAlwaysFindsItsLastCommittedSaveWhole) {
     // At this build's speed: the trials killed after their first hour, and the hours all trials play.
     int trialsPastAnHour = 0;
     long long hoursExpected = 0;
+    // Real battles make an hour of play take seconds (more under the sanitizers): as many trials
+    // as fit in about a minute and a half, at least 25, at most 200.
+    const double trialSeconds = 1.125 * double(firstHour.count()) / 1e6 + 0.05;
+    const int trials = std::clamp(static_cast<int>(90.0 / trialSeconds), 25, 200);
     const auto start = std::chrono::steady_clock::now();
-    for (int trial = 0; trial < 200; ++trial) {
+    for (int trial = 0; trial < trials; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         const long long killAt = runMicros(random);
         if (killAt >= returningFirstHour.count()) {
@@ -184,10 +198,10 @@ TEST_F(KillTest, AKilledGameAlwaysFindsItsLastCommittedSaveWhole) {
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("kill test: 200 kills in %.1f s (first hour after %.1f ms, %.1f ms for a returning player, then one "
+    std::printf("kill test: %d kills in %.1f s (first hour after %.1f ms, %.1f ms for a returning player, then one "
                 "every %.1f ms); %d found a save, %d reported an hour (%d expected), best level %d (%lld hours "
                 "expected)\n",
-                seconds, firstHour.count() / 1000.0, returningFirstHour.count() / 1000.0, hourMicros / 1000.0,
+                trials, seconds, firstHour.count() / 1000.0, returningFirstHour.count() / 1000.0, hourMicros / 1000.0,
                 trialsWithSave, hoursReported, trialsPastAnHour, committed, hoursExpected);
     // Each hour played wins a level. Half of what this build's speed gives leaves room for a
     // machine busier during the trials than during the calibration.

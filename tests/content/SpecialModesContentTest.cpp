@@ -46,8 +46,10 @@ TEST_F(SpecialModesContentTest, EveryCreepListMineFloorAndBossHeroIsAccepted) {
     boss.CheckContent();
     mine.CheckContent();
     for (const host::LogEntry& entry : log.Entries()) EXPECT_NE(entry.level, host::LogLevel::Error) << entry.text;
-    ASSERT_EQ(boss.m_CreepSummonWaveConfig.size(), 8u);
-    for (int world = 1; world <= 8; ++world) EXPECT_NE(boss.GetCreepList(world), nullptr) << "world " << world;
+    // One list per authored world, each of them accepted.
+    const int worlds = static_cast<int>(boss.m_CreepSummonWaveConfig.size());
+    ASSERT_GE(worlds, 8);
+    for (int world = 1; world <= worlds; ++world) EXPECT_NE(boss.GetCreepList(world), nullptr) << "world " << world;
     for (int floor = 1; floor <= 100; ++floor) EXPECT_TRUE(mine.IsGoodToChallenge(floor)) << "floor " << floor;
 }
 

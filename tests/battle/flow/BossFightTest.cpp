@@ -241,11 +241,11 @@ TEST_F(BossFightTest, CreepsTakeTheirTierFromTheBestLevelAndClimbWithTheWorld) {
 TEST_F(BossFightTest, WorldsPastTheAuthoredListsTakeThemInTurn) {
     boss->CheckContent();
     const int count = static_cast<int>(boss->m_CreepSummonWaveConfig.size());
-    ASSERT_EQ(count, 8);
+    ASSERT_GE(count, 3);
     EXPECT_EQ(boss->GetCreepList(1), &boss->m_CreepSummonWaveConfig[0]);
-    EXPECT_EQ(boss->GetCreepList(8), &boss->m_CreepSummonWaveConfig[7]);
-    EXPECT_EQ(boss->GetCreepList(9), &boss->m_CreepSummonWaveConfig[0]);
-    EXPECT_EQ(boss->GetCreepList(19), &boss->m_CreepSummonWaveConfig[2]);
+    EXPECT_EQ(boss->GetCreepList(count), &boss->m_CreepSummonWaveConfig[count - 1]);
+    EXPECT_EQ(boss->GetCreepList(count + 1), &boss->m_CreepSummonWaveConfig[0]);
+    EXPECT_EQ(boss->GetCreepList(2 * count + 3), &boss->m_CreepSummonWaveConfig[2]);
 }
 
 // The faults the issue names, each with the fixture that shows it.

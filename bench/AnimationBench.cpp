@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "SteadyFrames.h"
 
 #include "host/anim/Animator.h"
 #include "host/anim/NamedMethods.h"
@@ -150,15 +151,7 @@ void RunFrames(benchmark::State& state) {
     host::Log::SetConsoleEnabled(false);
     host::Engine engine;
     Build();
-    engine.RunFrames(kWarmUpFrames);
-    const std::uint64_t before = AllocationCount();
-    long long frames = 0;
-    for (auto _ : state) {
-        engine.RunFrame();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames > 0 ? frames : 1);
+    MeasureSteadyFrames(state, engine, kWarmUpFrames);
     host::Log::SetConsoleEnabled(true);
 }
 

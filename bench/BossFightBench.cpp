@@ -4,9 +4,8 @@
 // as many bare components. The clock is held short of the limit so the fight goes on.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCount.h"
+#include "SteadyFrames.h"
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -151,24 +150,13 @@ int LivingUnits(const BossFightManager& boss) {
 
 int g_Components = 0;
 
-void MeasureFrames(benchmark::State& state, host::Engine& engine) {
-    const std::uint64_t before = AllocationCount();
-    long long frames = 0;
-    for (auto _ : state) {
-        engine.RunFrame();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames > 0 ? frames : 1);
-}
-
 void BM_BossFightNearItsTimeLimit(benchmark::State& state) {
     host::Engine engine;
     Fight fight;
     Build(engine, fight);
     g_Components = fight.components;
     engine.RunFrames(600);  // pools and lists grown to the fight's size
-    MeasureFrames(state, engine);
+    MeasureSteadyFrames(state, engine, 0);
     state.counters["units_living"] = LivingUnits(*fight.boss);
     state.counters["creeps"] = static_cast<double>(fight.boss->m_Enemies.size() - 1);
     state.counters["components"] = fight.components;
@@ -191,7 +179,7 @@ void BM_IdleFrameBossFightComponentCount(benchmark::State& state) {
     host::Engine engine;
     for (int i = 0; i < g_Components; ++i) host::GameObject::Create("Idle").AddComponent<Idle>();
     engine.RunFrames(10);
-    MeasureFrames(state, engine);
+    MeasureSteadyFrames(state, engine, 0);
     state.counters["components"] = g_Components;
 }
 BENCHMARK(BM_IdleFrameBossFightComponentCount);

@@ -4,9 +4,8 @@
 // allocations.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCount.h"
+#include "SteadyFrames.h"
 
-#include <cstdint>
 #include <memory>
 
 #include "core/EventManager.h"
@@ -43,17 +42,7 @@ struct MainInterface {
     host::Engine engine;
 };
 
-void MeasureIdle(benchmark::State& state, host::Engine& engine) {
-    engine.RunFrames(30);
-    const std::uint64_t before = AllocationCount();
-    long long frames = 0;
-    for (auto _ : state) {
-        engine.RunFrame();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames > 0 ? frames : 1);
-}
+void MeasureIdle(benchmark::State& state, host::Engine& engine) { MeasureSteadyFrames(state, engine, 30); }
 
 void BM_ScreensIdleMainCanvas(benchmark::State& state) {
     MainInterface ui;

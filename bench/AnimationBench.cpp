@@ -1,12 +1,10 @@
 // The host's share of a battle frame: animated units and moving bullets, beside an idle frame
 // of as many bare components. Allocations are counted over the measured frames.
-#include <cstdint>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
-#include "AllocationCount.h"
 #include "SteadyFrames.h"
 
 #include "host/anim/Animator.h"
@@ -185,15 +183,7 @@ void BM_TweenChurn(benchmark::State& state) {
     auto& churn = host::GameObject::Create("Churn").AddComponent<TweenChurn>();
     churn.tweens = state.range(0) != 0;
     for (int i = 0; i < 100; ++i) churn.icons.push_back(&host::GameObject::Create("Icon"));
-    engine.RunFrames(kWarmUpFrames);
-    const std::uint64_t before = AllocationCount();
-    long long frames = 0;
-    for (auto _ : state) {
-        engine.RunFrame();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames > 0 ? frames : 1);
+    MeasureSteadyFrames(state, engine, kWarmUpFrames);
     state.counters["tweens"] = host::Tweens::ActiveCount();
 }
 // Argument 0: the same activations without tweens, to tell their allocations apart.

@@ -5,9 +5,8 @@
 // battle's goal is one 60 Hz frame in 3.3 us (5,000 times real time).
 #include <benchmark/benchmark.h>
 
-#include "AllocationCount.h"
+#include "SteadyFrames.h"
 
-#include <cstdint>
 
 #include "battle/flow/CampaignManager.h"
 #include "battle/flow/IngameManager.h"
@@ -92,25 +91,13 @@ void RunFrame(host::Engine& engine) {
 
 int g_Components = 0;
 
-template <class Step>
-void Measure(benchmark::State& state, Step step) {
-    const std::uint64_t before = AllocationCount();
-    long long frames = 0;
-    for (auto _ : state) {
-        step();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames > 0 ? frames : 1);
-}
-
 void BM_CampaignLevelFrame(benchmark::State& state) {
     host::Engine engine;
     BuildCampaign();
     for (int i = 0; i < 3600; ++i) RunFrame(engine);  // a minute: pools and lists at their battle size
     g_Components = SceneComponents();
     const int startLevel = ProfileManager::MyProfile()->wv;
-    Measure(state, [&engine] { RunFrame(engine); });
+    MeasureSteadySteps(state, [&engine] { RunFrame(engine); });
     state.counters["components"] = g_Components;
     int colliders = 0;
     for (const host::GameObject* root : host::SceneManager::GetActiveScene().GetRootGameObjects()) colliders += ActiveColliders(*root);
@@ -128,7 +115,7 @@ void BM_IdleFrameCampaignComponentCount(benchmark::State& state) {
     const int count = g_Components > 0 ? g_Components : 1000;
     for (int i = 0; i < count; ++i) host::GameObject::Create("idle").AddComponent<Idle>();
     engine.RunFrames(60);
-    Measure(state, [&engine] { engine.RunFrame(); });
+    MeasureSteadySteps(state, [&engine] { engine.RunFrame(); });
     state.counters["components"] = count;
 }
 BENCHMARK(BM_IdleFrameCampaignComponentCount)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCount.h"
+#include "SteadyFrames.h"
 
 #include <cstdint>
 #include <vector>
@@ -160,14 +161,7 @@ void BM_TargetedShotFrame(benchmark::State& state) {
         engine.RunFrame();
     };
     for (int i = 0; i < 240; ++i) step();
-    const std::uint64_t before = AllocationCount();
-    long long frames = 0;
-    for (auto _ : state) {
-        step();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames > 0 ? frames : 1);
+    MeasureSteadySteps(state, step);
 }
 BENCHMARK(BM_TargetedShotFrame);
 

@@ -5,9 +5,8 @@
 // steady state.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCount.h"
+#include "SteadyFrames.h"
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -162,15 +161,8 @@ Battle* BuildUnits(Scene& scene) {
 class Idle : public host::Component {};
 
 void Measure(benchmark::State& state, host::Engine& engine) {
-    engine.RunFrames(600);  // ten seconds: pools, buff copies and lists grown to their battle size
-    const std::uint64_t before = AllocationCount();
-    long long frames = 0;
-    for (auto _ : state) {
-        engine.RunFrame();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames > 0 ? frames : 1);
+    // ten seconds: pools, buff copies and lists grown to their battle size
+    MeasureSteadyFrames(state, engine, 600);
 }
 
 int g_Components = 0;

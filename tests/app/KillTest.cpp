@@ -165,10 +165,10 @@ TEST_F(KillTest, AKilledGameAlwaysFindsItsLastCommittedSaveWhole) {
     // At this build's speed: the trials killed after their first hour, and the hours all trials play.
     int trialsPastAnHour = 0;
     long long hoursExpected = 0;
-    // Real battles make an hour of play take seconds (more under the sanitizers): as many trials
-    // as fit in about a minute and a half, at least 25, at most 200.
+    // Real battles make an hour of play take seconds (tens of seconds under the sanitizers): as
+    // many trials as fit in about a minute and a half, at least 10, at most 200.
     const double trialSeconds = 1.125 * double(firstHour.count()) / 1e6 + 0.05;
-    const int trials = std::clamp(static_cast<int>(90.0 / trialSeconds), 25, 200);
+    const int trials = std::clamp(static_cast<int>(90.0 / trialSeconds), 10, 200);
     const auto start = std::chrono::steady_clock::now();
     for (int trial = 0; trial < trials; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));

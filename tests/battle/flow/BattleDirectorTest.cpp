@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "BattleFixture.h"
 
 #include "battle/flow/BossFightManager.h"
@@ -73,7 +75,8 @@ TEST_F(BattleDirectorTest, ModeSwitchesAndOperationsCallInOrder) {
         if (c.from == GameMode::MINE_CHALLENGE) director->StartMineChallenge();
         if (c.from == GameMode::CAMPAIGN) director->StartCampaign();
         ClearCalls();
-        (director->*c.operation)();
+        // Through std::invoke: GCC 12's sanitizer build misreads a direct pointer-to-member call here.
+        std::invoke(c.operation, *director);
         EXPECT_EQ(Trace(), c.calls);
         EXPECT_EQ(director->GameMode(), c.mode);
         EXPECT_EQ(director->CurrentPlayState(), c.state);

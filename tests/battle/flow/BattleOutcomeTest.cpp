@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "BattleFixture.h"
 
 #include "battle/flow/BackgroundManager.h"
@@ -132,10 +134,11 @@ TEST_F(BattleOutcomeTest, BossAndMineMatchesEndInTheirPopupsAfterThreeSeconds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        (director->*c.start)();
+        // Through std::invoke: GCC 12's sanitizer build misreads a direct pointer-to-member call here.
+        std::invoke(c.start, *director);
         director->Fight(1.0f);
         ClearCalls();
-        (director->*c.outcome)();
+        std::invoke(c.outcome, *director);
         EXPECT_EQ(hud.calls, c.atOnce);
         EXPECT_EQ(director->CurrentPlayState(), PlayState::WAIT);
         EXPECT_TRUE(director->IsEndMatch);

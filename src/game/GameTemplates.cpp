@@ -9,6 +9,7 @@
 #include "host/resources/ComponentTypes.h"
 #include "host/resources/TemplateLoader.h"
 #include "ui/ScreenTypes.h"
+#include "ui/tabs/TabScreenTypes.h"
 
 namespace quintet {
 
@@ -16,6 +17,7 @@ void GameTemplates::DeclareTypes() {
     DeclareUnitTypes(host::ComponentTypes::Of());
     DeclareFlowTypes(host::ComponentTypes::Of());
     DeclareScreenTypes(host::ComponentTypes::Of());
+    DeclareTabScreenTypes(host::ComponentTypes::Of());
 }
 
 void GameTemplates::Load(PrefabManager& prefabs) {

@@ -15,7 +15,7 @@
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
 #include "ui/GUIMissionScreens.h"
-#include "ui/PanelIngame.h"
+#include "ui/hud/PanelIngame.h"
 #include "ui/framework/GUIManager.h"
 
 namespace quintet {

@@ -22,7 +22,7 @@
 #include "host/resources/Templates.h"
 #include "host/scene/SceneManager.h"
 #include "profile/record/ProfileManager.h"
-#include "ui/PanelIngame.h"
+#include "ui/hud/PanelIngame.h"
 
 namespace quintet {
 

@@ -11,7 +11,7 @@
 #include "host/time/Time.h"
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
-#include "ui/PanelIngame.h"
+#include "ui/hud/PanelIngame.h"
 
 namespace quintet {
 

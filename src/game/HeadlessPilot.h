@@ -6,7 +6,7 @@
 #include "game/HeadlessPlayer.h"
 #include "host/object/Component.h"
 #include "host/object/Ref.h"
-#include "ui/PanelIngame.h"
+#include "ui/hud/PanelIngame.h"
 
 namespace quintet {
 

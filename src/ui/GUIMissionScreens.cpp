@@ -1,7 +1,7 @@
 #include "ui/GUIMissionScreens.h"
 
-#include "ui/PanelIngame.h"
-#include "ui/PopupSpinBox.h"
+#include "ui/hud/PanelIngame.h"
+#include "ui/wheel/PopupSpinBox.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/tutorial/PopupTutorial.h"
 

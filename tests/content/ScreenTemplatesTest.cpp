@@ -20,7 +20,7 @@
 #include "host/storage/PlayerPrefs.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/UiDriver.h"
-#include "ui/PanelIngame.h"
+#include "ui/hud/PanelIngame.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/system/PopupSettings.h"
 #include "ui/widgets/UIGameText.h"

@@ -13,8 +13,8 @@
 #include "profile/missions/quests/QuestManager.h"
 #include "profile/tutorial/TutorialManager.h"
 #include "ui/GUIMissionScreens.h"
-#include "ui/PanelIngame.h"
-#include "ui/PopupSpinBox.h"
+#include "ui/hud/PanelIngame.h"
+#include "ui/wheel/PopupSpinBox.h"
 #include "ui/tutorial/PopupTutorial.h"
 #include "ui/tutorial/UITutorialPoint.h"
 

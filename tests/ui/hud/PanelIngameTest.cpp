@@ -1,4 +1,4 @@
-#include "ui/PanelIngame.h"
+#include "ui/hud/PanelIngame.h"
 
 #include <gtest/gtest.h>
 

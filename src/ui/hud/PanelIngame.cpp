@@ -1,4 +1,4 @@
-#include "ui/PanelIngame.h"
+#include "ui/hud/PanelIngame.h"
 
 #include "battle/flow/IngameManager.h"
 #include "host/input/Input.h"

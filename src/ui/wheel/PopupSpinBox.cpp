@@ -1,4 +1,4 @@
-#include "ui/PopupSpinBox.h"
+#include "ui/wheel/PopupSpinBox.h"
 
 namespace quintet {
 

@@ -28,8 +28,20 @@ public:
         return false;
     }
 
-    // The state's name, by default its class name ("HeroAttackState").
-    virtual std::string ToString() const {
+    // The state's name, by default its class name ("HeroAttackState"). Worked out once: a state
+    // is one shared instance, and units rename themselves on every state change.
+    virtual const std::string& ToString() const {
+        if (m_Name.empty()) m_Name = ClassName();
+        return m_Name;
+    }
+
+protected:
+    State() = default;
+    State(const State&) = default;
+    State& operator=(const State&) = default;
+
+private:
+    std::string ClassName() const {
         const char* mangled = typeid(*this).name();
         int status = 0;
         std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
@@ -39,10 +51,7 @@ public:
         return scope == std::string::npos ? name : name.substr(scope + 2);
     }
 
-protected:
-    State() = default;
-    State(const State&) = default;
-    State& operator=(const State&) = default;
+    mutable std::string m_Name;
 };
 
 }  // namespace quintet

@@ -63,7 +63,12 @@ BulletFollowTargetState& BulletFollowTargetState::Instance() {
     return state;
 }
 
-Bullet::Bullet() : m_StateMachine(*this) { m_IngameType = quintet::IngameType::BULLET; }
+Bullet::Bullet() : m_StateMachine(*this) {
+    m_IngameType = quintet::IngameType::BULLET;
+    // A pooled bullet takes its weapon's buffs on every shot; room for a weapon's few keeps a
+    // steady fight from growing the list on a bullet's first shot with more of them.
+    m_Buffes.reserve(4);
+}
 
 void Bullet::Awake() { OnCreate(); }
 

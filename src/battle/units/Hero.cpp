@@ -86,7 +86,7 @@ void Hero::Update() {
     const State<Hero>* current = m_StateMachine.CurrentState();
     if (current != m_NamedState) {
         m_NamedState = current;
-        m_CurrentState = current != nullptr ? current->ToString() : std::string();
+        if (current != nullptr) m_CurrentState = current->ToString(); else m_CurrentState.clear();
     }
 }
 

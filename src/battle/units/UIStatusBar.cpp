@@ -21,6 +21,7 @@ void UIStatusBar::SetOwner(Character* owner) {
 void UIStatusBar::SetupStatus(const std::vector<BuffType>& status) {
     if (m_Drawn && status == m_Shown) return;
     m_Drawn = true;
+    m_Shown.reserve(m_ImageStatus.size());
     m_Shown.assign(status.begin(), status.end());
     const SpriteManager* sprites = SpriteManager::Instance();
     for (std::size_t i = 0; i < m_ImageStatus.size(); ++i) {

@@ -24,7 +24,17 @@ bool Subject::IsRegistered(const Observer* observer) const {
 
 void Subject::Notify(MissionTargetID id, const std::string& info) {
     // The snapshot also keeps every observer alive while it is being told.
-    const std::vector<std::shared_ptr<Observer>> snapshot = m_Observers;
+    if (m_Depth == m_Snapshots.size()) m_Snapshots.emplace_back();
+    std::vector<std::shared_ptr<Observer>>& snapshot = m_Snapshots[m_Depth];
+    snapshot.assign(m_Observers.begin(), m_Observers.end());
+    struct Nesting {
+        std::size_t& depth;
+        std::vector<std::shared_ptr<Observer>>& snapshot;
+        ~Nesting() {
+            snapshot.clear();
+            --depth;
+        }
+    } nesting{++m_Depth, snapshot};
     for (const auto& observer : snapshot) {
         if (IsRegistered(observer.get())) observer->onNotify(id, info);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +33,10 @@ private:
     bool IsRegistered(const Observer* observer) const;
 
     std::vector<std::shared_ptr<Observer>> m_Observers;
+    // One snapshot per nesting depth of Notify, kept for the next event so that a steady game
+    // allocates nothing for it (a deque: a deeper one added never moves the outer ones).
+    std::deque<std::vector<std::shared_ptr<Observer>>> m_Snapshots;
+    std::size_t m_Depth = 0;
 };
 
 }  // namespace quintet

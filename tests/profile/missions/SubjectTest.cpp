@@ -68,5 +68,23 @@ TEST(SubjectTest, ChangesDuringDeliveryFollowTheSnapshot) {
     EXPECT_EQ(calls.size(), 2u);
 }
 
+TEST(SubjectTest, AnEventRaisedDuringDeliveryIsDeliveredWholeInsideIt) {
+    std::vector<std::string> calls;
+    Subject subject;
+    auto a = std::make_shared<Recorder>("a", calls);
+    auto b = std::make_shared<Recorder>("b", calls);
+    int nested = 0;
+    a->onEvent = [&] {
+        if (nested++ % 2 == 0) subject.Notify(MissionTargetID::KILL_BOSS, "inner");
+    };
+    subject.addObserver(a);
+    subject.addObserver(b);
+    for (int round = 0; round < 2; ++round) {  // the second round reuses the kept snapshots
+        calls.clear();
+        subject.Notify(MissionTargetID::KILL_ENEMY, "outer");
+        EXPECT_EQ(calls, (std::vector<std::string>{"a:1:outer", "a:2:inner", "b:2:inner", "b:1:outer"}));
+    }
+}
+
 }  // namespace
 }  // namespace quintet

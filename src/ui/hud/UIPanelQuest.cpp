@@ -117,6 +117,8 @@ void UIPanelQuest::OnClaim() {
     SDK::AdsManager* ads = SDK::AdsManager::Instance();
     if (ads != nullptr && ads->IsInterstitialAdLoaded() && profile != nullptr && !profile->IsRemoveAds())
         ads->ShowInterstitial(nullptr, nullptr, nullptr, true, false);
+    // Without a "Change" animation to bring it, the next quest is shown at once.
+    if (m_Animator == nullptr) OnChangeQuest();
 }
 
 void UIPanelQuest::FlyReward(Item item, int amount) {

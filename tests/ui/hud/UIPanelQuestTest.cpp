@@ -100,11 +100,12 @@ TEST_F(QuestBarTest, AClaimGrantsOnceWhateverTheTapsAndMovesToTheNextQuest) {
     driver->Frames(1);
     driver->ForceClick(kClaim);  // the second tap of a double tap
     driver->Advance(0.2);
-    driver->ForceClick(kClaim);  // a stale tap once the next quest is shown
+    Widget<UIPanelQuest>(kBar).OnClaim();  // a stale call once the next quest is shown
     driver->Advance(0.2);
     EXPECT_EQ(Profile().GetGem(), gems + 7);
     EXPECT_EQ(m_Messages->Count(Messages::QuestLevelUp), 1);
     EXPECT_NE(Active().get(), claimed);
+    EXPECT_EQ(Widget<UIPanelQuest>(kBar).ShownQuest(), Active().get());  // the next quest is shown
 }
 
 TEST_F(QuestBarTest, TheClaimedRewardFliesByItsKind) {

@@ -11,6 +11,7 @@
 #include "host/resources/ComponentTypes.h"
 #include "host/resources/TemplateLoader.h"
 #include "host/resources/Templates.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/UiDriver.h"
 #include "profile/record/PlayerProfileFixture.h"
 #include "ui/ScreenTypes.h"
@@ -25,8 +26,10 @@ class HudTest : public PlayerProfileTest {
 protected:
     struct NoMissionOpener : host::Component {};
 
+    // A screen narrower than the reference's 9:16 is shown by its height, so the canvas is
+    // `screenWidth` units wide.
     explicit HudTest(int screenWidth = 1080) {
-        host::Application::SetScreenSize(screenWidth, screenWidth * 16 / 9);
+        host::Application::SetScreenSize(screenWidth, 1920);
         StartGame();
         DeclareScreenTypes(host::ComponentTypes::Of());
         host::ComponentTypes::Of().Component<NoMissionOpener>("MissionPopupOpener");
@@ -34,7 +37,9 @@ protected:
         manager = &host::GameObject::Create("GUIManager").AddComponent<GUIManager>();
         const host::Template* canvas = host::Templates::Find("Scenes/MainCanvas");
         if (canvas == nullptr) throw std::runtime_error("no main canvas template");
-        host::Instantiate(*canvas).SetName("MainCanvas");
+        host::GameObject& made = host::Instantiate(*canvas);
+        made.SetName("MainCanvas");
+        if (screenWidth != 1080) made.GetComponent<host::Canvas>()->matchWidthOrHeight = 1.0f;
         driver = std::make_unique<host::UiDriver>(*m_Engine);
         driver->Advance(2.5);  // the loading overlay goes
         hud = manager->GetPanelIngame();

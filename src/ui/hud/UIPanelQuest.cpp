@@ -47,6 +47,15 @@ void UIPanelQuest::Awake() {
     if (m_ButtonClaim != nullptr) GUIManager::AddClickEvent(*m_ButtonClaim, [this] { OnClaim(); });
 }
 
+void UIPanelQuest::Start() {
+    // The template shows both buttons so their labels wake; Claim waits for a fill to end.
+    if (IsFilling()) {
+        ShowButton(m_ButtonClaim, false);
+    } else {
+        UpdateQuestButton();
+    }
+}
+
 void UIPanelQuest::OnEnable() {
     if (m_Quest) Setup(m_Quest);
 }

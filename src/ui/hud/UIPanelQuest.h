@@ -25,6 +25,7 @@ class UIProgressBar;
 class UIPanelQuest : public host::Component {
 public:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
 
     // A null quest keeps the one shown.

@@ -88,13 +88,12 @@ def _damage_row(base, i):
 
 
 def _damage_panel(base):
-    rows = node("Rows", [rect((0, -60), (420, 460))],
-                [label("Title", (0, 200), (400, 50), DAMAGE, upper=True)] + [_damage_row(base, i) for i in range(DAMAGE_ROWS)],
-                active=False)
+    rows = node("Rows", [rect((0, -60), (420, 460))], [_damage_row(base, i) for i in range(DAMAGE_ROWS)], active=False)
     return node("DamagePanel", [rect((-330, 240), (420, 560)), {"type": "UIPanelHeroDamage", "fields": {
         "m_UIHeroDamaged": [ref(f"{base}/Rows/Row{i}") for i in range(DAMAGE_ROWS)],
         "m_PanelHeroDamages": ref(f"{base}/Rows"), "m_ButtonShowHide": ref(f"{base}/ShowHide")}}],
-        [node("ShowHide", [rect((-170, 240), (80, 80)), {"type": "Image", "fields": {"sprite": "arrow"}},
+        [label("Title", (40, 240), (300, 50), DAMAGE, upper=True),
+         node("ShowHide", [rect((-170, 240), (80, 80)), {"type": "Image", "fields": {"sprite": "arrow"}},
                            {"type": "Button", "fields": {"onClick": [{"target": base, "method": "OnShowHide"}]}}]),
          rows])
 
@@ -111,24 +110,24 @@ def _attack_booster(base):
 
 
 def _reward(path):
-    return node("Reward", [rect((330, 0), (110, 110)), {"type": "UIItem", "fields": {
+    return node("Reward", [rect((190, 0), (110, 110)), {"type": "UIItem", "fields": {
         "m_ImageItem": ref(f"{path}/Icon"), "m_TextAmount": ref(f"{path}/Amount")}}],
         [image("Icon", (0, 10), (90, 90)), label("Amount", (0, -40), (110, 40), font=28)])
 
 
 def _quest_bar(base):
-    claim = button("ButtonClaim", (0, 0), (220, 100), "button_green", CLAIM)
+    """Between the battlefield and the half-open tab panel, so taps on the field reach the enemies."""
+    claim = button("ButtonClaim", (0, 0), (200, 100), "button_green", CLAIM)
     claim["components"].append({"type": "UITutorialPoint", "fields": {"m_TutorialStep": "COMPLETE_QUEST_1"}})
-    claim["active"] = False
-    buttons = node("Buttons", [rect((330, -90), (220, 100))], [claim, button("ButtonGo", (0, 0), (220, 100), "button_blue", GO)])
-    return node("QuestBar", [rect((0, -30), (960, 220)), {"type": "Image", "fields": {"sprite": "quest_frame"}},
+    buttons = node("Buttons", [rect((370, 0), (200, 100))], [claim, button("ButtonGo", (0, 0), (200, 100), "button_blue", GO)])
+    return node("QuestBar", [rect((0, -82), (1000, 150)), {"type": "Image", "fields": {"sprite": "quest_frame"}},
                              {"type": "UIPanelQuest", "fields": {
                                  "m_TextDescription": ref(f"{base}/Description"), "m_UIProgress": ref(f"{base}/Progress"),
                                  "m_UIReward": ref(f"{base}/Reward"), "m_ContenQuest": ref(f"{base}/Description"),
                                  "m_CompletedTick": ref(f"{base}/Tick"), "m_ButtonClaim": ref(f"{base}/Buttons/ButtonClaim"),
                                  "m_ButtonGo": ref(f"{base}/Buttons/ButtonGo")}}],
-        [label("Description", (-110, 50), (680, 80)), _progress("Progress", (-110, -30), (680, 40), f"{base}/Progress"),
-         _reward(f"{base}/Reward"), image("Tick", (-440, 50), (60, 60), "tick"), buttons])
+        [label("Description", (-170, 35), (560, 60)), _progress("Progress", (-170, -30), (560, 36), f"{base}/Progress"),
+         _reward(f"{base}/Reward"), image("Tick", (-470, 35), (50, 50), "tick"), buttons])
 
 
 def _tab(bar, pages, i):

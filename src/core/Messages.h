@@ -9,6 +9,7 @@ namespace quintet {
 namespace Messages {
 inline constexpr std::string_view CheckQuestOrAchievementClaim = "CheckQuestOrAchievementClaim";
 inline constexpr std::string_view CheckTutorial = "CheckTutorial";
+inline constexpr std::string_view CollapseTab = "CollapseTab";
 inline constexpr std::string_view CollectGold = "CollectGold";
 inline constexpr std::string_view GAD = "GAD";
 inline constexpr std::string_view HideLoadAds = "HideLoadAds";
@@ -17,6 +18,7 @@ inline constexpr std::string_view LockAllMine = "LockAllMine";
 inline constexpr std::string_view MTK = "MTK";
 inline constexpr std::string_view MusicChange = "MusicChange";
 inline constexpr std::string_view NewDay = "key_new_day";
+inline constexpr std::string_view OpenAdsPackage = "OpenAdsPackage";
 inline constexpr std::string_view PingGold = "PingGold";
 inline constexpr std::string_view PopupClose = "PopupClose";
 inline constexpr std::string_view PopupOpen = "PopupOpen";
@@ -38,8 +40,8 @@ inline constexpr std::string_view UpdateHero = "UpdateHero";
 inline constexpr std::string_view UpdateHeroSort = "UpdateHeroSort";
 inline constexpr std::string_view UpdateInventory = "UpdateInventory";
 inline constexpr std::string_view UpdateLife = "UpdateLife";
-inline constexpr std::string_view UpdateLuckyStone = "UpdateLuckyStone";
 inline constexpr std::string_view UpdateLineUp = "UpdateLineUp";
+inline constexpr std::string_view UpdateLuckyStone = "UpdateLuckyStone";
 inline constexpr std::string_view UpdateMine = "UpdateMine";
 inline constexpr std::string_view UpdateQuest = "UpdateQuest";
 inline constexpr std::string_view UpdateQuestReward = "UpdateQuestReward";
@@ -51,6 +53,7 @@ inline constexpr std::string_view UpdateSpin = "UpdateSpin";
 inline constexpr std::string_view UpdateStoneInventory = "UpdateStoneInventory";
 inline constexpr std::string_view UpdateText = "UpdateText";
 inline constexpr std::string_view UpdateWinStreak = "UpdateWinStreak";
+inline constexpr std::string_view WinLoseShowText = "WinLoseShowText";
 }  // namespace Messages
 
 }  // namespace quintet

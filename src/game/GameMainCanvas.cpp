@@ -11,11 +11,14 @@
 #include "host/log/Log.h"
 #include "host/object/GameObject.h"
 #include "host/resources/Templates.h"
+#include "host/text/UpperCase.h"
 #include "host/ui/UiHooks.h"
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
 #include "ui/GUIMissionScreens.h"
 #include "ui/hud/PanelIngame.h"
+#include "ui/tabbar/BottomTabController.h"
+#include "ui/tabbar/BottomTabItem.h"
 #include "ui/framework/GUIManager.h"
 
 namespace quintet {
@@ -54,12 +57,17 @@ std::string HudSummary() {
 bool OpenTab(const std::string& name) {
     GUIManager* manager = GUIManager::Instance();
     PanelIngame* hud = manager != nullptr ? manager->GetPanelIngame() : nullptr;
-    if (hud == nullptr) return false;
-    // The tab bar comes with the HUD; until then the two tabs the missions open are reachable.
-    if (name == "HERO") hud->OnOpenHeroTab(UIState::FULL);
-    else if (name == "MINES") hud->OnOpenMineTab(UIState::FULL);
-    else return false;
-    return true;
+    if (hud == nullptr || hud->m_BottomTabController == nullptr) return false;
+    const std::string wanted = host::ToUpperInvariant(name);
+    for (std::size_t i = 0; i < kTabs.size(); ++i) {
+        if (wanted != kTabs[i]) continue;
+        // As a tap: a locked tab refuses it.
+        BottomTabItem* tab = hud->m_BottomTabController->Tab(static_cast<int>(i));
+        if (tab == nullptr || tab->IsLocked()) return false;
+        tab->OnSelect();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ public:
     void OnDestroy() override;
 
     // Registers with the screen manager, then leaves the screen active or not. Made before the
-    // manager, the screen registers at the end of the frame and ends inactive.
+    // manager (a scene's build wakes the manager last), the screen registers at the end of the
+    // frame, then takes the state asked.
     void Init(bool isActive);
     int ID() const { return static_cast<int>(m_ID); }
 
@@ -108,6 +109,7 @@ private:
     float m_OffsetY = 0.0f;
     bool m_IsInit = false;
     bool m_WaitsForManager = false;
+    bool m_ActiveOnceRegistered = false;
 };
 
 }  // namespace quintet

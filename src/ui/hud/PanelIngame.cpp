@@ -1,6 +1,18 @@
 #include "ui/hud/PanelIngame.h"
 
 #include "battle/flow/IngameManager.h"
+#include "core/EventManager.h"
+#include "core/Messages.h"
+#include "profile/missions/quests/QuestManager.h"
+#include "ui/hud/UIButtonBossFight.h"
+#include "ui/hud/UIPanelBossFight.h"
+#include "ui/hud/UIPanelHeroDamage.h"
+#include "ui/hud/UIPanelLevel.h"
+#include "ui/hud/UIPanelQuest.h"
+#include "ui/tabbar/BottomTabController.h"
+#include "ui/tabbar/MenuController.h"
+#include "ui/tabbar/UIPanelController.h"
+#include "ui/widgets/WidgetText.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
 #include "host/time/Time.h"
@@ -13,6 +25,28 @@ namespace quintet {
 void PanelIngame::Awake() {
     Init(true);
     m_HudSeam = host::Seam<BattleHud>::Register(*this);
+    EventManager::StartListening(Messages::LevelUp, *this, [this] { UpdateFeatureButton(); });
+    EventManager::StartListening(Messages::UpdateQuest, *this, [this] { UpdateQuest(); });
+}
+
+void PanelIngame::Start() {
+    UpdateFeatureButton();
+    UpdateQuest();
+}
+
+void PanelIngame::UpdateFeatureButton() {
+    const PlayerProfile* profile = ProfileManager::MyProfile();
+    const bool locked = profile == nullptr || profile->GetPassedLevel() == 0;
+    // HERO (3) stays open; the others wait for the first win.
+    if (m_BottomTabController != nullptr)
+        for (int tab : {1, 2, 4, 5}) m_BottomTabController->LockTabButton(tab, locked);
+    if (MenuController* menu = MenuController::Instance()) menu->ActiveScrollView(!locked);
+    if (m_UIPanelController != nullptr) m_UIPanelController->IsLockExtend = locked;
+}
+
+void PanelIngame::UpdateQuest() {
+    ProfileManager* manager = ProfileManager::Instance();
+    if (m_UIPanelQuest != nullptr && manager != nullptr) m_UIPanelQuest->Setup(manager->GetQuestManager().GetQuest());
 }
 
 void PanelIngame::Update() {
@@ -32,9 +66,20 @@ void PanelIngame::ShowBossTitle(const std::string& text) {
 void PanelIngame::SelectTab(MainTab tab, UIState state) {
     m_SelectedTab = tab;
     m_SelectedTabState = state;
+    if (m_BottomTabController == nullptr) return;
+    if (tab == MainTab::HERO) m_BottomTabController->OnOpenHeroTab(state);
+    if (tab == MainTab::MINES) m_BottomTabController->OnOpenMineTab(state);
+}
+
+void PanelIngame::OnOpenShopAdsTab(UIState state) {
+    if (m_BottomTabController != nullptr) m_BottomTabController->OnOpenShopAdsTab(state);
 }
 
 void PanelIngame::OnOpenBossChallenge() {
+    if (m_UIButtonBossFight != nullptr) {
+        m_UIButtonBossFight->OnOpenBossFight();
+        return;
+    }
     if (m_BossFightOpener) {
         m_BossFightOpener();
         return;
@@ -72,6 +117,11 @@ void PanelIngame::SetupUILevel(int level, int wave, int totalWave) {
     m_Level = level;
     m_Wave = wave;
     m_TotalWave = totalWave;
+    if (m_UIPanelLevel != nullptr) SetShown(&m_UIPanelLevel->gameObject(), true);
+    if (m_UIPanelQuest != nullptr) SetShown(&m_UIPanelQuest->gameObject(), true);
+    if (m_UIButtonBossFight != nullptr) SetShown(&m_UIButtonBossFight->gameObject(), true);
+    if (m_UIPanelBossFight != nullptr) SetShown(&m_UIPanelBossFight->gameObject(), false);
+    if (m_UIPanelLevel != nullptr) m_UIPanelLevel->Setup(level, wave, totalWave);
 }
 
 void PanelIngame::SetupMineChallenge() {
@@ -89,11 +139,39 @@ void PanelIngame::SetupBossFight(const std::string& bossName, float progressHP, 
     m_BossTitleVisible = false;
     m_IsFightBorderShown = true;
     m_FightBorderSprite = 0;
+    if (m_UIPanelLevel != nullptr) SetShown(&m_UIPanelLevel->gameObject(), false);
+    if (m_UIPanelQuest != nullptr) SetShown(&m_UIPanelQuest->gameObject(), false);
+    if (m_UIButtonBossFight != nullptr) SetShown(&m_UIButtonBossFight->gameObject(), false);
+    if (m_UIPanelBossFight != nullptr) {
+        SetShown(&m_UIPanelBossFight->gameObject(), true);
+        m_UIPanelBossFight->Init(bossName, progressHP, hps);
+    }
 }
 
 void PanelIngame::SetBossHP(float progress, const std::string& hps) {
     m_BossHPProgress = progress;
     m_BossHPText = hps;
+    if (m_UIPanelBossFight != nullptr) m_UIPanelBossFight->SetProgress(progress, hps);
+}
+
+void PanelIngame::SetBossSummonCreepTime(float progress) {
+    m_BossSummonProgress = progress;
+    if (m_UIPanelBossFight != nullptr) m_UIPanelBossFight->SetProgressCreepTime(progress);
+}
+
+void PanelIngame::SetFightTingTime(double seconds) {
+    m_BossFightSeconds = seconds;
+    if (m_UIPanelBossFight != nullptr) m_UIPanelBossFight->SetFightTingTime(seconds);
+}
+
+void PanelIngame::ShowHeroDamage(ShowState state) {
+    m_HeroDamageState = state;
+    if (m_UIPanelHeroDamage != nullptr) m_UIPanelHeroDamage->ShowHeroDamage(state);
+}
+
+void PanelIngame::SetHeroDamages(const std::vector<HeroDamaged>& damages) {
+    m_HeroDamages = damages;
+    if (m_UIPanelHeroDamage != nullptr) m_UIPanelHeroDamage->UpdateDamage(damages);
 }
 
 void PanelIngame::HideResultTitle() {

@@ -5,19 +5,26 @@
 #include <vector>
 
 #include "battle/flow/faces/BattleHud.h"
+#include "core/MainTab.h"
 #include "core/UIState.h"
 #include "host/engine/Seam.h"
 #include "ui/framework/UICanvas.h"
 
 namespace quintet {
 
+class BottomTabController;
+class UIButtonBossFight;
+class UIPanelBossFight;
+class UIPanelController;
+class UIPanelHeroDamage;
+class UIPanelLevel;
+class UIPanelQuest;
+
 // The permanent battle HUD, which the battle flow drives (host::Seam<BattleHud>). This slice
 // keeps what the director, the waves and the boss fight show and opens the popups the fights end
 // in; the widgets, the tab bar and the power roll's bar come with the screens.
 class PanelIngame : public UICanvas, public BattleHud {
 public:
-    // The bottom bar's pages, in tab order.
-    enum class MainTab { NONE = -1, PVP = 0, TALENT = 1, HERO = 2, MINES = 3, SHOP = 4 };
     // Who stops the power roll until its bar exists: it calls SetRollValue, then StartFight, some
     // frames after the roll began (never inside StartRoll: the roll is not running yet there).
     using RollHandler = std::function<void(PanelIngame&)>;
@@ -25,11 +32,16 @@ public:
     PanelIngame() : UICanvas(UIID::PANEL_INGAME) {}
     // The HUD stays visible once registered.
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     void ShowBossTitle(const std::string& text) override;
     void OnOpenHeroTab(UIState state) { SelectTab(MainTab::HERO, state); }
     void OnOpenMineTab(UIState state) { SelectTab(MainTab::MINES, state); }
+    void OnOpenShopAdsTab(UIState state);
+    // The tab bar's gates by the passed levels; the active main quest on the quest bar.
+    void UpdateFeatureButton();
+    void UpdateQuest();
     // The boss-fight entry decides between the lock, waiting and challenge popups; until it
     // is attached this does nothing.
     void OnOpenBossChallenge();
@@ -55,8 +67,8 @@ public:
     void SetupMineChallenge() override;
     void SetupBossFight(const std::string& bossName, float progressHP, const std::string& hps) override;
     void SetBossHP(float progress, const std::string& hps) override;
-    void SetBossSummonCreepTime(float progress) override { m_BossSummonProgress = progress; }
-    void SetFightTingTime(double seconds) override { m_BossFightSeconds = seconds; }
+    void SetBossSummonCreepTime(float progress) override;
+    void SetFightTingTime(double seconds) override;
 
     void Win() override { m_IsWinIconShown = true; }
     void Lose() override { m_IsLoseIconShown = true; }
@@ -67,8 +79,8 @@ public:
     bool IsGoodToActiveWinBox() const;
     void OnOpenDailyGift() override;
 
-    void ShowHeroDamage(ShowState state) override { m_HeroDamageState = state; }
-    void SetHeroDamages(const std::vector<HeroDamaged>& damages) override { m_HeroDamages = damages; }
+    void ShowHeroDamage(ShowState state) override;
+    void SetHeroDamages(const std::vector<HeroDamaged>& damages) override;
 
     host::Transform* GoldIconPos() override { return m_GoldIconPos; }
     host::Transform* GemIconPos() override { return m_GemIconPos; }
@@ -108,6 +120,13 @@ public:
     int LastPopupMineID() const { return m_LastPopupMineID; }
     const std::vector<HeroDamaged>& LastPopupDamages() const { return m_LastPopupDamages; }
 
+    UIPanelLevel* m_UIPanelLevel = nullptr;
+    UIPanelBossFight* m_UIPanelBossFight = nullptr;
+    UIPanelController* m_UIPanelController = nullptr;
+    UIPanelQuest* m_UIPanelQuest = nullptr;
+    UIPanelHeroDamage* m_UIPanelHeroDamage = nullptr;
+    BottomTabController* m_BottomTabController = nullptr;
+    UIButtonBossFight* m_UIButtonBossFight = nullptr;
     host::Transform* m_GoldIconPos = nullptr;
     host::Transform* m_GemIconPos = nullptr;
     host::Transform* m_InventoryButtonPos = nullptr;
@@ -123,7 +142,7 @@ private:
 
     bool m_BossTitleVisible = false;
     std::string m_BossTitle;
-    MainTab m_SelectedTab = MainTab::NONE;
+    MainTab m_SelectedTab = MainTab::HERO;
     UIState m_SelectedTabState = UIState::FULL;
     std::function<void()> m_BossFightOpener;
 

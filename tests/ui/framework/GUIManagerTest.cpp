@@ -149,7 +149,7 @@ TEST_F(GUIManagerTest, MissionGoActionsReachTheirScreens) {
     openMission();
     achievements.GetAchievements()[3]->Go();  // hero tab
     EXPECT_FALSE(manager->HasCurrentPopup(UIID::POPUP_MISSION));
-    EXPECT_EQ(hud->SelectedTab(), PanelIngame::MainTab::HERO);
+    EXPECT_EQ(hud->SelectedTab(), MainTab::HERO);
     EXPECT_EQ(hud->SelectedTabState(), UIState::FULL);
 
     openMission();
@@ -174,7 +174,7 @@ TEST_F(GUIManagerTest, MissionGoActionsReachTheirScreens) {
     QuestManager quests(profile, profile, data);
     auto mine = quests.MakeQuest(12, 21);
     mine->Go();
-    EXPECT_EQ(hud->SelectedTab(), PanelIngame::MainTab::MINES);
+    EXPECT_EQ(hud->SelectedTab(), MainTab::MINES);
 
     hud->ShowBossTitle("Boss escaped");
     EXPECT_TRUE(hud->IsBossTitleVisible());

@@ -51,6 +51,7 @@ inline constexpr std::string_view UpdateSpin = "UpdateSpin";
 inline constexpr std::string_view UpdateStoneInventory = "UpdateStoneInventory";
 inline constexpr std::string_view UpdateText = "UpdateText";
 inline constexpr std::string_view UpdateWinStreak = "UpdateWinStreak";
+inline constexpr std::string_view WinLoseShowText = "WinLoseShowText";
 }  // namespace Messages
 
 }  // namespace quintet

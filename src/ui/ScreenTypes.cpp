@@ -7,6 +7,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/RectTransform.h"
 #include "ui/GUIMissionScreens.h"
+#include "ui/ResultScreenTypes.h"
 #include "ui/hud/PanelIngame.h"
 #include "ui/wheel/PopupSpinBox.h"
 #include "ui/framework/GUIManager.h"
@@ -176,6 +177,7 @@ void DeclareScreenTypes(host::ComponentTypes& types) {
     DeclareSystemPopups(types);
     DeclareWidgets(types);
     DeclareCards(types);
+    DeclareResultScreenTypes(types);
 }
 
 }  // namespace quintet

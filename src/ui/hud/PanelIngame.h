@@ -30,8 +30,8 @@ public:
     void ShowBossTitle(const std::string& text) override;
     void OnOpenHeroTab(UIState state) { SelectTab(MainTab::HERO, state); }
     void OnOpenMineTab(UIState state) { SelectTab(MainTab::MINES, state); }
-    // The boss-fight entry decides between the lock, waiting and challenge popups; until it
-    // is attached this does nothing.
+    // The boss-fight entry decides between the lock, waiting and challenge popups (the boss
+    // screens' own choice unless an opener is set).
     void OnOpenBossChallenge();
     void OpenInventory();
 

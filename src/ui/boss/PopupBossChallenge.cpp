@@ -7,6 +7,7 @@
 #include "core/SpriteManager.h"
 #include "core/Utilss.h"
 #include "data/GameData.h"
+#include "data/TextFormat.h"
 #include "host/random/Random.h"
 #include "host/text/UpperCase.h"
 #include "host/time/Time.h"
@@ -63,6 +64,8 @@ void PopupBossChallenge::Awake() {
 void PopupBossChallenge::Setup() {
     IsAutoStartRolling = false;
     m_IsVideoFightUsed = false;
+    if (const GameData* data = GameData::m_Instance)
+        SetLabel(m_TextGemPrice, FormatText(data->GetGameTextByID(kGemFightTextID), {std::to_string(m_GemPrice)}));
     PlayerProfile* profile = ProfileManager::MyProfile();
     m_BossFightData = profile != nullptr ? profile->GetBossFightData() : nullptr;
     if (m_BossFightData == nullptr) return;

@@ -25,6 +25,8 @@ class UIItem;
 class PopupBossChallenge : public UICanvas {
 public:
     static constexpr int kGemPrice = 20;
+    // The gem button's label: a format of the price.
+    static constexpr int kGemFightTextID = 6313;
     static constexpr float kRollStep = 0.1f;
 
     PopupBossChallenge();
@@ -51,7 +53,7 @@ public:
     host::Text* m_TextBossName = nullptr;
     host::Text* m_TextFightTime = nullptr;
     host::Text* m_TextHP = nullptr;
-    // The gem button's price, red when the player cannot pay.
+    // The gem button's label with its price, red when the player cannot pay.
     host::Text* m_TextGemPrice = nullptr;
     host::Button* m_ButtonAcceptFight = nullptr;
     host::Button* m_ButtonWatch = nullptr;

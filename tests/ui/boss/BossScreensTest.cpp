@@ -95,9 +95,12 @@ TEST_F(BossScreensTest, TheGemFightIsShownButNotClickableWithNineteenGemsAndChar
     driver.Frames(1);
     EXPECT_TRUE(Shown("PopupBossChallenge/m_ButtonGemFight"));
     EXPECT_FALSE(driver.IsClickable("PopupBossChallenge/m_ButtonGemFight"));
-    const host::Color red = driver.Find("PopupBossChallenge/Panel/ButtonGemFight/Price").GetComponent<host::Text>()->color;
+    const host::Color red = driver.Find("PopupBossChallenge/Panel/ButtonGemFight/Label").GetComponent<host::Text>()->color;
     EXPECT_GT(red.r, 0.5f);
     EXPECT_LT(red.g, 0.5f);
+    bool listed = false;  // the text view shows it in parentheses, with its price
+    for (const host::SnapshotButton& button : driver.Snapshot().buttons) listed |= button.label == "Fight 20" && !button.clickable;
+    EXPECT_TRUE(listed);
     driver.ForceClick("PopupBossChallenge/m_ButtonGemFight");  // a stale tap the button no longer offers
     driver.Advance(0.2);
     EXPECT_EQ(Profile().cc, 19);
@@ -106,7 +109,7 @@ TEST_F(BossScreensTest, TheGemFightIsShownButNotClickableWithNineteenGemsAndChar
     Profile().cc = 40;
     driver.Frames(1);
     EXPECT_TRUE(driver.IsClickable("PopupBossChallenge/m_ButtonGemFight"));
-    EXPECT_EQ(driver.Find("PopupBossChallenge/Panel/ButtonGemFight/Price").GetComponent<host::Text>()->color.g, 1.0f);
+    EXPECT_EQ(driver.Find("PopupBossChallenge/Panel/ButtonGemFight/Label").GetComponent<host::Text>()->color.g, 1.0f);
     driver.Click("PopupBossChallenge/m_ButtonGemFight");
     driver.Frames(1);
     driver.ForceClick("PopupBossChallenge/m_ButtonGemFight");

@@ -81,13 +81,14 @@ def _win_level():
 
 
 def _boss_challenge():
-    gem = button("ButtonGemFight", (220, -330), (340, 130), "button_green", 6313)
-    gem["children"].append(label("Price", (60, -40), (140, 50), text="20"))
+    # Its one label is the price, set by the code (red when the player cannot pay).
+    gem = button("ButtonGemFight", (220, -330), (340, 130), "button_green", None)
+    gem["children"] = [label("Label", (0, 0), (340, 130))]
     hp = image("HP", (0, 110), (700, 50), "bar_fill")
     hp["components"][1]["fields"]["fillAmount"] = 1.0
     return popup("UI/PopupBossChallenge", "PopupBossChallenge", {
         "m_TextBossName": {"path": "Panel/BossName"}, "m_TextFightTime": {"path": "Panel/FightTime"},
-        "m_TextHP": {"path": "Panel/HPText"}, "m_TextGemPrice": {"path": "Panel/ButtonGemFight/Price"},
+        "m_TextHP": {"path": "Panel/HPText"}, "m_TextGemPrice": {"path": "Panel/ButtonGemFight/Label"},
         "m_ButtonAcceptFight": {"path": "Panel/ButtonAccept"}, "m_ButtonWatch": {"path": "Panel/ButtonWatch"},
         "m_ButtonGemFight": {"path": "Panel/ButtonGemFight"}, "m_ButtonFreeFight": {"path": "Panel/ButtonFreeFight"},
         "m_ButtonClaim": {"path": "Panel/ButtonClaim"}, "m_ButtonClose": {"path": "Panel/ButtonClose"},

@@ -6,7 +6,7 @@ namespace quintet {
 
 class HeroDataConfig;
 
-// A candidate of the boss roll: the hero and its portrait.
+// A candidate of the boss roll: the hero and its portrait (none until the roll first shows it).
 struct HeroChallenge {
     const HeroDataConfig* heroData = nullptr;
     host::Sprite sprite;

@@ -89,8 +89,8 @@ void PopupBossChallenge::SetupPreFight() {
     IsAutoStartRolling = true;
     m_BossList.clear();
     if (const GameData* data = GameData::m_Instance) {
-        for (const HeroDataConfig* hero : data->GetHeroPool())
-            m_BossList.push_back({hero, HeroPortrait(hero->id, hero->classType)});
+        // Portraits are looked up when the roll first shows a candidate: the open stays cheap.
+        for (const HeroDataConfig* hero : data->GetHeroPool()) m_BossList.push_back({hero, host::Sprite()});
     }
     Utilss::Shuffle(m_BossList);
 }
@@ -142,7 +142,10 @@ void PopupBossChallenge::StartRoll() {
 void PopupBossChallenge::RollOnce() {
     if (!m_BossList.empty()) {
         m_SelectedBossIndex = host::Random::Range(0, static_cast<int>(m_BossList.size()));
-        SetSprite(m_ImageBoss, m_BossList[static_cast<std::size_t>(m_SelectedBossIndex)].sprite.name());
+        HeroChallenge& candidate = m_BossList[static_cast<std::size_t>(m_SelectedBossIndex)];
+        if (candidate.sprite.IsNone() && candidate.heroData != nullptr)
+            candidate.sprite = HeroPortrait(candidate.heroData->id, candidate.heroData->classType);
+        SetSprite(m_ImageBoss, candidate.sprite.name());
     }
     if (!m_BossNames.empty()) {
         const auto name = static_cast<std::size_t>(host::Random::Range(0, static_cast<int>(m_BossNames.size())));

@@ -111,6 +111,36 @@ TEST_F(ResultPopupsTest, TheWinIgnoresClosesForItsFirstSecondAndAHalfThenStartsT
     }
 }
 
+// With ads: the next button closes after the interstitial; the video box moves on once for two taps.
+TEST_F(ResultPopupsTest, TheWinMovesOnAfterItsInterstitialAndItsVideoBoxOnce) {
+    StartAds();
+    WaitCooldownOut();
+    auto& win = Open<PopupWinLevel>(UIID::POPUP_WIN_LEVEL);
+    win.Setup();
+    Show(win);
+    Seconds(1.5);
+    rolls = 0;
+    driver.Click("PopupWinLevel/m_ButtonNextWave");
+    Seconds(0.2);
+    EXPECT_EQ(rolls, 0);  // the interstitial is showing
+    ASSERT_TRUE(Until([&] { return rolls > 0; }, 10.0));
+    Seconds(1.0);
+    EXPECT_EQ(rolls, 1);
+    EXPECT_FALSE(win.gameObject().activeSelf());
+
+    ASSERT_TRUE(Until([&] { return facade->IsRewardedVideoLoaded(); }, 10.0));
+    win.Setup();
+    Show(win);
+    rolls = 0;
+    driver.Click("PopupWinLevel/m_ButtonWatchVideo");
+    Frame();
+    driver.ForceClick("PopupWinLevel/m_ButtonWatchVideo");
+    ASSERT_TRUE(Until([&] { return rolls > 0; }, 10.0));
+    Seconds(3.0);
+    EXPECT_EQ(rolls, 1);
+    EXPECT_FALSE(win.gameObject().activeSelf());
+}
+
 TEST_F(ResultPopupsTest, QuittingTwiceQuitsTheMatchOnce) {
     director->StartCampaign();
     rolls = 0;

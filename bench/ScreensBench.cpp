@@ -16,6 +16,9 @@
 #include "host/engine/Engine.h"
 #include "host/log/Log.h"
 #include "host/object/GameObject.h"
+#include "profile/record/PlayerProfile.h"
+#include "profile/record/ProfileManager.h"
+#include "ui/boss/PopupBossChallenge.h"
 #include "ui/framework/GUIManager.h"
 
 namespace {
@@ -88,5 +91,44 @@ void BM_ScreensFirstOpenFromTemplate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScreensFirstOpenFromTemplate)->Unit(benchmark::kMicrosecond);
+
+// A player at level 25 whose boss waits to be rolled, with its rewards drawn.
+struct BossInterface : MainInterface {
+    BossInterface() {
+        host::GameObject::Create("ProfileManager").AddComponent<quintet::ProfileManager>();
+        engine.RunFrame();
+        quintet::PlayerProfile& profile = *quintet::ProfileManager::MyProfile();
+        profile.pw = 25;
+        profile.GetBossFightRefill().cv = 1;
+        engine.RunFrames(2);
+    }
+};
+
+// The idle frame of the same interface, the bound of the open below (at most 10 of these).
+void BM_ScreensBossIdleHud(benchmark::State& state) {
+    BossInterface ui;
+    ui.manager().GetUICanvasByID(UIID::POPUP_BOSS_CHALLENGE);
+    MeasureIdle(state, ui.engine);
+}
+BENCHMARK(BM_ScreensBossIdleHud);
+
+// The cached challenge popup set up (the roll's list, the reward cards) and shown, and its first frame.
+void BM_ScreensBossChallengeOpen(benchmark::State& state) {
+    BossInterface ui;
+    GUIManager& manager = ui.manager();
+    auto* popup = dynamic_cast<quintet::PopupBossChallenge*>(manager.GetUICanvasByID(UIID::POPUP_BOSS_CHALLENGE));
+    popup->Setup();
+    state.counters["cards"] = static_cast<double>(popup->m_MiniPoolItem.Count());
+    for (auto _ : state) {
+        popup->Setup();
+        manager.ShowUIPopup(popup, true);
+        ui.engine.RunFrame();
+        state.PauseTiming();
+        manager.HideUIPopupImmediate(popup);
+        ui.engine.RunFrame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ScreensBossChallengeOpen);
 
 }  // namespace

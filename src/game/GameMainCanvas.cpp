@@ -20,6 +20,7 @@
 #include "ui/tabbar/BottomTabController.h"
 #include "ui/tabbar/BottomTabItem.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/tabs/missions/MissionPopupOpener.h"
 
 namespace quintet {
 
@@ -83,6 +84,9 @@ host::GameObject* GameMainCanvas::Build() {
     auto& manager = host::GameObject::Create("GUIManager");
     manager.AddComponent<GUIManager>();
     manager.AddComponent<GUIMissionScreens>();
+    // What the HUD opens of the tabs layer answers from here: the canvas template belongs to the
+    // layer below, which cannot name these.
+    manager.AddComponent<MissionPopupOpener>();
     host::GameObject& canvas = host::Instantiate(*original);
     canvas.SetName(kName);
     FillUiHooks(host::Engine::Current());

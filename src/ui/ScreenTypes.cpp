@@ -8,6 +8,7 @@
 #include "host/ui/RectTransform.h"
 #include "ui/GUIMissionScreens.h"
 #include "ui/hud/HudPanelTypes.h"
+#include "ui/ResultScreenTypes.h"
 #include "ui/hud/PanelIngame.h"
 #include "ui/hud/UIButtonBossFight.h"
 #include "ui/hud/UIPanelBossFight.h"
@@ -195,6 +196,7 @@ void DeclareScreenTypes(host::ComponentTypes& types) {
     DeclareCards(types);
     DeclareTabBarScreenTypes(types);
     DeclareHudPanelScreenTypes(types);
+    DeclareResultScreenTypes(types);
 }
 
 }  // namespace quintet

@@ -18,9 +18,21 @@
 #include "host/time/Time.h"
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
+#include "ui/boss/BossScreens.h"
+#include "ui/boss/PopupLoseBossFight.h"
+#include "ui/boss/PopupWinBossFight.h"
 #include "ui/framework/GUIManager.h"
 
 namespace quintet {
+
+namespace {
+
+UICanvas* PopupOf(UIID id) {
+    GUIManager* manager = GUIManager::Instance();
+    return manager != nullptr ? manager->GetUICanvasByID(id) : nullptr;
+}
+
+}  // namespace
 
 void PanelIngame::Awake() {
     Init(true);
@@ -84,7 +96,7 @@ void PanelIngame::OnOpenBossChallenge() {
         m_BossFightOpener();
         return;
     }
-    host::Log::Warning("PanelIngame: no boss-fight entry");
+    BossScreens::Open();
 }
 
 void PanelIngame::OpenInventory() {
@@ -205,11 +217,13 @@ void PanelIngame::ShowRateGame() { OpenPopup(UIID::POPUP_RATE_GAME, false); }
 
 void PanelIngame::ShowWinBossFight(const std::vector<HeroDamaged>& damages) {
     m_LastPopupDamages = damages;
+    if (auto* popup = dynamic_cast<PopupWinBossFight*>(PopupOf(UIID::POPUP_WIN_BOSS_FIGHT))) popup->Setup(damages);
     OpenPopup(UIID::POPUP_WIN_BOSS_FIGHT, false);
 }
 
 void PanelIngame::ShowLoseBossFight(const std::vector<HeroDamaged>& damages) {
     m_LastPopupDamages = damages;
+    if (auto* popup = dynamic_cast<PopupLoseBossFight*>(PopupOf(UIID::POPUP_LOSE_BOSS_FIGHT))) popup->Setup(damages);
     OpenPopup(UIID::POPUP_LOSE_BOSS_FIGHT, false);
 }
 

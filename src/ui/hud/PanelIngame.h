@@ -42,8 +42,8 @@ public:
     // The tab bar's gates by the passed levels; the active main quest on the quest bar.
     void UpdateFeatureButton();
     void UpdateQuest();
-    // The boss-fight entry decides between the lock, waiting and challenge popups; until it
-    // is attached this does nothing.
+    // The boss-fight entry decides between the lock, waiting and challenge popups (the boss
+    // screens' own choice unless an opener is set).
     void OnOpenBossChallenge();
     void OpenInventory();
 

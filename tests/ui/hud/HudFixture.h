@@ -24,15 +24,12 @@ namespace quintet::test {
 // The mission popup's opener belongs to the tabs layer above: here it is a component that does nothing.
 class HudTest : public PlayerProfileTest {
 protected:
-    struct NoMissionOpener : host::Component {};
-
     // A screen narrower than the reference's 9:16 is shown by its height, so the canvas is
     // `screenWidth` units wide.
     explicit HudTest(int screenWidth = 1080) {
         host::Application::SetScreenSize(screenWidth, 1920);
         StartGame();
         DeclareScreenTypes(host::ComponentTypes::Of());
-        host::ComponentTypes::Of().Component<NoMissionOpener>("MissionPopupOpener");
         host::TemplateLoader::LoadResource("templates/ui/Framework");
         manager = &host::GameObject::Create("GUIManager").AddComponent<GUIManager>();
         const host::Template* canvas = host::Templates::Find("Scenes/MainCanvas");

@@ -1,8 +1,9 @@
 """The screens: one module per screen family, each giving its templates (and its labels' texts)."""
 
-from . import framework, hudpanels, mission_popup, system, tutorial
+from . import framework, hudpanels, mission_popup, results, system, tutorial
 
-FAMILIES = {"Framework": framework, "HudPanels": hudpanels, "MissionPopup": mission_popup, "System": system, "Tutorial": tutorial}
+FAMILIES = {"Framework": framework, "HudPanels": hudpanels, "MissionPopup": mission_popup, "Results": results,
+            "System": system, "Tutorial": tutorial}
 
 
 def build():

@@ -193,11 +193,10 @@ def _tab_panel(base):
 
 
 def attach_hud_panels(hud, root="PanelIngame"):
-    """Puts the panels, the tab bar and the mission popup's opener on the HUD and links the HUD to them."""
+    """Puts the panels and the tab bar on the HUD and links the HUD to them."""
     panels = [_level_panel(f"{root}/LevelPanel"), _boss_panel(f"{root}/BossPanel"), _boss_button(f"{root}/BossButton"),
               _damage_panel(f"{root}/DamagePanel"), _attack_booster(f"{root}/AttackBooster"),
-              _quest_bar(f"{root}/QuestBar"), _tab_panel(f"{root}/TabPanel"),
-              node("MissionPopupOpener", [{"type": "MissionPopupOpener"}])]
+              _quest_bar(f"{root}/QuestBar"), _tab_panel(f"{root}/TabPanel")]
     hud.setdefault("children", []).extend(panels)
     for component in hud["components"]:
         if component["type"] == "PanelIngame":

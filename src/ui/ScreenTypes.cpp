@@ -7,7 +7,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/RectTransform.h"
 #include "ui/GUIMissionScreens.h"
-#include "ui/hud/PanelIngame.h"
+#include "ui/hud/HudScreenTypes.h"
 #include "ui/wheel/PopupSpinBox.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/UICanvas.h"
@@ -52,7 +52,6 @@ void DeclareFramework(host::ComponentTypes& types) {
         .Field("m_Content", &UICanvas::m_Content)
         .Method("OnClose", &UICanvas::OnClose)
         .Method("OnBack", &UICanvas::OnBack);
-    types.Component<PanelIngame>("PanelIngame").Inherits<UICanvas>();
     types.Component<PopupSpinBox>("PopupSpinBox").Inherits<UICanvas>();
 }
 
@@ -176,6 +175,7 @@ void DeclareScreenTypes(host::ComponentTypes& types) {
     DeclareSystemPopups(types);
     DeclareWidgets(types);
     DeclareCards(types);
+    DeclareHudScreenTypes(types);
 }
 
 }  // namespace quintet

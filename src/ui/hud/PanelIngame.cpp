@@ -1,82 +1,196 @@
 #include "ui/hud/PanelIngame.h"
 
 #include "battle/flow/IngameManager.h"
+#include "core/EventManager.h"
+#include "core/Messages.h"
+#include "host/coroutine/Coroutine.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
+#include "host/object/GameObject.h"
+#include "host/object/Ref.h"
+#include "host/text/UpperCase.h"
 #include "host/time/Time.h"
+#include "host/ui/Button.h"
+#include "host/ui/Graphic.h"
+#include "profile/missions/achievements/AchievementManager.h"
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
+#include "ui/faces/HeroScreens.h"
+#include "ui/faces/InventoryScreens.h"
+#include "ui/faces/LineUpScreens.h"
+#include "ui/faces/MissionPopupScreens.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/hud/DeveloperTools.h"
+#include "ui/hud/roll/UIPanelPickPower.h"
+#include "ui/system/PopupSettings.h"
+#include "ui/tutorial/PopupTutorial.h"
+#include "ui/wheel/PopupSpinBox.h"
+#include "ui/widgets/WidgetText.h"
 
 namespace quintet {
+
+namespace {
+
+void Show(host::GameObject* object, bool shown) {
+    if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+void ShowText(host::Text* text, bool shown) {
+    if (text != nullptr) Show(&text->gameObject(), shown);
+}
+
+void Show(host::Button* button, bool shown) {
+    if (button != nullptr) Show(&button->gameObject(), shown);
+}
+
+host::Coroutine HideAfter(host::Ref<host::GameObject> object, float seconds) {
+    co_await host::WaitForSeconds{seconds};
+    if (host::GameObject* live = object.Get()) live->SetActive(false);
+}
+
+PlayerProfile* Profile() { return ProfileManager::MyProfile(); }
+
+}  // namespace
 
 void PanelIngame::Awake() {
     Init(true);
     m_HudSeam = host::Seam<BattleHud>::Register(*this);
+    if (m_UIPanelRollPower != nullptr) m_UIPanelRollPower->SetOwner(this);
+    if (m_ButtonSpin != nullptr) GUIManager::AddClickEvent(*m_ButtonSpin, [this] { OnOpenSpinBox(); });
+    if (m_ButtonDailyGift != nullptr) GUIManager::AddClickEvent(*m_ButtonDailyGift, [this] { OnOpenDailyGift(); });
+    if (m_ButtonMission != nullptr) GUIManager::AddClickEvent(*m_ButtonMission, [this] { OnOpenMission(); });
+    if (m_ButtonAdsPackage != nullptr) GUIManager::AddClickEvent(*m_ButtonAdsPackage, [this] { OnOpenAdsPackage(); });
+    if (m_ButtonSettings != nullptr) GUIManager::AddClickEvent(*m_ButtonSettings, [this] { ShowSettings(); });
+    EventManager::StartListening(Messages::UpdateWinStreak, *this, [this] { UpdateWinStreakBonus(); });
+    EventManager::StartListening(Messages::QuestLevelUp, *this, [this] { UpdateBossFightButton(); });
+    EventManager::StartListening(Messages::LevelUp, *this, [this] { UpdateFeatureButton(); });
+    EventManager::StartListening(Messages::CheckTutorial, *this, [this] { CheckTutorial(); });
+    EventManager::StartListening(Messages::UpdateQuest, *this, [this] { UpdateQuest(); });
+    m_DeveloperSeam = host::Seam<DeveloperPanel>::Register(*this);
+    // Without the developer's tools neither the panel nor its button is there.
+    if (!DeveloperTools::IsEnabled()) Show(m_EditorPanel, false);
+    Show(m_ButtonEditor, DeveloperTools::IsEnabled());
+}
+
+void PanelIngame::Start() {
+    LoadOfflineIncome();
+    UpdateWinStreakBonus();
+    UpdateFeatureButton();
+    UpdateQuest();
 }
 
 void PanelIngame::Update() {
-    // The roll's key stops it only while it runs, as a tap does.
-    if (host::Input::GetKeyDown(host::KeyCode::Space)) {
-        const IngameManager* director = IngameManager::Instance();
-        if (director != nullptr && director->CurrentPlayState() == PlayState::START_ROLL) StartFight();
+    if (DeveloperTools::IsEnabled()) {
+        if (host::Input::GetKeyDown(host::KeyCode::A)) Show(m_UIVideoBoxSpider, true);
+        if (host::Input::GetKeyDown(host::KeyCode::B)) Show(m_UIVideoBoxSpider, false);
     }
-    if (m_WinBoxCooldownTime > 0.0f) m_WinBoxCooldownTime -= host::Time::deltaTime();
+    const float dt = host::Time::deltaTime();
+    m_RVBCheckTime -= dt;
+    if (m_RVBCheckTime <= 0.0f) {
+        m_RVBCheckTime = kDotRefreshSeconds;
+        RefreshDots();
+    }
+    if (m_WinBoxCooldownTime > 0.0f) m_WinBoxCooldownTime -= dt;
 }
 
-void PanelIngame::ShowBossTitle(const std::string& text) {
-    m_BossTitleVisible = true;
-    m_BossTitle = text;
+void PanelIngame::RefreshDots() {
+    const PlayerProfile* profile = Profile();
+    if (profile == nullptr) return;
+    Show(m_DailyGiftNotify, profile->IsGoodToGetDailyGift());
+    Show(m_SpinNotify, profile->GetFreeSpin() > 0);
+    ProfileManager* manager = ProfileManager::Instance();
+    const bool achievements = manager != nullptr && manager->GetAchievementManager().AnyToClaim();
+    Show(m_NotifyAchievement, achievements || profile->IsDailyQuestReadyToClaim());
+    Show(m_AdsNotify, profile->IsReadyToWatchAdsQuestAndPackage());
 }
 
-void PanelIngame::SelectTab(MainTab tab, UIState state) {
-    m_SelectedTab = tab;
-    m_SelectedTabState = state;
+void PanelIngame::OnApplicationPause(bool paused) {
+    if (paused) return;
+    if (PlayerProfile* profile = Profile()) profile->LoadOfflineIncome();
+    LoadOfflineIncome();
 }
 
-void PanelIngame::OnOpenBossChallenge() {
-    if (m_BossFightOpener) {
-        m_BossFightOpener();
+void PanelIngame::LoadOfflineIncome() {
+    PlayerProfile* profile = Profile();
+    if (profile == nullptr) return;
+    if (!profile->IsGoodToShowPopupIncome()) {
+        profile->ApplyOfflineGold(profile->GetOfflineIncome());
         return;
     }
-    host::Log::Warning("PanelIngame: no boss-fight entry");
+    // The offline-gold popup pays on its claim; it comes with the offer screens.
+    OpenPopup(UIID::POPUP_OFFLINE_GOLD, true);
 }
 
-void PanelIngame::OpenInventory() {
-    GUIManager* manager = GUIManager::Instance();
-    if (manager == nullptr) return;
-    manager->ShowUIPopup(manager->GetUICanvasByID(UIID::POPUP_INVENTORY), true);
+void PanelIngame::UpdateWinStreakBonus() {
+    const PlayerProfile* profile = Profile();
+    const int shown = profile != nullptr ? profile->GetWinStreak() / 3 : 0;
+    for (std::size_t i = 0; i < m_WinStreakBonuses.size(); ++i) Show(m_WinStreakBonuses[i], static_cast<int>(i) < shown);
+}
+
+void PanelIngame::UpdateFeatureButton() {
+    const PlayerProfile* profile = Profile();
+    if (profile == nullptr) return;
+    const int pw = profile->GetPassedLevel();
+    Show(m_ButtonSpin, profile->IsActiveSpin());
+    // A new player has only the hero tab; the tab bar takes these when it hooks in.
+    const bool locked = pw == 0;
+    for (int tab = 0; tab < kTabCount; ++tab) m_TabLocked[tab] = locked && tab != static_cast<int>(MainTab::HERO);
+    m_IsTabScrollActive = !locked;
+    m_IsLockExtend = locked;
+    Show(m_ButtonAdsPackage, pw > 9);
+    Show(m_ButtonDailyGift, pw > 14);
 }
 
 void PanelIngame::StartRoll() {
-    m_IsRolling = true;
-    if (m_RollHandler) m_RollHandler(*this);
+    if (m_UIPanelRollPower != nullptr) m_UIPanelRollPower->StartRoll();
 }
 
-float PanelIngame::StopRoll() {
-    m_IsRolling = false;
-    return m_RollValue;
-}
+float PanelIngame::StopRoll() { return m_UIPanelRollPower != nullptr ? m_UIPanelRollPower->StopRoll() : 1.0f; }
+
+float PanelIngame::GetRollValue() const { return m_UIPanelRollPower != nullptr ? m_UIPanelRollPower->RollValue() : 1.0f; }
+
+bool PanelIngame::IsRolling() const { return m_UIPanelRollPower != nullptr && m_UIPanelRollPower->IsRollingNow(); }
 
 void PanelIngame::StartFight() {
-    const float power = StopRoll();
-    if (IngameManager* director = IngameManager::Instance()) director->Fight(power);
+    StopRoll();
+    if (IngameManager* director = IngameManager::Instance()) director->Fight(GetRollValue());
+    if (m_UIPanelRollPower != nullptr) {
+        const host::Color color = m_UIPanelRollPower->PowerColor();
+        if (m_TextBonusMultipler != nullptr) {
+            SetLabel(m_TextBonusMultipler, host::ToUpperInvariant(m_UIPanelRollPower->PowerName()));
+            m_TextBonusMultipler->color = color;
+            ShowText(m_TextBonusMultipler, true);
+            StartCoroutine(HideAfter(host::Ref<host::GameObject>(m_TextBonusMultipler->gameObject()), kResultTextSeconds));
+        }
+        if (m_TextBonusMultiplerAttack != nullptr) {
+            SetLabel(m_TextBonusMultiplerAttack, host::ToUpperInvariant(m_UIPanelRollPower->PowerBonus()));
+            m_TextBonusMultiplerAttack->color = color;
+        }
+    }
+    ShowText(m_TextFightingCountdown, false);
+    PopupTutorial::Events::TriggerTutorialClick(TutorialStep::START_FIGHT, true);
+}
+
+void PanelIngame::SetGameMode(GameMode mode) {
+    m_RollGameMode = mode;
+    if (m_UIPanelRollPower != nullptr) m_UIPanelRollPower->SetGameMode(mode);
 }
 
 void PanelIngame::StopFight() {
     if (IngameManager* director = IngameManager::Instance()) director->StopFight();
 }
 
+void PanelIngame::OnChangeLineUp() {
+    host::Seam<LineUpScreens>::Call([](LineUpScreens& screens) { screens.OpenLineUp(); });
+}
+
 void PanelIngame::SetupUILevel(int level, int wave, int totalWave) {
     m_IsBossPanelShown = false;
+    m_IsQuestBarShown = true;
+    m_IsBossButtonShown = true;
     m_Level = level;
     m_Wave = wave;
     m_TotalWave = totalWave;
-}
-
-void PanelIngame::SetupMineChallenge() {
-    m_IsFightBorderShown = true;
-    m_FightBorderSprite = 1;
 }
 
 void PanelIngame::SetupBossFight(const std::string& bossName, float progressHP, const std::string& hps) {
@@ -84,11 +198,40 @@ void PanelIngame::SetupBossFight(const std::string& bossName, float progressHP, 
     m_BossName = bossName;
     m_BossHPProgress = progressHP;
     m_BossHPText = hps;
-    m_IsWinIconShown = false;
-    m_IsLoseIconShown = false;
-    m_BossTitleVisible = false;
-    m_IsFightBorderShown = true;
-    m_FightBorderSprite = 0;
+    ShowText(m_TextBonusMultipler, false);
+    ShowWinIcon(false);
+    ShowLoseIcon(false);
+    Show(m_AnimatorTextFight, false);
+    m_IsBossButtonShown = false;
+    m_IsQuestBarShown = false;
+    ShowText(m_TextFightingCountdown, false);
+    StopAllCoroutines();
+    ShowFightBorder(0);
+}
+
+void PanelIngame::SetupMineChallenge() { ShowFightBorder(1); }
+
+void PanelIngame::PrepareToNewWave() {
+    ShowText(m_TextBonusMultipler, false);
+    Show(m_AnimatorTextFight, false);
+    HideFightBorder();
+}
+
+void PanelIngame::ShowFightBorder(int sprite) {
+    if (m_ImageFightBorder == nullptr) return;
+    if (sprite < static_cast<int>(m_FightSprites.size())) SetSprite(m_ImageFightBorder, m_FightSprites[sprite]);
+    Show(&m_ImageFightBorder->gameObject(), true);
+}
+
+void PanelIngame::HideFightBorder() {
+    if (m_ImageFightBorder != nullptr) Show(&m_ImageFightBorder->gameObject(), false);
+}
+
+void PanelIngame::ShowBossTitle(const std::string& text) {
+    m_BossTitleVisible = true;
+    m_BossTitle = text;
+    SetLabel(m_TextBossFight, text);
+    ShowText(m_TextBossFight, true);
 }
 
 void PanelIngame::SetBossHP(float progress, const std::string& hps) {
@@ -97,12 +240,16 @@ void PanelIngame::SetBossHP(float progress, const std::string& hps) {
 }
 
 void PanelIngame::HideResultTitle() {
-    m_IsWinIconShown = false;
-    m_IsLoseIconShown = false;
+    ShowWinIcon(false);
+    ShowLoseIcon(false);
 }
 
+void PanelIngame::ShowWinIcon(bool show) { Show(m_WinIcon, show); }
+
+void PanelIngame::ShowLoseIcon(bool show) { Show(m_LoseIcon, show); }
+
 bool PanelIngame::IsGoodToActiveWinBox() const {
-    const PlayerProfile* profile = ProfileManager::MyProfile();
+    const PlayerProfile* profile = Profile();
     return m_WinBoxCooldownTime <= 0.0f && profile != nullptr && profile->GetPassedLevel() > 6;
 }
 
@@ -110,6 +257,8 @@ void PanelIngame::ShowWinBonusBox(bool isShow) {
     if (!IsGoodToActiveWinBox()) return;
     m_WinBoxCooldownTime = kWinBoxCooldown;
     m_IsWinBonusBoxShown = isShow;
+    // The box's own offer comes with the win box screens.
+    Show(m_UIPanelWinBonusBox, isShow);
 }
 
 void PanelIngame::OpenPopup(UIID id, bool isClosePrevious) {
@@ -119,7 +268,83 @@ void PanelIngame::OpenPopup(UIID id, bool isClosePrevious) {
     if (UICanvas* popup = manager->GetUICanvasByID(id)) manager->ShowUIPopup(popup, isClosePrevious);
 }
 
+// The daily gift's setup comes with its popup.
 void PanelIngame::OnOpenDailyGift() { OpenPopup(UIID::POPUP_DAILY_GIFT, true); }
+
+void PanelIngame::OnOpenBossChallenge() {
+    if (m_BossFightOpener) {
+        m_BossFightOpener();
+        return;
+    }
+    host::Log::Warning("PanelIngame: no boss-fight entry");
+}
+
+bool PanelIngame::OpenTab(MainTab tab) {
+    if (IsTabLocked(tab)) return false;
+    SelectTab(tab, UIState::FULL);
+    return true;
+}
+
+void PanelIngame::SelectTab(MainTab tab, UIState state) {
+    m_SelectedTab = tab;
+    m_SelectedTabState = state;
+}
+
+void PanelIngame::OpenInventory() {
+    m_LastPopup = UIID::POPUP_INVENTORY;
+    host::Seam<InventoryScreens>::Call([](InventoryScreens& screens) { screens.OpenInventory(); });
+}
+
+void PanelIngame::ShowUnlockNewHero(HeroProfileData& hero) {
+    m_LastPopup = UIID::POPUP_UNLOCK_NEW_HERO;
+    host::Seam<HeroScreens>::Call([&hero](HeroScreens& screens) { screens.ShowUnlockNewHero(hero); });
+}
+
+// The booster popup's setup comes with its screen.
+void PanelIngame::OnAskingAttackBooster() { OpenPopup(UIID::POPUP_BOOSTER, false); }
+
+void PanelIngame::SetActiveAutoFightCountdownTime(bool active) { ShowText(m_TextFightingCountdown, active); }
+
+void PanelIngame::SetAutoFightCountdownTime(int seconds) {
+    if (seconds == m_CountdownSeconds) return;
+    m_CountdownSeconds = seconds;
+    SetLabel(m_TextFightingCountdown, std::to_string(seconds));
+}
+
+void PanelIngame::OnShowEditorPanel() {
+    if (!DeveloperTools::IsEnabled() || m_EditorPanel == nullptr) return;
+    m_EditorPanel->SetActive(!m_EditorPanel->activeSelf());
+}
+
+void PanelIngame::OnShowingTextResult(host::GameObject& object) {
+    StartCoroutine(HideAfter(host::Ref<host::GameObject>(object), kResultTextSeconds));
+}
+
+void PanelIngame::OnOpenSpinBox() {
+    m_LastPopup = UIID::POPUP_SPIN_BOX;
+    GUIManager* manager = GUIManager::Instance();
+    auto* popup = manager != nullptr ? dynamic_cast<PopupSpinBox*>(manager->GetUICanvasByID(UIID::POPUP_SPIN_BOX)) : nullptr;
+    if (popup == nullptr) return;
+    popup->Setup(0);
+    manager->ShowUIPopup(popup, true);
+}
+
+void PanelIngame::OnOpenMission() {
+    m_LastPopup = UIID::POPUP_MISSION;
+    host::Seam<MissionPopupScreens>::Call([](MissionPopupScreens& screens) { screens.OpenMission(); });
+}
+
+// The shop's ad tab, through the tab bar once it hooks in.
+void PanelIngame::OnOpenAdsPackage() { SelectTab(MainTab::SHOP, UIState::FULL); }
+
+void PanelIngame::ShowSettings() {
+    m_LastPopup = UIID::POPUP_SETTINGS;
+    GUIManager* manager = GUIManager::Instance();
+    auto* popup = manager != nullptr ? dynamic_cast<PopupSettings*>(manager->GetUICanvasByID(UIID::POPUP_SETTINGS)) : nullptr;
+    if (popup == nullptr) return;
+    popup->Setup();
+    manager->ShowUIPopup(popup, true);
+}
 
 void PanelIngame::ShowCampaignQuit(GameMode /*mode*/) { OpenPopup(UIID::POPUP_CAMPAIGN_QUIT, false); }
 

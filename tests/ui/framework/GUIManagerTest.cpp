@@ -13,6 +13,7 @@
 #include "profile/missions/quests/QuestManager.h"
 #include "profile/tutorial/TutorialManager.h"
 #include "ui/GUIMissionScreens.h"
+#include "ui/faces/InventoryScreens.h"
 #include "ui/hud/PanelIngame.h"
 #include "ui/wheel/PopupSpinBox.h"
 #include "ui/tutorial/PopupTutorial.h"
@@ -149,7 +150,7 @@ TEST_F(GUIManagerTest, MissionGoActionsReachTheirScreens) {
     openMission();
     achievements.GetAchievements()[3]->Go();  // hero tab
     EXPECT_FALSE(manager->HasCurrentPopup(UIID::POPUP_MISSION));
-    EXPECT_EQ(hud->SelectedTab(), PanelIngame::MainTab::HERO);
+    EXPECT_EQ(hud->SelectedTab(), MainTab::HERO);
     EXPECT_EQ(hud->SelectedTabState(), UIState::FULL);
 
     openMission();
@@ -166,6 +167,14 @@ TEST_F(GUIManagerTest, MissionGoActionsReachTheirScreens) {
     achievements.GetAchievements()[8]->Go();
     EXPECT_EQ(bossOpened, 1);
 
+    // The inventory is the tabs layer's, reached through its face.
+    struct Inventory : InventoryScreens {
+        void OpenInventory() override {
+            GUIManager* screens = GUIManager::Instance();
+            screens->ShowUIPopup(screens->GetUICanvasByID(UIID::POPUP_INVENTORY), true);
+        }
+    } inventory;
+    const auto inventoryFace = host::Seam<InventoryScreens>::Register(inventory);
     openMission();
     achievements.GetAchievements()[9]->Go();  // inventory
     EXPECT_TRUE(manager->HasCurrentPopup(UIID::POPUP_INVENTORY));
@@ -174,7 +183,7 @@ TEST_F(GUIManagerTest, MissionGoActionsReachTheirScreens) {
     QuestManager quests(profile, profile, data);
     auto mine = quests.MakeQuest(12, 21);
     mine->Go();
-    EXPECT_EQ(hud->SelectedTab(), PanelIngame::MainTab::MINES);
+    EXPECT_EQ(hud->SelectedTab(), MainTab::MINES);
 
     hud->ShowBossTitle("Boss escaped");
     EXPECT_TRUE(hud->IsBossTitleVisible());

@@ -2,6 +2,7 @@
 loading overlay. The screen manager is made beside it by the scene (it outlives scene loads, and a
 template's child would carry the whole canvas along)."""
 
+from . import hud
 from .widgets import label, node, rect, stretch
 
 MAIN_CANVAS = "Scenes/MainCanvas"
@@ -17,7 +18,7 @@ HUD_ANCHORS = [
 
 def _hud():
     anchors = [node(name, [rect(position, (80, 80))]) for name, position in HUD_ANCHORS]
-    return node("PanelIngame", [stretch(), {"type": "PanelIngame"}], anchors)
+    return node("PanelIngame", [stretch(), hud.component()], anchors + hud.children())
 
 
 def _loading():

@@ -39,6 +39,7 @@ void UICanvas::Init(bool isActive) {
         gameObject().SetActive(isActive);
     } else {
         m_WaitsForManager = true;
+        m_ActiveOnceRegistered = isActive;
     }
     if (IsTallScreen()) {
         if (m_RectTransform != nullptr) {
@@ -55,7 +56,7 @@ void UICanvas::LateUpdate() {
     if (m_WaitsForManager) {
         m_WaitsForManager = false;
         if (GUIManager* manager = GUIManager::Instance()) manager->RegisterUI(*this);
-        gameObject().SetActive(false);
+        gameObject().SetActive(m_ActiveOnceRegistered);
         return;
     }
     if (!m_Motion.apply) return;

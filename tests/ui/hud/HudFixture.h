@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,9 +15,11 @@
 #include "host/engine/Seam.h"
 #include "host/log/Log.h"
 #include "host/object/GameObject.h"
+#include "host/object/Transform.h"
 #include "host/resources/ComponentTypes.h"
 #include "host/resources/TemplateLoader.h"
 #include "host/resources/Templates.h"
+#include "host/ui/Graphic.h"
 #include "host/ui/UiDriver.h"
 #include "profile/faces/MissionNotifier.h"
 #include "profile/record/PlayerProfile.h"
@@ -67,14 +70,21 @@ protected:
         hud = GUIManager::Instance()->GetPanelIngame();
         missions = host::Seam<MissionNotifier>::Register(recorder);
         driver = std::make_unique<host::UiDriver>(*engine);
-        driver->Frames(2);
+        driver->Advance(2.5);  // the loading overlay goes
         director->StartCampaign();
         return *hud;
     }
     PlayerProfile& profile() const { return *ProfileManager::MyProfile(); }
     UIPanelPickPower& roll() const { return *hud->Roll(); }
     PlayState state() const { return director->CurrentPlayState(); }
-    bool Shown(const std::string& path) const { return driver->Find(path).activeInHierarchy(); }
+    // An object of the HUD by its path under "PanelIngame/", shown or not.
+    host::GameObject& Object(const std::string& path) const {
+        const std::string prefix = "PanelIngame/";
+        host::Transform* found = hud->transform().Find(path.substr(path.rfind(prefix, 0) == 0 ? prefix.size() : 0));
+        if (found == nullptr) throw std::runtime_error("no " + path + " on the HUD");
+        return found->gameObject();
+    }
+    bool Shown(const std::string& path) const { return Object(path).activeInHierarchy(); }
     static std::string Text(const host::Text* text) { return text != nullptr ? text->text : ""; }
 
     std::unique_ptr<host::Engine> engine;

@@ -113,7 +113,7 @@ TEST_F(PanelIngameTest, TheDirectorsOperationsShowOnTheHudsWidgets) {
     hud->SetActiveAutoFightCountdownTime(false);
     EXPECT_FALSE(Shown("PanelIngame/TextFightingCountdown"));
 
-    host::GameObject& icon = driver->Find("PanelIngame/WinIcon");
+    host::GameObject& icon = Object("PanelIngame/WinIcon");
     icon.SetActive(true);
     hud->OnShowingTextResult(icon);
     driver->Advance(1.9);
@@ -124,7 +124,7 @@ TEST_F(PanelIngameTest, TheDirectorsOperationsShowOnTheHudsWidgets) {
     face.ShowEndChallengeMine(12);
     EXPECT_EQ(hud->LastPopup(), UIID::POPUP_END_CHALLENGE_MINE);
     EXPECT_EQ(hud->LastPopupMineID(), 12);
-    EXPECT_EQ(face.GoldIconPos(), &driver->Find("PanelIngame/GoldIconPos").transform());
+    EXPECT_EQ(face.GoldIconPos(), &Object("PanelIngame/GoldIconPos").transform());
 
     // The quit entry: the director's confirmation.
     hud->StopFight();
@@ -155,7 +155,7 @@ TEST_F(PanelIngameTest, TheWinBoxWaitsTwoMinutesAfterEachShowingFromSevenPassedL
     BattleHud& face = *hud;
     face.ShowWinBonusBox(true);
     EXPECT_TRUE(Shown("PanelIngame/WinBonusBox"));
-    driver->Find("PanelIngame/WinBonusBox").SetActive(false);
+    Object("PanelIngame/WinBonusBox").SetActive(false);
     driver->Advance(60);
     face.ShowWinBonusBox(true);
     EXPECT_FALSE(Shown("PanelIngame/WinBonusBox"));
@@ -163,7 +163,7 @@ TEST_F(PanelIngameTest, TheWinBoxWaitsTwoMinutesAfterEachShowingFromSevenPassedL
     face.ShowWinBonusBox(true);
     EXPECT_TRUE(Shown("PanelIngame/WinBonusBox"));
 
-    driver->Find("PanelIngame/WinBonusBox").SetActive(false);
+    Object("PanelIngame/WinBonusBox").SetActive(false);
     hud->m_WinBoxCooldownTime = 0;
     profile().pw = 6;
     face.ShowWinBonusBox(true);
@@ -217,9 +217,9 @@ TEST_F(PanelIngameTest, OfflineIncomeOnResumeIsReckonedOnce) {
 
 TEST_F(PanelIngameTest, TheDeveloperToolsExistOnlyWithTheirFlag) {
     Build(3);
-    EXPECT_FALSE(driver->Find("PanelIngame/EditorPanel").activeSelf());
+    EXPECT_FALSE(Object("PanelIngame/EditorPanel").activeSelf());
     hud->OnShowEditorPanel();
-    EXPECT_FALSE(driver->Find("PanelIngame/EditorPanel").activeSelf());
+    EXPECT_FALSE(Object("PanelIngame/EditorPanel").activeSelf());
     driver->Key(host::KeyCode::A);
     EXPECT_FALSE(Shown("PanelIngame/VideoBoxSpider"));
 
@@ -233,7 +233,7 @@ TEST_F(PanelIngameTest, TheDeveloperToolsExistOnlyWithTheirFlag) {
     driver->Key(host::KeyCode::B);
     EXPECT_FALSE(Shown("PanelIngame/VideoBoxSpider"));
 
-    auto& editor = *driver->Find("PanelIngame/EditorPanel").GetComponent<PanelEditor>();
+    auto& editor = *Object("PanelIngame/EditorPanel").GetComponent<PanelEditor>();
     const int highest = PanelEditor::HighestLevel();
     ASSERT_GE(highest, 25);
     for (const std::string& bad : std::vector<std::string>{"0", "-3", "abc", "", "12x", std::to_string(highest + 1)}) {

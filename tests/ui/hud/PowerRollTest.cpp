@@ -102,6 +102,8 @@ TEST_F(PowerRollTest, ThePointerSweepsInsideTheBarMirroringAtBothEnds) {
     Build(3);
     const float left = Left(0);
     const float right = Right(0);
+    // Fast enough to cross the bar a few times in ten seconds, whatever a world unit spans here.
+    roll().m_Speed = (right - left) / 6.0f;
     roll().SetPointerX(right - 0.01f);
     float lowest = right;
     float highest = left;

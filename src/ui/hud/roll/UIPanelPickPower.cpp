@@ -12,6 +12,7 @@
 #include "host/input/Input.h"
 #include "host/log/Log.h"
 #include "host/object/GameObject.h"
+#include "host/object/Transform.h"
 #include "host/random/Random.h"
 #include "host/time/Time.h"
 #include "host/ui/Button.h"
@@ -26,6 +27,7 @@
 #include "ui/faces/InventoryScreens.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/hud/roll/PowerRollOwner.h"
+#include "ui/system/PanelLoadAds.h"
 #include "ui/widgets/UIProgressBar.h"
 #include "ui/widgets/WidgetText.h"
 
@@ -97,6 +99,13 @@ void UIPanelPickPower::Awake() {
 // roll's tutorial marker has registered by then.
 void UIPanelPickPower::Start() {
     BuildRanges();
+    // The pointer comes once the loading overlay beside the HUD has gone.
+    const host::Transform* overlay = transform().root().Find("PanelLoadAds");
+    const PanelLoadAds* loading = overlay != nullptr ? overlay->gameObject().GetComponent<PanelLoadAds>() : nullptr;
+    if (loading != nullptr && loading->m_PanelLoadAds != nullptr && loading->m_PanelLoadAds->activeInHierarchy()) {
+        m_LoadingOverlay = host::Ref<host::GameObject>(*loading->m_PanelLoadAds);
+        return;
+    }
     CheckTutorial();
 }
 
@@ -134,6 +143,13 @@ void UIPanelPickPower::BuildRanges() {
 }
 
 void UIPanelPickPower::Update() {
+    if (m_LoadingOverlay) {
+        const host::GameObject* overlay = m_LoadingOverlay.Get();
+        if (overlay == nullptr || !overlay->activeInHierarchy()) {
+            m_LoadingOverlay = {};
+            CheckTutorial();
+        }
+    }
     const IngameManager* director = IngameManager::Instance();
     if (host::Input::GetKeyDown(host::KeyCode::Space)) {
         // Only while the director rolls, as a tap: elsewhere a fight start would stall the campaign.

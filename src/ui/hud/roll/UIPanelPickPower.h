@@ -6,6 +6,7 @@
 #include "battle/flow/values/GameMode.h"
 #include "host/math/Color.h"
 #include "host/object/Component.h"
+#include "host/object/Ref.h"
 #include "ui/hud/roll/PowerRange.h"
 
 namespace host {
@@ -108,6 +109,8 @@ private:
     float m_CameraXAtStart = 0.0f;
     bool m_RangesBuilt = false;
     PowerRollOwner* m_Owner = nullptr;
+    // The loading overlay the tutorial waits for, while it shows.
+    host::Ref<host::GameObject> m_LoadingOverlay;
 };
 
 }  // namespace quintet

@@ -67,12 +67,14 @@ void PanelIngame::Awake() {
     EventManager::StartListening(Messages::CheckTutorial, *this, [this] { CheckTutorial(); });
     EventManager::StartListening(Messages::UpdateQuest, *this, [this] { UpdateQuest(); });
     m_DeveloperSeam = host::Seam<DeveloperPanel>::Register(*this);
-    // Without the developer's tools neither the panel nor its button is there.
-    if (!DeveloperTools::IsEnabled()) Show(m_EditorPanel, false);
-    Show(m_ButtonEditor, DeveloperTools::IsEnabled());
 }
 
+// The template stores its labelled parts shown, so that their texts wake with the tree.
 void PanelIngame::Start() {
+    HideResultTitle();
+    Show(m_EditorPanel, false);
+    // Without the developer's tools the panel's button is not there.
+    Show(m_ButtonEditor, DeveloperTools::IsEnabled());
     LoadOfflineIncome();
     UpdateWinStreakBonus();
     UpdateFeatureButton();

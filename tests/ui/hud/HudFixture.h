@@ -74,6 +74,13 @@ protected:
         director->StartCampaign();
         return *hud;
     }
+    // The HUD, its screen manager and the director gone, for a table that builds one per row.
+    void TearDownHud() {
+        host::Destroy(driver->Find("MainCanvas"));
+        host::Destroy(director->gameObject());
+        host::Destroy(GUIManager::Instance()->gameObject());
+        engine->RunFrame();
+    }
     PlayerProfile& profile() const { return *ProfileManager::MyProfile(); }
     UIPanelPickPower& roll() const { return *hud->Roll(); }
     PlayState state() const { return director->CurrentPlayState(); }

@@ -46,10 +46,7 @@ TEST_F(PanelIngameTest, FeatureGatesFollowThePassedLevels) {
         EXPECT_EQ(Shown("PanelIngame/ButtonDailyGift"), c.gift);
         EXPECT_EQ(Shown("PanelIngame/RollPower/RollTimer"), c.timer);
         EXPECT_EQ(Shown("PanelIngame/RollPower/AttackBooster"), c.booster);
-        host::Destroy(driver->Find("MainCanvas"));
-        host::Destroy(director->gameObject());
-        host::Destroy(GUIManager::Instance()->gameObject());
-        engine->RunFrame();
+        TearDownHud();
     }
 }
 
@@ -143,10 +140,7 @@ TEST_F(PanelIngameTest, OneWinStreakMarkerShowsPerThreeStraightWins) {
         profile().ws = 0;
         EventManager::TriggerEvent(Messages::UpdateWinStreak);
         for (host::GameObject* marker : hud->m_WinStreakBonuses) EXPECT_FALSE(marker->activeSelf());
-        host::Destroy(driver->Find("MainCanvas"));
-        host::Destroy(director->gameObject());
-        host::Destroy(GUIManager::Instance()->gameObject());
-        engine->RunFrame();
+        TearDownHud();
     }
 }
 

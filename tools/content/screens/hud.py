@@ -1,6 +1,7 @@
 """The battle HUD's own tree under "Scenes/MainCanvas": the power roll with its markers, the result
 icons and texts, the fight border, the shortcut buttons with their dots, the win-streak markers and
-the developer panel (hidden; only with the developer's tools). The panels of the HUD's other
+the developer panel (only with the developer's tools). Parts with labels are stored shown, so their
+texts wake with the tree; the HUD hides what is not due at its first frame. The panels of the HUD's other
 components join it from their own modules."""
 
 from .widgets import button, image, label, node, rect, stretch
@@ -46,7 +47,7 @@ def _roll():
     auto = node("PanelAutoFight", [rect((0, -160), (220, 110))], [
         node("CheckBoxAuto", [rect((-60, 0), (80, 80)), {"type": "Image", "fields": {"sprite": "checkbox"}},
                               {"type": "Toggle"}]),
-        label("Label", (40, 0), (120, 80), AUTO, upper=True)], active=False)
+        label("Label", (40, 0), (120, 80), AUTO, upper=True)])
     booster = node("AttackBooster", [rect((0, 160), (300, 100))], active=False)
     hand = image("TutorialHand", (0, -40), (120, 120), "tutorial_hand")
     hand["active"] = False
@@ -82,14 +83,12 @@ def _editor():
                  button("ButtonUnlockAllHero", (0, 60), (500, 110), "button_blue", UNLOCK_HEROES, "UnlockAllHero", root),
                  button("ButtonHackGold", (-200, -100), (340, 110), "button_blue", ADD_GOLD, "HackGold", root),
                  button("ButtonHackGem", (200, -100), (340, 110), "button_blue", ADD_GEMS, "HackGem", root), scale,
-                 button("ButtonClose", (0, -480), (300, 110), "button_grey", CLOSE, "OnShowEditorPanel", HUD)],
-                active=False)
+                 button("ButtonClose", (0, -480), (300, 110), "button_grey", CLOSE, "OnShowEditorPanel", HUD)])
 
 
 def _icon(name, sprite, text_id):
     icon = image(name, (0, 200), (500, 200), sprite)
     icon["children"] = [label("Label", (0, 0), (500, 200), text_id, upper=True, font=80)]
-    icon["active"] = False
     return icon
 
 
@@ -109,7 +108,7 @@ def children():
     streak = node("WinStreak", [rect((0, 760), (400, 60))],
                   [node(f"Marker{i}", [rect((-160 + 80 * i, 0), (60, 60)),
                                        {"type": "Image", "fields": {"sprite": "win_streak", "raycastTarget": False}}],
-                        [label("Label", (0, -40), (80, 30), STREAK, font=20)], active=False)
+                        [label("Label", (0, -40), (80, 30), STREAK, font=20)])
                    for i in range(WIN_STREAK_MARKERS)])
     placeholders = [node(name, [rect(position, (200, 200))], active=False)
                     for name, position in (("WinBonusBox", (380, 0)), ("VideoBoxSpider", (-380, 200)),
@@ -121,7 +120,6 @@ def children():
              [label("Text", (0, 0), (200, 80))]),
     ]
     editor = button("ButtonEditor", (-440, 800), (150, 150), "button_grey", DEVELOPER, "OnShowEditorPanel", HUD)
-    editor["active"] = False
     return [
         *currencies,
         _shortcut("ButtonSpin", (-440, 600), "button_wheel", WHEEL),

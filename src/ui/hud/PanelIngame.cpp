@@ -1,8 +1,10 @@
 #include "ui/hud/PanelIngame.h"
 
+#include "battle/flow/GameManager.h"
 #include "battle/flow/IngameManager.h"
 #include "core/EventManager.h"
 #include "core/Messages.h"
+#include "data/ItemPackage.h"
 #include "host/coroutine/Coroutine.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
@@ -141,6 +143,11 @@ void PanelIngame::UpdateFeatureButton() {
     m_IsLockExtend = locked;
     Show(m_ButtonAdsPackage, pw > 9);
     Show(m_ButtonDailyGift, pw > 14);
+}
+
+void PanelIngame::BlowReward() {
+    if (GameManager* shell = GameManager::Instance())
+        shell->BlowReward(ItemPackage(Item::GOLD, 1000), 1000, {}, nullptr, std::string());
 }
 
 void PanelIngame::StartRoll() {

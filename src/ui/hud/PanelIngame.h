@@ -111,6 +111,8 @@ public:
     void UpdateWinStreakBonus();
     void UpdateFeatureButton();
     void UpdateQuest() {}
+    // A test hook: a gold reward of 1000 flies from the world origin, with no arrival message.
+    void BlowReward();
     // Refreshes the four dots now.
     void RefreshDots();
 

@@ -128,6 +128,7 @@ TEST_F(PanelIngameTest, TheDirectorsOperationsShowOnTheHudsWidgets) {
     EXPECT_EQ(hud->LastPopup(), UIID::POPUP_CAMPAIGN_QUIT);
     hud->ShowSettings();
     EXPECT_TRUE(GUIManager::Instance()->HasCurrentPopup(UIID::POPUP_SETTINGS));
+    hud->BlowReward();  // no shell here: nothing flies, nothing breaks
 }
 
 TEST_F(PanelIngameTest, OneWinStreakMarkerShowsPerThreeStraightWins) {

@@ -108,6 +108,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!std::filesystem::is_regular_file(*result.script)) {
                 throw std::invalid_argument("--script: '" + result.script->string() + "' is not a file");
             }
+        } else if (option == "--dev") {
+            result.developer = true;
         } else {
             throw std::invalid_argument("unknown option '" + option + "' (see --help)");
         }
@@ -144,6 +146,8 @@ const char* UsageText() {
            "                (N taps button N, b back, w SECONDS, tab NAME, expect TEXT, ...)\n"
            "  --script FILE with --ui text: run the commands of FILE and exit, 1 when one\n"
            "                was refused\n"
+           "  --dev         the developer's tools: the HUD's debug keys A and B and its\n"
+           "                developer panel (off by default, the text view included)\n"
            "  --assets DIR  folder of the game's content (default $QUINTET_ASSETS, else the built-in one)\n"
            "  --help        this text\n";
 }

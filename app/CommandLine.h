@@ -33,6 +33,8 @@ struct CommandLine {
     // "--ui text": play in the text view (commands from the standard input, or the script).
     bool textView = false;
     std::optional<std::filesystem::path> script;
+    // "--dev": the developer's tools (the HUD's debug keys and its developer panel); off unless given.
+    bool developer = false;
 };
 
 // "YYYY-MM-DD", optionally followed by a blank or 'T' and "HH:MM" or "HH:MM:SS"; none otherwise.

@@ -125,6 +125,7 @@ int Run(const CommandLine& command) {
         return 1;
     }
     host::Engine engine(options);
+    Game::SetDeveloperTools(command.developer);
 
     if (command.textView) {
         Game::Start();

@@ -6,6 +6,7 @@
 #include "host/app/Application.h"
 #include "host/scene/SceneManager.h"
 #include "profile/record/GameSave.h"
+#include "ui/hud/DeveloperTools.h"
 
 namespace quintet {
 
@@ -18,6 +19,8 @@ void Game::StartPlaying(std::function<void(const LevelResult&)> onLevelEnded) {
     GameScenes::Register(std::move(onLevelEnded));
     host::SceneManager::LoadScene(GameScenes::kStartScene);
 }
+
+void Game::SetDeveloperTools(bool enabled) { DeveloperTools::SetEnabled(enabled); }
 
 bool Game::Quit() {
     if (!host::Application::isQuitRequested()) host::Application::Quit();

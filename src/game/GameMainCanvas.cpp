@@ -1,6 +1,8 @@
 #include "game/GameMainCanvas.h"
 
 #include <array>
+#include <cstdio>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,7 @@ namespace quintet {
 namespace {
 
 constexpr std::array<const char*, 3> kPlayStates = {"WAIT", "START_ROLL", "COMBAT"};
-constexpr std::array<const char*, 5> kTabs = {"PVP", "TALENT", "HERO", "MINES", "SHOP"};
+constexpr std::array<const char*, 5> kTabs = {"pvp", "talent", "hero", "mines", "shop"};
 
 std::vector<host::PopupEntry> PopupStack() {
     std::vector<host::PopupEntry> entries;
@@ -43,28 +45,52 @@ std::vector<host::PopupEntry> PopupStack() {
     return entries;
 }
 
+PanelIngame* Hud() {
+    GUIManager* manager = GUIManager::Instance();
+    return manager != nullptr ? manager->GetPanelIngame() : nullptr;
+}
+
+bool Shown(const host::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
+
+// Gold, gems, the level and the best one, the wave, the play state, the roll and the lit dots.
 std::string HudSummary() {
     std::string line;
     if (const PlayerProfile* profile = ProfileManager::MyProfile()) {
-        line = "gold " + profile->GetGold().ToString3() + "  gems " + std::to_string(profile->GetGem()) + "  wave " +
+        line = "gold " + profile->GetGold().ToString3() + "  gems " + std::to_string(profile->GetGem()) + "  level " +
                std::to_string(profile->wv) + "  best " + std::to_string(profile->pw);
     }
+    const PanelIngame* hud = Hud();
+    if (hud != nullptr) line += "  wave " + std::to_string(hud->Wave()) + "/" + std::to_string(hud->TotalWave());
     const UnitsDirector* director = host::Seam<UnitsDirector>::Current();
     const auto state = static_cast<std::size_t>(director != nullptr ? director->GetPlayState() : PlayState::WAIT);
     line += std::string(line.empty() ? "" : "  ") + (state < kPlayStates.size() ? kPlayStates[state] : "?");
-    return line;
+    if (hud == nullptr) return line;
+    if (hud->IsRolling()) {
+        line += "  roll rolling";
+    } else {
+        char roll[32];
+        std::snprintf(roll, sizeof roll, "  roll x%.2f", hud->GetRollValue());
+        line += roll;
+    }
+    std::string dots;
+    const std::pair<const host::GameObject*, const char*> lit[] = {{hud->m_DailyGiftNotify, "gift"},
+                                                                   {hud->m_SpinNotify, "wheel"},
+                                                                   {hud->m_NotifyAchievement, "missions"},
+                                                                   {hud->m_AdsNotify, "offers"}};
+    for (const auto& [dot, name] : lit)
+        if (Shown(dot)) dots += std::string(dots.empty() ? "" : ",") + name;
+    return line + "  dots " + (dots.empty() ? "-" : dots);
 }
 
 bool OpenTab(const std::string& name) {
-    GUIManager* manager = GUIManager::Instance();
-    PanelIngame* hud = manager != nullptr ? manager->GetPanelIngame() : nullptr;
-    if (hud == nullptr || hud->m_BottomTabController == nullptr) return false;
-    const std::string wanted = host::ToUpperInvariant(name);
+    PanelIngame* hud = Hud();
+    if (hud == nullptr) return false;
     for (std::size_t i = 0; i < kTabs.size(); ++i) {
-        if (wanted != kTabs[i]) continue;
+        if (name != kTabs[i]) continue;
         // As a tap: a locked tab refuses it.
-        BottomTabItem* tab = hud->m_BottomTabController->Tab(static_cast<int>(i));
-        if (tab == nullptr || tab->IsLocked()) return false;
+        BottomTabItem* tab = hud->m_BottomTabController != nullptr ? hud->m_BottomTabController->Tab(static_cast<int>(i)) : nullptr;
+        if (tab == nullptr) return hud->OpenTab(static_cast<MainTab>(i));
+        if (tab->IsLocked()) return false;
         tab->OnSelect();
         return true;
     }

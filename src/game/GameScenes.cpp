@@ -22,6 +22,7 @@
 #include "host/resources/Templates.h"
 #include "host/scene/SceneManager.h"
 #include "profile/record/ProfileManager.h"
+#include "profile/tutorial/TutorialManager.h"
 #include "ui/hud/PanelIngame.h"
 
 namespace quintet {
@@ -41,6 +42,8 @@ void BuildLoadingScene() {
     host::GameObject::Create("GameFaces").AddComponent<GameFaces>();
     host::GameObject::Create("GameData").AddComponent<GameData>();
     host::GameObject::Create("ProfileManager").AddComponent<ProfileManager>();
+    // The profile hands itself to the tutorial at its first step.
+    host::GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
     host::GameObject::Create("SoundManager").AddComponent<SoundManager>();
     host::GameObject::Create("SpriteManager").AddComponent<SpriteManager>();
     GameTemplates::Load(host::GameObject::Create("PrefabManager").AddComponent<PrefabManager>());
@@ -73,10 +76,6 @@ void BuildMainScene(const std::function<void(const LevelResult&)>& onLevelEnded)
     } else if (onLevelEnded) {
         auto& pilot = host::GameObject::Create("HeadlessPilot").AddComponent<HeadlessPilot>();
         pilot.onLevelEnded = onLevelEnded;
-        const host::Ref<HeadlessPilot> hands(pilot);
-        hud->SetRollHandler([hands](PanelIngame& panel) {
-            if (HeadlessPilot* live = hands.Get()) live->OnRollStarted(panel);
-        });
     }
     auto& shell = host::GameObject::Create("GameManager").AddComponent<GameManager>();
     shell.m_MainCamera = host::Ref<host::Camera>(camera);

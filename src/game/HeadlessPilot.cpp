@@ -11,39 +11,36 @@
 #include "host/time/Time.h"
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
-#include "ui/hud/PanelIngame.h"
 
 namespace quintet {
-
-float HeadlessPilot::DrawMultiplier() {
-    int draw = host::Random::Range(0, 100);
-    for (const Odds& odds : kOdds) {
-        if (draw < odds.percent) return odds.multiplier;
-        draw -= odds.percent;
-    }
-    return kOdds[0].multiplier;
-}
-
-void HeadlessPilot::OnRollStarted(PanelIngame& hud) {
-    m_Hud = host::Ref<PanelIngame>(hud);
-    m_RollLeft = host::Random::Range(kShortestRoll, kLongestRoll);
-}
 
 void HeadlessPilot::Update() {
     IngameManager* director = IngameManager::Instance();
     if (director == nullptr) return;
     const PlayerProfile* profile = ProfileManager::MyProfile();
-    if (m_RollLeft >= 0.0f) {
+    const PlayState state = director->CurrentPlayState();
+    if (state == PlayState::START_ROLL) {
+        if (!m_RollArmed) {
+            m_RollArmed = true;
+            m_Pressed = false;
+            m_RollLeft = host::Random::Range(kShortestRoll, kLongestRoll);
+        }
         m_RollLeft -= host::Time::deltaTime();
-        PanelIngame* hud = m_Hud.Get();
-        if (m_RollLeft < 0.0f && hud != nullptr && director->CurrentPlayState() == PlayState::START_ROLL) {
-            m_FightLevel = profile != nullptr ? profile->wv : 0;
-            m_FightStart = host::Time::timeAsDouble();
-            m_GoldAtStart = director->GetInstageGold();
+        if (m_RollLeft < 0.0f) {
+            if (!m_Pressed) {
+                m_FightLevel = profile != nullptr ? profile->wv : 0;
+                m_FightStart = host::Time::timeAsDouble();
+                m_GoldAtStart = director->GetInstageGold();
+            }
+            m_Pressed = true;
+            m_RollLeft = kPressAgain;
+            host::Input::QueueKeyDown(host::KeyCode::Space);
+        }
+    } else if (m_RollArmed) {
+        m_RollArmed = false;
+        if (m_Pressed && state == PlayState::COMBAT) {
             m_InFight = true;
             m_TapLeft = kTapInterval;
-            hud->SetRollValue(DrawMultiplier());
-            hud->StartFight();
         }
     }
     if (!m_InFight) return;

@@ -9,15 +9,8 @@
 #include "ui/GUIMissionScreens.h"
 #include "ui/hud/HudPanelTypes.h"
 #include "ui/ResultScreenTypes.h"
-#include "ui/hud/PanelIngame.h"
-#include "ui/hud/UIButtonBossFight.h"
-#include "ui/hud/UIPanelBossFight.h"
-#include "ui/hud/UIPanelHeroDamage.h"
-#include "ui/hud/UIPanelLevel.h"
-#include "ui/hud/UIPanelQuest.h"
-#include "ui/tabbar/BottomTabController.h"
 #include "ui/tabbar/TabBarTypes.h"
-#include "ui/tabbar/UIPanelController.h"
+#include "ui/hud/HudScreenTypes.h"
 #include "ui/wheel/PopupSpinBox.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/UICanvas.h"
@@ -62,15 +55,6 @@ void DeclareFramework(host::ComponentTypes& types) {
         .Field("m_Content", &UICanvas::m_Content)
         .Method("OnClose", &UICanvas::OnClose)
         .Method("OnBack", &UICanvas::OnBack);
-    types.Component<PanelIngame>("PanelIngame")
-        .Inherits<UICanvas>()
-        .Field("m_UIPanelLevel", &PanelIngame::m_UIPanelLevel)
-        .Field("m_UIPanelBossFight", &PanelIngame::m_UIPanelBossFight)
-        .Field("m_UIPanelController", &PanelIngame::m_UIPanelController)
-        .Field("m_UIPanelQuest", &PanelIngame::m_UIPanelQuest)
-        .Field("m_UIPanelHeroDamage", &PanelIngame::m_UIPanelHeroDamage)
-        .Field("m_BottomTabController", &PanelIngame::m_BottomTabController)
-        .Field("m_UIButtonBossFight", &PanelIngame::m_UIButtonBossFight);
     types.Component<PopupSpinBox>("PopupSpinBox").Inherits<UICanvas>();
 }
 
@@ -197,6 +181,7 @@ void DeclareScreenTypes(host::ComponentTypes& types) {
     DeclareTabBarScreenTypes(types);
     DeclareHudPanelScreenTypes(types);
     DeclareResultScreenTypes(types);
+    DeclareHudScreenTypes(types);
 }
 
 }  // namespace quintet

@@ -12,6 +12,13 @@ TEST(CommandLine, DefaultsRunTenSimulatedMinutes) {
     EXPECT_FALSE(command.frames.has_value());
     EXPECT_DOUBLE_EQ(command.minutes, 10.0);
     EXPECT_EQ(command.seed, 1u);
+    EXPECT_FALSE(command.developer);
+}
+
+TEST(CommandLine, TheDeveloperToolsComeOnlyWithTheirFlag) {
+    EXPECT_FALSE(ParseCommandLine({"--ui", "text"}).developer);
+    EXPECT_TRUE(ParseCommandLine({"--dev"}).developer);
+    EXPECT_TRUE(ParseCommandLine({"--ui", "text", "--dev"}).developer);
 }
 
 TEST(CommandLine, ReadsEveryOption) {

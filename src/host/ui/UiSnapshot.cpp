@@ -39,6 +39,19 @@ void Walk(Transform& at, UiSnapshot& snapshot) {
     for (Transform* child : at.children()) Walk(*child, snapshot);
 }
 
+// The parts lifted above the popup on top: nested canvases that sort on their own (a tutorial's
+// marker), which draw and take taps over it.
+void WalkLifted(Transform& at, const GameObject& popup, UiSnapshot& snapshot, bool isRoot) {
+    GameObject& object = at.gameObject();
+    if (&object == &popup || !object.activeInHierarchy() || object.IsDestroyed()) return;
+    if (const Canvas* canvas = object.GetComponent<Canvas>(); !isRoot && canvas != nullptr && canvas->enabled() &&
+                                                             canvas->overrideSorting) {
+        Walk(at, snapshot);
+        return;
+    }
+    for (Transform* child : at.children()) WalkLifted(*child, popup, snapshot, false);
+}
+
 void Spy(Transform& at, UiSnapshot& snapshot) {
     GameObject& object = at.gameObject();
     if (object.IsDestroyed()) return;
@@ -101,6 +114,7 @@ UiSnapshot UiSnapshot::Take(Engine& engine) {
     }
     snapshot.topPopup = top->id;
     Walk(top->root->transform(), snapshot);
+    for (Canvas* canvas : UiRules::RootCanvases()) WalkLifted(canvas->transform(), *top->root, snapshot, true);
     return snapshot;
 }
 

@@ -109,6 +109,7 @@ private:
     float m_OffsetY = 0.0f;
     bool m_IsInit = false;
     bool m_WaitsForManager = false;
+    // A screen that stays shown (the HUD) stays shown when it registers late.
     bool m_ActiveOnceRegistered = false;
 };
 

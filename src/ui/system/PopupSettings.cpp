@@ -3,9 +3,10 @@
 #include "core/EventManager.h"
 #include "core/Messages.h"
 #include "data/GameData.h"
-#include "host/log/Log.h"
+#include "host/engine/Seam.h"
 #include "host/storage/PlayerPrefs.h"
 #include "host/ui/Dropdown.h"
+#include "ui/system/DeveloperPanel.h"
 #include "ui/widgets/WidgetText.h"
 
 namespace quintet {
@@ -68,8 +69,7 @@ void PopupSettings::OnUpdateMusicStateButton() {
 }
 
 void PopupSettings::OnShowEditorPanel() {
-    // The developer panel belongs to the HUD, which has none yet.
-    host::Log::Info("PopupSettings: no developer panel");
+    host::Seam<DeveloperPanel>::Call([](DeveloperPanel& panel) { panel.OnShowEditorPanel(); });
 }
 
 }  // namespace quintet

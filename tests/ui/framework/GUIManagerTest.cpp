@@ -13,6 +13,7 @@
 #include "profile/missions/quests/QuestManager.h"
 #include "profile/tutorial/TutorialManager.h"
 #include "ui/GUIMissionScreens.h"
+#include "ui/faces/InventoryScreens.h"
 #include "ui/hud/PanelIngame.h"
 #include "ui/wheel/PopupSpinBox.h"
 #include "ui/tutorial/PopupTutorial.h"
@@ -166,6 +167,14 @@ TEST_F(GUIManagerTest, MissionGoActionsReachTheirScreens) {
     achievements.GetAchievements()[8]->Go();
     EXPECT_EQ(bossOpened, 1);
 
+    // The inventory is the tabs layer's, reached through its face.
+    struct Inventory : InventoryScreens {
+        void OpenInventory() override {
+            GUIManager* screens = GUIManager::Instance();
+            screens->ShowUIPopup(screens->GetUICanvasByID(UIID::POPUP_INVENTORY), true);
+        }
+    } inventory;
+    const auto inventoryFace = host::Seam<InventoryScreens>::Register(inventory);
     openMission();
     achievements.GetAchievements()[9]->Go();  // inventory
     EXPECT_TRUE(manager->HasCurrentPopup(UIID::POPUP_INVENTORY));

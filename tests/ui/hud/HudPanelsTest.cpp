@@ -10,7 +10,7 @@
 #include "host/ui/Graphic.h"
 #include "profile/boss/BossFightData.h"
 #include "profile/heroes/HeroProfileData.h"
-#include "ui/hud/HudFixture.h"
+#include "ui/hud/HudPanelsFixture.h"
 #include "ui/hud/PopupCampaignProcess.h"
 #include "ui/hud/UIButtonBossFight.h"
 #include "ui/hud/UIEnemy.h"
@@ -33,7 +33,7 @@ struct BossPopup : CountedPopup {
     BossPopup() : CountedPopup(Id) {}
 };
 
-class HudPanelsTest : public test::HudTest {
+class HudPanelsTest : public test::HudPanelTest {
 protected:
     HudPanelsTest() { host::TemplateLoader::LoadResource("templates/ui/HudPanels"); }
     std::string Text(std::string_view path) const { return Widget<host::Text>(path).text; }

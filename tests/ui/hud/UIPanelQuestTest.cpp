@@ -13,7 +13,7 @@
 #include "host/ui/Button.h"
 #include "profile/missions/Quest.h"
 #include "profile/missions/quests/QuestManager.h"
-#include "ui/hud/HudFixture.h"
+#include "ui/hud/HudPanelsFixture.h"
 #include "ui/hud/UIPanelQuest.h"
 #include "ui/widgets/UIProgressBar.h"
 
@@ -31,7 +31,7 @@ int Out(std::string_view pool) {
 }
 
 // The HUD over a new player, the reward flights' shell, and the active main quest at hand.
-class QuestBarTest : public test::HudTest {
+class QuestBarTest : public test::HudPanelTest {
 protected:
     QuestBarTest() {
         host::Templates::Register("FlyingReward", [](host::GameObject& root) {

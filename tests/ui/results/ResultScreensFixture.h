@@ -24,6 +24,7 @@
 #include "ui/ScreenTypes.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/hud/PanelIngame.h"
+#include "ui/hud/roll/UIPanelPickPower.h"
 
 namespace quintet::testing {
 
@@ -39,6 +40,18 @@ struct FixedRemoteValues final : RemoteValues {
 // The game's tables, a new player, the main canvas from its template with the screen manager,
 // a bare director (no battlefield) and, on request, the advertising kit on the simulated network.
 // Popups are made from their own templates by the manager, as in the game.
+// The rolls the HUD has started since the count was last set: a test reads it as a number and
+// sets it back to 0.
+struct RollCount {
+    operator int() const { return roll != nullptr ? roll->RollsStarted() - base : 0; }
+    RollCount& operator=(int count) {
+        base = (roll != nullptr ? roll->RollsStarted() : 0) - count;
+        return *this;
+    }
+    const UIPanelPickPower* roll = nullptr;
+    int base = 0;
+};
+
 class ResultScreensFixture : public AdsFacadeFixture {
 protected:
     ResultScreensFixture() {
@@ -57,7 +70,8 @@ protected:
         engine.RunFrame();
         manager = GUIManager::Instance();
         hud = manager->GetPanelIngame();
-        hud->SetRollHandler([this](PanelIngame&) { ++rolls; });
+        rolls.roll = hud->Roll();
+        rolls = 0;
     }
     ~ResultScreensFixture() override { host::Log::SetConsoleEnabled(true); }
 
@@ -99,7 +113,7 @@ protected:
     IngameManager* director = nullptr;
     GUIManager* manager = nullptr;
     PanelIngame* hud = nullptr;
-    int rolls = 0;
+    RollCount rolls;
     host::UiDriver driver{engine};
 };
 

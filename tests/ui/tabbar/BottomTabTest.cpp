@@ -4,7 +4,7 @@
 #include "core/MainTab.h"
 #include "core/Messages.h"
 #include "host/ui/RectTransform.h"
-#include "ui/hud/HudFixture.h"
+#include "ui/hud/HudPanelsFixture.h"
 #include "ui/tabbar/BottomTabController.h"
 #include "ui/tabbar/BottomTabItem.h"
 #include "ui/tabbar/MenuController.h"
@@ -19,9 +19,9 @@ constexpr std::string_view kBar = "PanelIngame/TabPanel/TabBar";
 
 std::string TabPath(int i) { return std::string(kBar) + "/Tab" + std::to_string(i); }
 
-class TabBarTest : public test::HudTest {
+class TabBarTest : public test::HudPanelTest {
 protected:
-    explicit TabBarTest(int width = 1080) : HudTest(width) {}
+    explicit TabBarTest(int width = 1080) : HudPanelTest(width) {}
     BottomTabController& Bar() const { return Widget<BottomTabController>(kBar); }
     UIPanelController& Panel() const { return Widget<UIPanelController>("PanelIngame/TabPanel"); }
     int Current() const { return MenuController::Instance()->m_CurrentPageMenu; }

@@ -2,6 +2,7 @@
 loading overlay. The screen manager is made beside it by the scene (it outlives scene loads, and a
 template's child would carry the whole canvas along)."""
 
+from .heroes import hero_screens_host
 from .widgets import label, node, rect, stretch
 
 MAIN_CANVAS = "Scenes/MainCanvas"
@@ -40,6 +41,7 @@ def build():
             _hud(),
             node("EventSystem", [{"type": "EventSystem"}]),
             _loading(),
+            hero_screens_host(),
         ],
     }
     return {MAIN_CANVAS: {"name": MAIN_CANVAS, "root": root}}

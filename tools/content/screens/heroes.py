@@ -23,21 +23,21 @@ def _panel(children, size):
     return node("Panel", [rect((0, 0), size), {"type": "Image", "fields": {"sprite": "popup_frame"}}], children)
 
 
-def _bar(name, position, size):
-    """A progress bar (UIProgressBar) with its frame, fill and label."""
+def _bar(name, position, size, path):
+    """A progress bar (UIProgressBar) with its frame, fill and label; path is its own path in the template."""
     return node(name, [rect(position, size), {"type": "Image", "fields": {"sprite": "bar_frame", "raycastTarget": False}},
                        {"type": "UIProgressBar", "fields": {
-                           "m_FullProgressBar": {"path": ""}, "m_ProgressBar": {"path": "Fill"},
-                           "m_TextProgress": {"path": "Text"}}}],
+                           "m_FullProgressBar": {"path": path}, "m_ProgressBar": {"path": f"{path}/Fill"},
+                           "m_TextProgress": {"path": f"{path}/Text"}}}],
                 [node("Fill", [rect((0, 0), size, anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5]),
                                {"type": "Image", "fields": {"sprite": "bar_fill", "raycastTarget": False}}]),
                  label("Text", (0, 0), size, font=32)])
 
 
-def _stars(name, position, count=5, size=44):
+def _stars(name, position, path, count=5, size=44):
     stars = [image(f"Star{i + 1}", ((i - (count - 1) / 2) * size, 0), (size, size), "star_on") for i in range(count)]
     return node(name, [rect(position, (size * count, size)), {"type": "UIStars", "fields": {
-        "m_Stars": [{"path": f"Star{i + 1}"} for i in range(count)], "m_StarSprites": ["star_on", "star_red"]}}],
+        "m_Stars": [{"path": f"{path}/Star{i + 1}"} for i in range(count)], "m_StarSprites": ["star_on", "star_red"]}}],
         stars)
 
 
@@ -67,7 +67,7 @@ def hero_icon(name="HeroIcon", position=(0, 0), size=200, prefix="", events=Fals
         node("Slot", [rect((half - 28, half - 28), (52, 52)), {"type": "Image", "fields": {
             "sprite": "badge_slot", "raycastTarget": False}}], [label("Text", (0, 0), (52, 52), font=30)],
              active=False),
-        _stars("Stars", (0, -half - 10), size=size // 6),
+        _stars("Stars", (0, -half - 10), at("Stars")["path"], size=size // 6),
     ])
 
 
@@ -80,7 +80,7 @@ def _piece_template():
     icon = hero_icon("Icon", (0, 30), 200, prefix="Icon")
     return {"name": PIECE, "root": {"components": [rect((0, 0), (220, 300)), {"type": "UIHeroPiece", "fields": {
         "m_UIHeroIcon": {"path": "Icon"}, "m_UIProgressPiece": {"path": "Pieces"}}}],
-        "children": [icon, _bar("Pieces", (0, -110), (200, 40))]}}
+        "children": [icon, _bar("Pieces", (0, -110), (200, 40), "Pieces")]}}
 
 
 def _class_option():
@@ -110,8 +110,8 @@ def _row():
         label("Level", (-200, 0), (140, 50), font=32),
         image("DamageIcon", (-240, -60), (44, 44), "stat_atk"), label("Damage", (-150, -60), (140, 50), font=32),
         image("HpIcon", (-40, -60), (44, 44), "stat_hp"), label("Hp", (50, -60), (140, 50), font=32),
-        _bar("LevelBar", (40, 0), (320, 36)),
-        _bar("PieceBar", (40, 0), (320, 36)),
+        _bar("LevelBar", (40, 0), (320, 36), "LevelBar"),
+        _bar("PieceBar", (40, 0), (320, 36), "PieceBar"),
         _button("ButtonUnlock", (360, 0), (260, 130), "button_green", UNLOCK, active=False),
         _button("ButtonUpgrade", (360, 0), (260, 130), "button_green", LEVEL_UP, price),
         _button("ButtonInfo", (-390, 0), (190, 190), "button_clear", INFO),
@@ -262,13 +262,13 @@ def _hero_info():
         image("RaceIcon", (40, 800), (70, 70)), label("RaceName", (200, 800), (240, 60), font=34),
         image("Portrait", (-330, 620), (180, 180)),
         node("HeroPosition", [rect((200, 420), (10, 10))]),
-        _stars("Stars", (-330, 500)),
-        _bar("PieceBar", (-330, 440), (260, 40)),
+        _stars("Stars", (-330, 500), f"{p}/Stars"),
+        _bar("PieceBar", (-330, 440), (260, 40), f"{p}/PieceBar"),
         _button("ButtonRankUp", (-330, 360), (260, 100), "button_yellow", RANK_UP, rank_dot),
         node("MaxStarStamp", [rect((-330, 360), (260, 100)), {"type": "Image", "fields": {"sprite": "stamp_max"}}],
              [label("Label", (0, 0), (260, 100), MAX_RANK, upper=True, font=34)], active=False),
         label("Level", (-180, 250), (500, 60), font=40),
-        _bar("LevelBar", (-180, 190), (500, 40)),
+        _bar("LevelBar", (-180, 190), (500, 40), f"{p}/LevelBar"),
         _stat_row("Hp", 110, "stat_hp"), _stat_row("Attack", 40, "stat_atk"), _stat_row("Speed", -30, "stat_as"),
         _button("ButtonUpgrade", (300, 220), (260, 130), "button_green", LEVEL_UP, price),
         node("MaxStamp", [rect((300, 220), (260, 130)), {"type": "Image", "fields": {"sprite": "stamp_max"}}],
@@ -320,11 +320,11 @@ def _rank_up():
         hero_icon("Icon", (-260, 420), 200, prefix=f"{p}/Icon"),
         label("Name", (80, 480), (500, 70), font=48),
         image("ClassIcon", (20, 400), (70, 70)), image("RaceIcon", (110, 400), (70, 70)),
-        _stars("Stars", (0, 300)),
+        _stars("Stars", (0, 300), f"{p}/Stars"),
         node("HeroRoot", [rect((0, 120), (10, 10))]),
         stat("StatHp", -60, "stat_hp"), stat("StatAttack", -140, "stat_atk"),
         label("MaxLevel", (0, -220), (600, 60), font=38),
-        _bar("PieceBar", (0, -300), (500, 50)),
+        _bar("PieceBar", (0, -300), (500, 50), f"{p}/PieceBar"),
         node("NotEnough", [rect((0, -370), (600, 60))], [label("Label", (0, 0), (600, 60), NOT_ENOUGH, font=32)],
              active=False),
         _button("ButtonUpgrade", (0, -470), (320, 130), "button_yellow", RANK_UP),
@@ -386,7 +386,7 @@ def _skill_point_quest():
                                "m_UIProgress": {"path": "Progress"}}},
                            {"type": "ObjectFields", "fields": {"fields": [
                                {"name": "m_ButtonClaim", "object": {"path": "ButtonClaim"}}]}}],
-            "children": [label("Description", (-140, 50), (560, 60), font=32), _bar("Progress", (-140, -30), (560, 44)),
+            "children": [label("Description", (-140, 50), (560, 60), font=32), _bar("Progress", (-140, -30), (560, 44), "Progress"),
                          node("Reward", [rect((220, 0), (120, 120))], [
                              image("Icon", (0, 10), (90, 90), "item_skill_point"),
                              label("Amount", (0, -50), (120, 40), font=28)]),

@@ -79,6 +79,7 @@ void UIPanelHeroSkill::SetSelectedPointPos(int id) {
 
 void UIPanelHeroSkill::SelectSkill(int id) {
     m_SelectedSkillID = id;
+    IsFree = false;
     SetSelectedPointPos(id);
     const HeroSkillDataConfig* skill = SkillOf(m_HeroDataConfig, id);
     if (skill != nullptr) SetLabel(m_TextSkillName, host::ToUpperInvariant(skill->GetName()));

@@ -12,7 +12,12 @@ void SetHeroPriceText(host::Text* label, const BigNumber& price, bool canPay) {
     const bool free = price == BigNumber();
     const GameData* data = GameData::m_Instance;
     SetLabel(label, free ? (data != nullptr ? data->GetGameTextByID(HeroTextIds::kFree) : std::string()) : price.ToString3());
-    label->color = canPay || free ? host::Color::White() : host::Color{1.0f, 0.0f, 0.0f, 1.0f};
+    SetHeroPriceColor(label, price, canPay);
+}
+
+void SetHeroPriceColor(host::Text* label, const BigNumber& price, bool canPay) {
+    if (label == nullptr) return;
+    label->color = canPay || price == BigNumber() ? host::Color::White() : host::Color{1.0f, 0.0f, 0.0f, 1.0f};
 }
 
 }  // namespace quintet

@@ -180,8 +180,7 @@ void PopupHeroInfo::Update() {
     if (!IsUnlockedRecord()) return;
     const bool canPay = m_HeroProfileData->IsGoodToUpgrade();
     if (m_ButtonUpgrade != nullptr) m_ButtonUpgrade->interactable = canPay;
-    if (m_TextUpgradePrice != nullptr && !(m_UpgradePrice == BigNumber()))
-        m_TextUpgradePrice->color = canPay ? host::Color::White() : host::Color{1.0f, 0.0f, 0.0f, 1.0f};
+    SetHeroPriceColor(m_TextUpgradePrice, m_UpgradePrice, canPay);
     SetShown(m_RankUpNotify, m_HeroProfileData->IsGoodToRankUp());
 }
 

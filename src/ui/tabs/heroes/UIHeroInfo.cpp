@@ -120,8 +120,7 @@ void UIHeroInfo::SetUpgradePriceText(const BigNumber& price) {
 void UIHeroInfo::RefreshAffordable() {
     const bool canPay = IsUnlockedRecord() && m_HeroData->IsGoodToUpgrade();
     if (m_ButtonUpgrade != nullptr) m_ButtonUpgrade->interactable = canPay;
-    if (m_TextUpgradePrice != nullptr && !(m_UpgradePrice == BigNumber()))
-        m_TextUpgradePrice->color = canPay ? host::Color::White() : host::Color{1.0f, 0.0f, 0.0f, 1.0f};
+    SetHeroPriceColor(m_TextUpgradePrice, m_UpgradePrice, canPay);
 }
 
 void UIHeroInfo::SetLineUp(bool isInLineUp) {

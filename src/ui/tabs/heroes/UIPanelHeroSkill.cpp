@@ -133,8 +133,7 @@ void UIPanelHeroSkill::RefreshAffordable() {
     const bool canUpgrade = IsUnlockedHero() && m_HeroProfileData->IsGoodToUpgradeSkill(m_SelectedSkillID) &&
                             (IsFree || (profile != nullptr && profile->IsEnoughGold(m_UpgradeCost)));
     if (m_ButtonUpgradeSkill != nullptr) m_ButtonUpgradeSkill->interactable = canUpgrade;
-    if (m_TextPrice != nullptr && !IsFree)
-        m_TextPrice->color = canUpgrade ? host::Color::White() : host::Color{1.0f, 0.0f, 0.0f, 1.0f};
+    SetHeroPriceColor(m_TextPrice, IsFree ? BigNumber() : m_UpgradeCost, canUpgrade);
 }
 
 void UIPanelHeroSkill::Update() {

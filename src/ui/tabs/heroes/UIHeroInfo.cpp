@@ -73,6 +73,8 @@ void UIHeroInfo::UpdateUI() {
         SetLineUp(m_HeroData->slotID > 0);
     } else {
         SetLineUp(false);
+        // A pooled row may have shown an owned hero before.
+        SetLabel(m_TextLevel, "");
         const bool canUnlock = m_HeroData != nullptr && m_HeroData->IsGoodToUnlockHero();
         SetShown(m_PanelLock, !canUnlock);
         if (m_UIProgressUnlockPiece != nullptr) {

@@ -33,6 +33,7 @@ inline constexpr std::string_view UpdateBF = "UpdateBF";
 inline constexpr std::string_view UpdateBT = "UpdateBT";
 inline constexpr std::string_view UpdateBox = "UpdateBox";
 inline constexpr std::string_view UpdateDust = "UpdateDust";
+inline constexpr std::string_view UpdateEquipment = "UpdateEquipment";
 inline constexpr std::string_view UpdateEXP = "UpdateEXP";
 inline constexpr std::string_view UpdateGem = "UpdateGem";
 inline constexpr std::string_view UpdateGold = "UpdateGold";

@@ -22,6 +22,7 @@
 #include "ui/tabbar/BottomTabController.h"
 #include "ui/tabbar/BottomTabItem.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/tabs/heroes/GUIHeroScreens.h"
 #include "ui/tabs/missions/MissionPopupOpener.h"
 
 namespace quintet {
@@ -113,6 +114,7 @@ host::GameObject* GameMainCanvas::Build() {
     // What the HUD opens of the tabs layer answers from here: the canvas template belongs to the
     // layer below, which cannot name these.
     manager.AddComponent<MissionPopupOpener>();
+    manager.AddComponent<GUIHeroScreens>();
     host::GameObject& canvas = host::Instantiate(*original);
     canvas.SetName(kName);
     FillUiHooks(host::Engine::Current());

@@ -1,11 +1,13 @@
 #include "ui/tabs/TabScreenTypes.h"
 
 #include "host/resources/ComponentTypes.h"
+#include "ui/tabs/HeroScreenTypes.h"
 #include "ui/tabs/missions/PopupMissionTypes.h"
 
 namespace quintet {
 
 void DeclareTabScreenTypes(host::ComponentTypes& types) {
+    DeclareHeroScreenTypes(types);
     DeclarePopupMissionScreenTypes(types);
 }
 

@@ -1,11 +1,14 @@
 #include "ui/tabs/TabScreenTypes.h"
 
 #include "host/resources/ComponentTypes.h"
+#include "ui/tabs/lineup/LineUpScreenTypes.h"
+#include "ui/tabs/talents/TalentScreenTypes.h"
 
 namespace quintet {
 
 void DeclareTabScreenTypes(host::ComponentTypes& types) {
-    static_cast<void>(types);
+    DeclareLineUpScreenTypes(types);
+    DeclareTalentScreenTypes(types);
 }
 
 }  // namespace quintet

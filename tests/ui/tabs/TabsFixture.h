@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,7 +36,7 @@ namespace quintet::test {
 class TabsTest : public ::testing::Test {
 protected:
     TabsTest() {
-        host::Log::SetConsoleEnabled(false);
+        host::Log::SetConsoleEnabled(std::getenv("TABS_LOG") != nullptr);
         host::GameObject::Create("EventManager").AddComponent<EventManager>();
         host::GameObject::Create("GameData").AddComponent<GameData>();
         host::GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
@@ -48,6 +49,7 @@ protected:
         host::TemplateLoader::LoadIndex();
         WorldTemplates::Register(GameData::m_Instance->GetWorldLayouts());
         TemplateLists::Fill(prefabs);
+        prefabs.InitPrefab();  // as the game's start does
         host::Instantiate(Template("Scenes/MainScene"), {}, host::Quaternion::Identity());
         host::GameObject::Create("GUIManager").AddComponent<GUIManager>();
         host::Instantiate(Template("Scenes/MainCanvas")).SetName("MainCanvas");

@@ -15,7 +15,7 @@ SLOT_SIZE = (190, 250)
 ICON_SIZE = (170, 170)
 
 
-def _icon_children():
+def _icon_children(prefix=""):
     return [
         image("Center", (0, 0), ICON_SIZE, "hero_center_1"),
         image("Hero", (0, 0), (150, 150), "hero_portrait"),
@@ -25,7 +25,7 @@ def _icon_children():
         node("Slot", [rect((60, 60), (44, 44)), {"type": "Image", "fields": {"sprite": "badge", "raycastTarget": False}}],
              [label("Text", (0, 0), (44, 44), font=28)], active=False),
         node("Stars", [rect((0, -100), (170, 30))], [node("Stars", [rect((0, 0), (170, 30)), {"type": "UIStars", "fields": {
-            "m_Stars": [{"path": f"Stars/Stars/Star{k}"} for k in range(1, 6)], "m_StarSprites": ["star_off", "star_on"]}}],
+            "m_Stars": [{"path": f"{prefix}Stars/Stars/Star{k}"} for k in range(1, 6)], "m_StarSprites": ["star_off", "star_on"]}}],
             [image(f"Star{k}", (-68 + 34 * (k - 1), 0), (30, 30), "star_on") for k in range(1, 6)])]),
     ]
 
@@ -40,13 +40,14 @@ def _icon_fields(prefix=""):
     }
 
 
-def _trigger(click, drag):
+def _trigger(click, drag, target=""):
+    """The icon's pointer events, bound to the icon at the target path ("" for a template's root)."""
     fields = {}
     if click:
-        fields["pointerClick"] = [{"target": "", "method": "OnSelect"}]
+        fields["pointerClick"] = [{"target": target, "method": "OnSelect"}]
     if drag:
-        fields["beginDrag"] = [{"target": "", "method": "OnStartDrag"}]
-        fields["endDrag"] = [{"target": "", "method": "OnEndDrag"}]
+        fields["beginDrag"] = [{"target": target, "method": "OnStartDrag"}]
+        fields["endDrag"] = [{"target": target, "method": "OnEndDrag"}]
     return {"type": "EventTrigger", "fields": fields}
 
 
@@ -65,7 +66,7 @@ def _slot(index, path, draggable):
     slot_path = f"{path}/Slot{index + 1}"
     icon = {"name": "Icon", "components": [rect((0, 0), ICON_SIZE), {"type": "Image", "fields": {"color": "#00000001"}},
                                            {"type": "UIHeroIcon", "fields": _icon_fields(f"{slot_path}/Icon/")}]
-            + ([_trigger(False, True)] if draggable else []), "children": _icon_children()}
+            + ([_trigger(False, True, f"{slot_path}/Icon")] if draggable else []), "children": _icon_children(f"{slot_path}/Icon/")}
     children = [
         node("HeroPos", [rect((0, 190), (10, 10))]),
         node("Free", [rect((0, 0), SLOT_SIZE)], [label("Label", (0, 0), (180, 120), FREE_SLOT, upper=True, font=30)]),

@@ -80,7 +80,8 @@ TEST_F(PopupCompareHeroTest, TheRowRetargetsAndAReplacementReturnsTheReplacedHer
 TEST_F(PopupCompareHeroTest, TheRowShowsNoRemoveButtonAndADoubleReplaceActsOnce) {
     profile->SetLineup(2, 1, Class::RANGER);
     PopupCompareHero& popup = OpenFor(0);
-    for (int k = 0; k < 2; ++k) EXPECT_FALSE(driver.Find(Row(k) + "/ButtonRemove").activeInHierarchy());
+    for (int k = 0; k < 2; ++k)
+        EXPECT_FALSE(driver.Find(Row(k)).GetComponent<UIHeroLineUpSlot>()->m_ButtonFreeSlot->gameObject().activeSelf());
     driver.Click(Candidate(0));  // warrior 2
     driver.Click(kReplace);
     driver.Frames(1);

@@ -10,6 +10,7 @@
 #include "core/Messages.h"
 #include "host/engine/Seam.h"
 #include "host/physics/Collider2D.h"
+#include "host/ui/Button.h"
 #include "host/ui/Graphic.h"
 #include "ui/faces/LineUpScreens.h"
 #include "ui/tabs/TabsFixture.h"
@@ -40,6 +41,10 @@ protected:
     int In(int slot) const { return profile->GetLineUp(slot)->cid; }
     Class ClassIn(int slot) const { return profile->GetLineUp(slot)->clt; }
     const HeroProfileData& Record(int id, Class c) const { return *profile->GetHeroProfile(id, c); }
+    bool RemoveShown(int k) const {
+        const auto* slot = driver.Find(Slot(k)).GetComponent<UIHeroLineUpSlot>();
+        return slot->m_ButtonFreeSlot->gameObject().activeInHierarchy();
+    }
 };
 
 TEST_F(PopupLineUpTest, ATapPutsTheHeroInTheFirstFreeSlotAndAFullLineUpTakesNoMore) {
@@ -114,15 +119,15 @@ TEST_F(PopupLineUpTest, DropsOutsideOnALockedSlotOrOnTheirOwnSlotChangeNothing) 
 TEST_F(PopupLineUpTest, TheOnlyHeroHasNoRemoveButtonAndIsNeverRemoved) {
     Own(1, Class::RANGER);
     PopupLineUp& popup = Open();
-    EXPECT_FALSE(driver.Find(Slot(0) + "/ButtonRemove").activeInHierarchy());
+    EXPECT_FALSE(RemoveShown(0));
     driver.Click(Grid(0));
-    EXPECT_TRUE(driver.Find(Slot(0) + "/ButtonRemove").activeInHierarchy());
-    EXPECT_TRUE(driver.Find(Slot(1) + "/ButtonRemove").activeInHierarchy());
+    EXPECT_TRUE(RemoveShown(0));
+    EXPECT_TRUE(RemoveShown(1));
     driver.Click(Slot(1) + "/ButtonRemove");
     driver.Advance(0.1);  // the click's bounce
     EXPECT_EQ(In(2), 0);
     EXPECT_EQ(Record(1, Class::RANGER).slotID, 0);
-    EXPECT_FALSE(driver.Find(Slot(0) + "/ButtonRemove").activeInHierarchy());
+    EXPECT_FALSE(RemoveShown(0));
     // A remove that reaches the last hero anyway leaves it.
     popup.m_HeroIconSlots[0]->IsShowRemoveButton = true;
     popup.OnRemoveHeroInLineUp(*popup.m_HeroIconSlots[0]);

@@ -106,8 +106,8 @@ TEST_F(UIPanelSkillTreeTest, RequirementsOpenAtTenPointsInASideNodeOrThirtyInThe
     panel->SelectSkill(8);
     EXPECT_FALSE(Details().m_LockedPanel->activeSelf());
     // A locked node's point is not bought, whatever reaches the handler.
-    panel->OnUpgradeSkill(9, 0, BigNumber());
-    EXPECT_EQ(Points(9), 0);
+    panel->OnUpgradeSkill(4, 0, BigNumber());  // node 4 waits for 30 points in node 2
+    EXPECT_EQ(Points(4), 0);
 }
 
 TEST_F(UIPanelSkillTreeTest, ANodeAtItsMaximumShowsTheStampRedPointsAndNoCost) {
@@ -117,7 +117,7 @@ TEST_F(UIPanelSkillTreeTest, ANodeAtItsMaximumShowsTheStampRedPointsAndNoCost) {
     panel->SelectSkill(1);
     EXPECT_TRUE(Details().m_MaxStemp->activeSelf());
     EXPECT_FALSE(Details().m_PanelCost->activeSelf());
-    EXPECT_FALSE(driver.Find(kUpgrade).activeInHierarchy());
+    EXPECT_FALSE(Details().m_ButtonUpgrade->gameObject().activeSelf());
     EXPECT_EQ(Details().m_TextSkillPoint->color, (host::Color{1.0f, 0.0f, 0.0f, 1.0f}));
     panel->OnUpgradeSkill(1, 0, BigNumber());
     EXPECT_EQ(Points(1), node.maxPoint);

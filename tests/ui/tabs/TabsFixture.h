@@ -25,6 +25,7 @@
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
 #include "profile/tutorial/TutorialManager.h"
+#include "ui/GUIMissionScreens.h"
 #include "ui/ScreenTypes.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/tabs/TabScreenTypes.h"
@@ -51,7 +52,9 @@ protected:
         TemplateLists::Fill(prefabs);
         prefabs.InitPrefab();  // as the game's start does
         host::Instantiate(Template("Scenes/MainScene"), {}, host::Quaternion::Identity());
-        host::GameObject::Create("GUIManager").AddComponent<GUIManager>();
+        host::GameObject& manager = host::GameObject::Create("GUIManager");
+        manager.AddComponent<GUIManager>();
+        manager.AddComponent<GUIMissionScreens>();
         host::Instantiate(Template("Scenes/MainCanvas")).SetName("MainCanvas");
         profile = ProfileManager::MyProfile();
         driver.Frames(2);

@@ -53,15 +53,8 @@ void PopupCompareHero::SetupLineUp() {
     for (std::size_t i = 0; i < profile->lu.size() && i < m_HeroLineUps.size(); ++i) {
         const LineUpHero& entry = profile->lu[i];
         UIHeroLineUpSlot& slot = *m_HeroLineUps[i];
-        slot.m_OnChangeHeroCallback = nullptr;
-        slot.m_OnSetHeroToFreeSlot = nullptr;
-        slot.m_OnRemoveCallback = nullptr;
-        if (!entry.IsUnlocked()) {
-            slot.Lock();
-            continue;
-        }
-        const auto held = table.find(entry.sid);
-        const HeroProfileData* hero = entry.cid > 0 && held != table.end() ? held->second : nullptr;
+        const HeroProfileData* hero = nullptr;
+        if (!slot.TakeEntry(entry, table, hero)) continue;
         if (hero != nullptr) {
             slot.Setup(hero->cid, hero->clt, Race::HUMAN, hero->lv, hero->GetRank(), nullptr, nullptr);
             slot.ActiveConfirmReplace(false);

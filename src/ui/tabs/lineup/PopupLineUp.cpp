@@ -52,8 +52,6 @@ void PopupLineUp::OnEnable() {
     // The power roll's hold while the line-up is edited comes with the roll of the HUD.
 }
 
-void PopupLineUp::OnDisable() { UICanvas::OnDisable(); }
-
 void PopupLineUp::OnClose() {
     if (IsClosing) return;
     UICanvas::OnClose();
@@ -124,15 +122,8 @@ void PopupLineUp::SetupLineUpSlot() {
     for (std::size_t i = 0; i < profile->lu.size() && i < m_HeroIconSlots.size(); ++i) {
         const LineUpHero& entry = profile->lu[i];
         UIHeroLineUpSlot& slot = *m_HeroIconSlots[i];
-        slot.m_OnChangeHeroCallback = nullptr;
-        slot.m_OnSetHeroToFreeSlot = nullptr;
-        slot.m_OnRemoveCallback = nullptr;
-        if (!entry.IsUnlocked()) {
-            slot.Lock();
-            continue;
-        }
-        const auto held = m_LineUpDic.find(entry.sid);
-        const HeroProfileData* hero = entry.cid > 0 && held != m_LineUpDic.end() ? held->second : nullptr;
+        const HeroProfileData* hero = nullptr;
+        if (!slot.TakeEntry(entry, m_LineUpDic, hero)) continue;
         if (hero != nullptr) {
             slot.Setup(hero->cid, hero->clt, hero->GetRace(), hero->lv, hero->GetRank(),
                        [this](UIHeroLineUpSlot& s) { OnStartDragHeroInLineUp(s); },

@@ -8,6 +8,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
+#include "profile/heroes/LineUpHero.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/widgets/UIHeroIcon.h"
 #include "ui/widgets/WidgetText.h"
@@ -52,6 +53,21 @@ void UIHeroLineUpSlot::Setup(int cid, Class classType, Race race, int level, int
     UpdateRemoveButton();
     m_OnStartDragCallback = std::move(onStartDrag);
     m_OnEndDragCallback = std::move(onEndDrag);
+}
+
+bool UIHeroLineUpSlot::TakeEntry(const LineUpHero& entry, const std::map<int, HeroProfileData*>& table,
+                                 const HeroProfileData*& hero) {
+    m_OnChangeHeroCallback = nullptr;
+    m_OnSetHeroToFreeSlot = nullptr;
+    m_OnRemoveCallback = nullptr;
+    hero = nullptr;
+    if (!entry.IsUnlocked()) {
+        Lock();
+        return false;
+    }
+    const auto held = table.find(entry.sid);
+    if (entry.cid > 0 && held != table.end()) hero = held->second;
+    return true;
 }
 
 void UIHeroLineUpSlot::FreeSlot() {

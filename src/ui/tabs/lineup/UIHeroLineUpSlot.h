@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "core/Enums.h"
 #include "host/math/Vector.h"
@@ -18,6 +19,8 @@ class Transform;
 
 namespace quintet {
 
+class HeroProfileData;
+struct LineUpHero;
 class UIHeroIcon;
 
 // One line-up slot: its hero's icon (draggable), or the free or locked panel; the owning popup
@@ -30,6 +33,9 @@ public:
     void Start() override;
 
     void Setup(int cid, Class classType, Race race, int level, int rank, SlotAction onStartDrag, SlotAction onEndDrag);
+    // Clears the callbacks and shows a locked entry locked; false then. Otherwise hero is the
+    // entry's hero from the line-up table, nullptr for a free slot, left for the caller to show.
+    bool TakeEntry(const LineUpHero& entry, const std::map<int, HeroProfileData*>& table, const HeroProfileData*& hero);
     void FreeSlot();
     void Lock();
     void ShowRemoveButton(bool isShow);

@@ -15,6 +15,7 @@
 #include "ui/faces/LineUpScreens.h"
 #include "ui/tabs/TabsFixture.h"
 #include "ui/tabs/lineup/UIHeroLineUpSlot.h"
+#include "ui/tutorial/UITutorialPoint.h"
 
 namespace quintet {
 namespace {
@@ -186,6 +187,20 @@ TEST_F(PopupLineUpTest, ModelsStayOutOfTheBattleAndAreKeptWhileTheLineUpIsUnchan
     EventManager::TriggerEvent(Messages::UpdateLineUp);
     EXPECT_EQ(popup.ModelsMade(), 6);
     EXPECT_EQ(popup.ModelOf(1)->m_Rank, 2);
+}
+
+TEST_F(PopupLineUpTest, TheTutorialMarksTheFirstOwnedHeroAndItsTapDoesTheStep) {
+    profile->v = 1;
+    TutorialManager::SaveUnlockTutorial(TutorialStep::OPEN_LINE_UP);
+    Own(1, Class::RANGER);
+    Open();
+    const auto* point = driver.Find(Grid(0)).GetComponent<UITutorialPoint>();
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->m_TutorialStep, TutorialStep::SELECT_HERO_TO_LINEUP);
+    EXPECT_TRUE(point->IsActive());
+    driver.Click(Grid(0));
+    EXPECT_EQ(In(2), 1);
+    EXPECT_TRUE(TutorialManager::Instance()->IsCompletedTutorialStep(TutorialStep::SELECT_HERO_TO_LINEUP));
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ struct LineUpScene {
         host::GameObject::Create("GameData").AddComponent<quintet::GameData>();
         host::GameObject::Create("TutorialManager").AddComponent<quintet::TutorialManager>();
         host::GameObject::Create("ProfileManager").AddComponent<quintet::ProfileManager>();
-        quintet::GameTemplates::Load(host::GameObject::Create("PrefabManager").AddComponent<quintet::PrefabManager>());
+        auto& prefabs = host::GameObject::Create("PrefabManager").AddComponent<quintet::PrefabManager>();
+        quintet::GameTemplates::Load(prefabs);
+        prefabs.InitPrefab();  // as the game's start does: the hero models' table
         host::Instantiate(*host::Templates::Find("Scenes/MainScene"), {}, host::Quaternion::Identity());
         quintet::GameMainCanvas::Build();
         quintet::PlayerProfile& profile = *quintet::ProfileManager::MyProfile();
@@ -97,5 +99,13 @@ void BM_LineUpReopenUnchanged(benchmark::State& state) {
     state.counters["models_made"] = static_cast<double>(popup->ModelsMade() - before);
 }
 BENCHMARK(BM_LineUpReopenUnchanged)->Unit(benchmark::kMicrosecond);
+
+// The open popup's frame alone, the part of a reopening that is not the rebuild.
+void BM_LineUpOpenFrame(benchmark::State& state) {
+    LineUpScene scene;
+    scene.Open();
+    MeasureSteadyFrames(state, scene.engine, 30);
+}
+BENCHMARK(BM_LineUpOpenFrame);
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "ui/tabbar/BottomTabItem.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/tabs/heroes/GUIHeroScreens.h"
+#include "ui/tabs/lineup/UILineUpScreens.h"
 #include "ui/tabs/missions/MissionPopupOpener.h"
 
 namespace quintet {
@@ -115,6 +116,7 @@ host::GameObject* GameMainCanvas::Build() {
     // layer below, which cannot name these.
     manager.AddComponent<MissionPopupOpener>();
     manager.AddComponent<GUIHeroScreens>();
+    manager.AddComponent<UILineUpScreens>();
     host::GameObject& canvas = host::Instantiate(*original);
     canvas.SetName(kName);
     FillUiHooks(host::Engine::Current());

@@ -21,8 +21,10 @@ FILES = {
 EFFECT_DURATION = 1.0
 
 # The physics layers of the game's objects, and the pairs that neither touch nor push.
-LAYERS = {"Ground": 8, "Unit": 9, "Bullet": 10, "Pickup": 11}
+LAYERS = {"Ground": 8, "Unit": 9, "Bullet": 10, "Pickup": 11, "LineUpSlot": 12}
 IGNORED_LAYER_PAIRS = [
+    # the line-up slots' colliders are only asked for a drop point; they touch nothing
+    *[("LineUpSlot", layer) for layer in (0, "Ground", "Unit", "Bullet", "Pickup", "LineUpSlot")],
     ("Unit", "Unit"),      # units walk through each other
     ("Bullet", "Bullet"),
     ("Bullet", "Pickup"),

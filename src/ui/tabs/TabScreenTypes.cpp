@@ -3,12 +3,16 @@
 #include "host/resources/ComponentTypes.h"
 #include "ui/tabs/HeroScreenTypes.h"
 #include "ui/tabs/missions/PopupMissionTypes.h"
+#include "ui/tabs/lineup/LineUpScreenTypes.h"
+#include "ui/tabs/talents/TalentScreenTypes.h"
 
 namespace quintet {
 
 void DeclareTabScreenTypes(host::ComponentTypes& types) {
     DeclareHeroScreenTypes(types);
     DeclarePopupMissionScreenTypes(types);
+    DeclareLineUpScreenTypes(types);
+    DeclareTalentScreenTypes(types);
 }
 
 }  // namespace quintet

@@ -1,9 +1,9 @@
 """The screens: one module per screen family, each giving its templates (and its labels' texts)."""
 
-from . import framework, heroes, hudpanels, mission_popup, results, system, tutorial
+from . import framework, heroes, hudpanels, lineup, mission_popup, results, system, talents, tutorial
 
 FAMILIES = {"Framework": framework, "HudPanels": hudpanels, "MissionPopup": mission_popup, "Results": results,
-            "System": system, "Tutorial": tutorial, "Heroes": heroes}
+            "System": system, "Tutorial": tutorial, "Heroes": heroes, "LineUp": lineup, "Talents": talents}
 
 
 def build():

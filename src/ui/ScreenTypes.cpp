@@ -8,7 +8,7 @@
 #include "host/ui/RectTransform.h"
 #include "ui/GUIMissionScreens.h"
 #include "ui/hud/PanelIngame.h"
-#include "ui/wheel/PopupSpinBox.h"
+#include "ui/wheel/RewardScreenTypes.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/UICanvas.h"
 #include "ui/system/PanelLoadAds.h"
@@ -53,7 +53,6 @@ void DeclareFramework(host::ComponentTypes& types) {
         .Method("OnClose", &UICanvas::OnClose)
         .Method("OnBack", &UICanvas::OnBack);
     types.Component<PanelIngame>("PanelIngame").Inherits<UICanvas>();
-    types.Component<PopupSpinBox>("PopupSpinBox").Inherits<UICanvas>();
 }
 
 void DeclareSystemPopups(host::ComponentTypes& types) {
@@ -176,6 +175,7 @@ void DeclareScreenTypes(host::ComponentTypes& types) {
     DeclareSystemPopups(types);
     DeclareWidgets(types);
     DeclareCards(types);
+    DeclareRewardScreenTypes(types);
 }
 
 }  // namespace quintet

@@ -1,14 +1,20 @@
 """The screens: one module per screen family, each giving its templates (and its labels' texts)."""
 
-from . import framework, system, tutorial
+from . import framework, rewards, system, tutorial
 
-FAMILIES = {"Framework": framework, "System": system, "Tutorial": tutorial}
+FAMILIES = {"Framework": framework, "System": system, "Tutorial": tutorial, "Rewards": rewards}
 
 
 def build():
     """Asset path (under assets/, without ".json") -> template file, one file per family."""
     return {f"templates/ui/{family}": {"templates": list(module.build().values())}
             for family, module in FAMILIES.items()}
+
+
+def documents():
+    """The families' other documents (their animators), by asset path."""
+    return {path: document for module in FAMILIES.values() if hasattr(module, "documents")
+            for path, document in module.documents().items()}
 
 
 def template_names():

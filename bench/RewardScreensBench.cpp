@@ -5,6 +5,8 @@
 
 #include "SteadyFrames.h"
 
+#include <cstdint>
+
 #include "core/EventManager.h"
 #include "core/PrefabManager.h"
 #include "data/GameData.h"
@@ -50,6 +52,25 @@ struct RewardInterface {
     host::Engine engine;
 };
 
+// Frames of a sequence that `restart` begins again whenever `done` says it ended; the restarts are
+// neither timed nor counted in "allocs_per_frame".
+template <class Done, class Restart>
+void MeasureSequenceFrames(benchmark::State& state, host::Engine& engine, Done done, Restart restart) {
+    std::uint64_t allocations = 0;
+    long long frames = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = AllocationCount();
+        engine.RunFrame();
+        allocations += AllocationCount() - before;
+        ++frames;
+        if (!done()) continue;
+        state.PauseTiming();
+        restart();
+        state.ResumeTiming();
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames > 0 ? frames : 1);
+}
+
 void BM_RewardsIdleHud(benchmark::State& state) {
     RewardInterface ui;
     MeasureSteadyFrames(state, ui.engine, 30);
@@ -80,14 +101,10 @@ void BM_RewardsRevealFrame(benchmark::State& state) {
     // One reveal first: the card pool, the coroutine frames and the waits reach their size.
     while (!ui.box().IsShownRewards) ui.engine.RunFrame();
     start();
-    MeasureSteadySteps(state, [&] {
-        ui.engine.RunFrame();
-        if (!ui.box().IsShownRewards) return;
-        state.PauseTiming();
+    MeasureSequenceFrames(state, ui.engine, [&ui] { return ui.box().IsShownRewards; }, [&] {
         ui.manager().HideUIPopupImmediate(&ui.box());
         ui.engine.RunFrame();
         start();
-        state.ResumeTiming();
     });
 }
 BENCHMARK(BM_RewardsRevealFrame);
@@ -107,13 +124,7 @@ void BM_RewardsSpinningWheelFrame(benchmark::State& state) {
     spin();
     while (wheel.IsSpinning) ui.engine.RunFrame();
     spin();
-    MeasureSteadySteps(state, [&] {
-        ui.engine.RunFrame();
-        if (wheel.IsSpinning) return;
-        state.PauseTiming();
-        spin();
-        state.ResumeTiming();
-    });
+    MeasureSequenceFrames(state, ui.engine, [&wheel] { return !wheel.IsSpinning; }, spin);
 }
 BENCHMARK(BM_RewardsSpinningWheelFrame);
 

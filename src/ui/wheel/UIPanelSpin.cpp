@@ -176,25 +176,19 @@ void UIPanelSpin::RefreshSpinButtonState() {
     SetInteractable(m_ButtonSpin10, tickets > 7);
 }
 
-void UIPanelSpin::OnSpin() {
+void UIPanelSpin::SpinWithTickets(SpinType type, int tickets) {
     PlayerProfile* profile = ProfileManager::MyProfile();
-    if (IsSpinning || profile == nullptr || profile->GetRemainingSpinTime() <= 0) return;
-    m_SpinType = SpinType::ONE_TIME;
-    profile->ConsumeRemainingSpin(1);
+    if (IsSpinning || profile == nullptr || profile->GetRemainingSpinTime() < tickets) return;
+    m_SpinType = type;
+    profile->ConsumeRemainingSpin(tickets);
     UpdateTickets();
     EventManager::TriggerEvent(Messages::HideHUD);
     Spin();
 }
 
-void UIPanelSpin::OnSpin10Time() {
-    PlayerProfile* profile = ProfileManager::MyProfile();
-    if (IsSpinning || profile == nullptr || profile->GetRemainingSpinTime() <= 7) return;
-    m_SpinType = SpinType::TEN_TIME;
-    profile->ConsumeRemainingSpin(8);
-    UpdateTickets();
-    EventManager::TriggerEvent(Messages::HideHUD);
-    Spin();
-}
+void UIPanelSpin::OnSpin() { SpinWithTickets(SpinType::ONE_TIME, 1); }
+
+void UIPanelSpin::OnSpin10Time() { SpinWithTickets(SpinType::TEN_TIME, 8); }
 
 void UIPanelSpin::OnSpinFree() {
     PlayerProfile* profile = ProfileManager::MyProfile();

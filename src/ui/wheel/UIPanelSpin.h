@@ -100,6 +100,8 @@ public:
 
 private:
     void UpdateCurrentSlot();
+    // Ticket spins check the tickets again: the button may be stale.
+    void SpinWithTickets(SpinType type, int tickets);
     void Rotate(float dt, float speed);
     void SetSpinButtonsInteractable(bool interactable);
     host::Coroutine SpinSequence();

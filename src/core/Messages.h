@@ -55,6 +55,15 @@ inline constexpr std::string_view UpdateStoneInventory = "UpdateStoneInventory";
 inline constexpr std::string_view UpdateText = "UpdateText";
 inline constexpr std::string_view UpdateWinStreak = "UpdateWinStreak";
 inline constexpr std::string_view WinLoseShowText = "WinLoseShowText";
+// The box opening and the wheel, and the HUD and close locks they ask for.
+inline constexpr std::string_view ShowBoxReward = "ShowBoxReward";
+inline constexpr std::string_view FloatHUD = "FloatHUD";
+inline constexpr std::string_view HideHUD = "HideHUD";
+inline constexpr std::string_view LockClose = "LockClose";
+inline constexpr std::string_view UnlockClose = "UnlockClose";
+inline constexpr std::string_view OnWatchSuccess = "OnWatchSuccess";
+inline constexpr std::string_view UpdateTickets = "UpdateTickets";
+inline constexpr std::string_view SpinLevelUp = "SpinLevelUp";
 }  // namespace Messages
 
 }  // namespace quintet

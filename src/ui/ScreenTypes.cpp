@@ -11,7 +11,7 @@
 #include "ui/ResultScreenTypes.h"
 #include "ui/tabbar/TabBarTypes.h"
 #include "ui/hud/HudScreenTypes.h"
-#include "ui/wheel/PopupSpinBox.h"
+#include "ui/wheel/RewardScreenTypes.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/UICanvas.h"
 #include "ui/system/PanelLoadAds.h"
@@ -55,7 +55,6 @@ void DeclareFramework(host::ComponentTypes& types) {
         .Field("m_Content", &UICanvas::m_Content)
         .Method("OnClose", &UICanvas::OnClose)
         .Method("OnBack", &UICanvas::OnBack);
-    types.Component<PopupSpinBox>("PopupSpinBox").Inherits<UICanvas>();
 }
 
 void DeclareSystemPopups(host::ComponentTypes& types) {
@@ -182,6 +181,7 @@ void DeclareScreenTypes(host::ComponentTypes& types) {
     DeclareHudPanelScreenTypes(types);
     DeclareResultScreenTypes(types);
     DeclareHudScreenTypes(types);
+    DeclareRewardScreenTypes(types);
 }
 
 }  // namespace quintet

@@ -9,6 +9,7 @@ namespace quintet {
 namespace Messages {
 inline constexpr std::string_view CheckQuestOrAchievementClaim = "CheckQuestOrAchievementClaim";
 inline constexpr std::string_view CheckTutorial = "CheckTutorial";
+inline constexpr std::string_view CollapseTab = "CollapseTab";
 inline constexpr std::string_view CollectGold = "CollectGold";
 inline constexpr std::string_view GAD = "GAD";
 inline constexpr std::string_view HideLoadAds = "HideLoadAds";

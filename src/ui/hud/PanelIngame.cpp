@@ -6,6 +6,7 @@
 #include "host/time/Time.h"
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
+#include "ui/faces/MineScreens.h"
 #include "ui/framework/GUIManager.h"
 
 namespace quintet {
@@ -137,6 +138,8 @@ void PanelIngame::ShowLoseBossFight(const std::vector<HeroDamaged>& damages) {
 
 void PanelIngame::ShowEndChallengeMine(int mineID) {
     m_LastPopupMineID = mineID;
+    m_LastPopup = UIID::POPUP_END_CHALLENGE_MINE;
+    if (host::Seam<MineScreens>::Call([mineID](MineScreens& mines) { mines.ShowEndChallengeMine(mineID); })) return;
     OpenPopup(UIID::POPUP_END_CHALLENGE_MINE, true);
 }
 

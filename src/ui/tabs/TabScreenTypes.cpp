@@ -1,11 +1,14 @@
 #include "ui/tabs/TabScreenTypes.h"
 
 #include "host/resources/ComponentTypes.h"
+#include "ui/tabs/mines/MineScreenTypes.h"
+#include "ui/tabs/missions/MissionScreenTypes.h"
 
 namespace quintet {
 
 void DeclareTabScreenTypes(host::ComponentTypes& types) {
-    static_cast<void>(types);
+    DeclareMineScreenTypes(types);
+    DeclareMissionScreenTypes(types);
 }
 
 }  // namespace quintet

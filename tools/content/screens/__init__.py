@@ -1,8 +1,8 @@
 """The screens: one module per screen family, each giving its templates (and its labels' texts)."""
 
-from . import framework, system, tutorial
+from . import framework, mines, missions, system, tutorial
 
-FAMILIES = {"Framework": framework, "System": system, "Tutorial": tutorial}
+FAMILIES = {"Framework": framework, "System": system, "Tutorial": tutorial, "Mines": mines, "Missions": missions}
 
 
 def build():

@@ -2,6 +2,7 @@
 loading overlay. The screen manager is made beside it by the scene (it outlives scene loads, and a
 template's child would carry the whole canvas along)."""
 
+from .mines import mine_screens_face
 from .widgets import label, node, rect, stretch
 
 MAIN_CANVAS = "Scenes/MainCanvas"
@@ -40,6 +41,7 @@ def build():
             _hud(),
             node("EventSystem", [{"type": "EventSystem"}]),
             _loading(),
+            mine_screens_face(),
         ],
     }
     return {MAIN_CANVAS: {"name": MAIN_CANVAS, "root": root}}

@@ -17,6 +17,7 @@
 #include "profile/record/ProfileManager.h"
 #include "ui/tabs/mines/MineTexts.h"
 #include "ui/tabs/mines/UIMineSlotHero.h"
+#include "ui/widgets/PoolRows.h"
 #include "ui/widgets/WidgetText.h"
 
 namespace quintet {
@@ -40,25 +41,17 @@ void PopupAddHeroToMine::Setup(int mineID) {
     SetLabel(m_TextFloor, MineTexts::Floor(mineID));
 
     const std::vector<HeroProfileData*> heroes = profile->GetAllUnlockedHeroProfiles();
-    if (static_cast<int>(heroes.size()) > m_UIMineHeroList.Count()) {
-        if (m_UIMineHeroTemplate != nullptr)
-            m_UIMineHeroList.Init(static_cast<int>(heroes.size()), *m_UIMineHeroTemplate, m_UIMineHeroParent);
-        else host::Log::Error("PopupAddHeroToMine: no hero card template");
-    }
-    for (std::size_t i = 0; i < m_UIMineHeroList.size(); ++i) {
-        UIMineHero* card = m_UIMineHeroList[i];
-        const bool used = i < heroes.size();
-        card->gameObject().SetActive(used);
-        if (!used) continue;
-        const HeroProfileData& hero = *heroes[i];
-        card->Setup(hero.cid, hero.clt, hero.GetRace(), hero.lv, hero.GetRank());
-        card->SetMine(profile->GetMineIDByHero(hero.cid, hero.clt));
-        card->SetSelect(false, -1);
-        card->m_OnClickCallback = [this](int id, Class c, Race r, int level, int rank, bool selected, int slot) {
-            OnClickToMineHero(id, c, r, level, rank, selected, slot);
-        };
-        card->m_IsHasFreeSlot = [this] { return IsHasAnyFreeSlot(); };
-    }
+    ShowPoolRows(m_UIMineHeroList, heroes.size(), m_UIMineHeroTemplate, m_UIMineHeroParent, "PopupAddHeroToMine",
+                 [this, &heroes, profile](UIMineHero& card, std::size_t i) {
+                     const HeroProfileData& hero = *heroes[i];
+                     card.Setup(hero.cid, hero.clt, hero.GetRace(), hero.lv, hero.GetRank());
+                     card.SetMine(profile->GetMineIDByHero(hero.cid, hero.clt));
+                     card.SetSelect(false, -1);
+                     card.m_OnClickCallback = [this](int id, Class c, Race r, int level, int rank, bool selected, int slot) {
+                         OnClickToMineHero(id, c, r, level, rank, selected, slot);
+                     };
+                     card.m_IsHasFreeSlot = [this] { return IsHasAnyFreeSlot(); };
+                 });
 
     for (UIMineSlotHero* slot : m_UIMineSlotHero) {
         if (slot == nullptr) continue;
@@ -101,14 +94,8 @@ void PopupAddHeroToMine::UpdateRewards() {
         const BigNumber amount = reward.GetAmount();
         reward.SetAmount(amount + amount * BigNumber(m_MineBonusPer / 100.0f));
     }
-    if (static_cast<int>(rewards.size()) > m_UIItemRewards.Count() && m_UIItemRewardTemplate != nullptr)
-        m_UIItemRewards.Init(static_cast<int>(rewards.size()), *m_UIItemRewardTemplate, m_UIItemRewardParent);
-    for (std::size_t i = 0; i < m_UIItemRewards.size(); ++i) {
-        UIItem* card = m_UIItemRewards[i];
-        const bool used = i < rewards.size();
-        card->gameObject().SetActive(used);
-        if (used) card->Setup(rewards[i]);
-    }
+    ShowPoolRows(m_UIItemRewards, rewards.size(), m_UIItemRewardTemplate, m_UIItemRewardParent, "PopupAddHeroToMine",
+                 [&rewards](UIItem& card, std::size_t i) { card.Setup(rewards[i]); });
 }
 
 void PopupAddHeroToMine::OnClickToMineHero(int heroID, Class classType, Race race, int level, int rank, bool isSelected,

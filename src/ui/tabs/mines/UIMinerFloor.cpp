@@ -46,6 +46,15 @@ void Show(UICanvas* popup, bool isClosePrevious) {
     if (GUIManager* manager = GUIManager::Instance()) manager->ShowUIPopup(popup, isClosePrevious);
 }
 
+// The floor's popup, set up with the floor and shown.
+template <class Popup>
+void OpenFloorPopup(UIID id, int mineID, bool isClosePrevious) {
+    auto* popup = TakePopup<Popup>(id);
+    if (popup == nullptr) return;
+    popup->Setup(mineID);
+    Show(popup, isClosePrevious);
+}
+
 }  // namespace
 
 void UIMinerFloor::Awake() {
@@ -198,25 +207,12 @@ void UIMinerFloor::LockFightButton(bool isLock) {
 }
 
 void UIMinerFloor::OnChangeLineUp() {
-    auto* popup = TakePopup<PopupAddHeroToMine>(UIID::POPUP_ADD_HERO_TO_MINE);
-    if (popup == nullptr) return;
-    popup->Setup(m_MineID);
-    Show(popup, false);
+    OpenFloorPopup<PopupAddHeroToMine>(UIID::POPUP_ADD_HERO_TO_MINE, m_MineID, false);
 }
 
-void UIMinerFloor::OnFight() {
-    auto* popup = TakePopup<PopupChallengeMine>(UIID::POPUP_CHALLENGE_MINE);
-    if (popup == nullptr) return;
-    popup->Setup(m_MineID);
-    Show(popup, true);
-}
+void UIMinerFloor::OnFight() { OpenFloorPopup<PopupChallengeMine>(UIID::POPUP_CHALLENGE_MINE, m_MineID, true); }
 
-void UIMinerFloor::OnSpeedUp() {
-    auto* popup = TakePopup<PopupMineSpeedUp>(UIID::POPUP_MINE_SPEED_UP);
-    if (popup == nullptr) return;
-    popup->Setup(m_MineID);
-    Show(popup, false);
-}
+void UIMinerFloor::OnSpeedUp() { OpenFloorPopup<PopupMineSpeedUp>(UIID::POPUP_MINE_SPEED_UP, m_MineID, false); }
 
 void UIMinerFloor::OnClaim() {
     PlayerProfile* profile = ProfileManager::MyProfile();

@@ -9,21 +9,12 @@
 #include "profile/record/ProfileManager.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/tabs/missions/MissionRewardFlight.h"
+#include "ui/tabs/missions/RowButton.h"
 #include "ui/widgets/UIItem.h"
 #include "ui/widgets/UIProgressBar.h"
 #include "ui/widgets/WidgetText.h"
 
 namespace quintet {
-
-namespace {
-
-void ShowButton(host::Button* button, bool shown) {
-    if (button == nullptr) return;
-    button->gameObject().SetActive(shown);
-    if (shown) button->interactable = true;
-}
-
-}  // namespace
 
 void UIAchievement::Awake() {
     if (m_ButtonClaim != nullptr) GUIManager::AddClickEvent(*m_ButtonClaim, [this] { OnClaim(); });
@@ -52,15 +43,15 @@ void UIAchievement::UpdateButtonClaim() {
     if (!m_Achievement) return;
     Achievement& a = *m_Achievement;
     if (a.IsCompletedAll()) {
-        ShowButton(m_ButtonClaim, false);
-        ShowButton(m_ButtonGo, false);
+        ShowRowButton(m_ButtonClaim, false);
+        ShowRowButton(m_ButtonGo, false);
         SetShown(m_DoneTicked, true);
         return;
     }
     SetShown(m_DoneTicked, false);
     const bool claimable = a.IsCompleted() && !a.isClaimed;
-    ShowButton(m_ButtonClaim, claimable);
-    ShowButton(m_ButtonGo, !claimable);
+    ShowRowButton(m_ButtonClaim, claimable);
+    ShowRowButton(m_ButtonGo, !claimable);
 }
 
 void UIAchievement::OnClaim() {

@@ -12,6 +12,7 @@
 #include "services/ads/facade/AdsManager.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/tabs/missions/MissionRewardFlight.h"
+#include "ui/tabs/missions/RowButton.h"
 #include "ui/widgets/UIItem.h"
 #include "ui/widgets/UIProgressBar.h"
 #include "ui/widgets/UIStars.h"
@@ -23,11 +24,6 @@ namespace {
 
 constexpr int kGemIcons = 10;
 
-void ShowButton(host::Button* button, bool shown) {
-    if (button == nullptr) return;
-    button->gameObject().SetActive(shown);
-    if (shown) button->interactable = true;
-}
 
 }  // namespace
 
@@ -65,18 +61,18 @@ void UIDailyQuest::UpdateButtonClaim() {
     if (!m_DailyQuest) return;
     const DailyQuest& q = *m_DailyQuest;
     if (q.IsCompletedAndClaimed()) {
-        ShowButton(m_ButtonClaim, false);
-        ShowButton(m_ButtonWatch, false);
-        ShowButton(m_ButtonGo, false);
+        ShowRowButton(m_ButtonClaim, false);
+        ShowRowButton(m_ButtonWatch, false);
+        ShowRowButton(m_ButtonGo, false);
         SetShown(m_DoneTicked, true);
         return;
     }
     SetShown(m_DoneTicked, false);
     const bool watch = q.tgID == MissionTargetID::WATCH_VIDEO;
     const bool completed = q.IsCompleted();
-    ShowButton(m_ButtonClaim, completed);
-    ShowButton(m_ButtonGo, !completed && !watch);
-    ShowButton(m_ButtonWatch, !completed && watch);
+    ShowRowButton(m_ButtonClaim, completed);
+    ShowRowButton(m_ButtonGo, !completed && !watch);
+    ShowRowButton(m_ButtonWatch, !completed && watch);
 }
 
 void UIDailyQuest::OnClaim() {

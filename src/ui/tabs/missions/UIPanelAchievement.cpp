@@ -4,7 +4,7 @@
 
 #include "core/EventManager.h"
 #include "core/Messages.h"
-#include "host/log/Log.h"
+#include "ui/widgets/PoolRows.h"
 #include "profile/missions/achievements/Achievement.h"
 #include "profile/missions/achievements/AchievementManager.h"
 #include "profile/record/ProfileManager.h"
@@ -41,17 +41,8 @@ void UIPanelAchievement::Setup() {
     ProfileManager* manager = ProfileManager::Instance();
     if (manager == nullptr) return;
     const std::vector<std::shared_ptr<Achievement>> list = SortedAchievements(manager->GetAchievementManager().GetAchievements());
-    if (static_cast<int>(list.size()) > m_UIAchievements.Count()) {
-        if (m_UIAchievementTemplate != nullptr)
-            m_UIAchievements.Init(static_cast<int>(list.size()), *m_UIAchievementTemplate, m_UIAchievemenParent);
-        else host::Log::Error("UIPanelAchievement: no row template");
-    }
-    for (std::size_t i = 0; i < m_UIAchievements.size(); ++i) {
-        UIAchievement* row = m_UIAchievements[i];
-        const bool used = i < list.size();
-        row->gameObject().SetActive(used);
-        if (used) row->Setup(list[i]);
-    }
+    ShowPoolRows(m_UIAchievements, list.size(), m_UIAchievementTemplate, m_UIAchievemenParent, "UIPanelAchievement",
+                 [&list](UIAchievement& row, std::size_t i) { row.Setup(list[i]); });
 }
 
 }  // namespace quintet

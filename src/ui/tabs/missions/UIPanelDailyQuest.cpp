@@ -5,10 +5,10 @@
 #include "core/EventManager.h"
 #include "core/Messages.h"
 #include "data/GameData.h"
-#include "host/log/Log.h"
 #include "profile/missions/daily/DailyQuest.h"
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
+#include "ui/widgets/PoolRows.h"
 #include "ui/widgets/UIProgressBar.h"
 #include "ui/widgets/WidgetText.h"
 
@@ -57,17 +57,8 @@ void UIPanelDailyQuest::Setup() {
     const PlayerProfile* profile = ProfileManager::MyProfile();
     if (profile == nullptr) return;
     const std::vector<std::shared_ptr<DailyQuest>> quests = SortedQuests(profile->GetDailyQuests());
-    if (static_cast<int>(quests.size()) > m_UIDailyQuests.Count()) {
-        if (m_UIDailyQuestTemplate != nullptr)
-            m_UIDailyQuests.Init(static_cast<int>(quests.size()), *m_UIDailyQuestTemplate, m_UIDailyQuestParent);
-        else host::Log::Error("UIPanelDailyQuest: no row template");
-    }
-    for (std::size_t i = 0; i < m_UIDailyQuests.size(); ++i) {
-        UIDailyQuest* row = m_UIDailyQuests[i];
-        const bool used = i < quests.size();
-        row->gameObject().SetActive(used);
-        if (used) row->Setup(quests[i]);
-    }
+    ShowPoolRows(m_UIDailyQuests, quests.size(), m_UIDailyQuestTemplate, m_UIDailyQuestParent, "UIPanelDailyQuest",
+                 [&quests](UIDailyQuest& row, std::size_t i) { row.Setup(quests[i]); });
     UpdateQuestStreak();
 }
 

@@ -2,11 +2,13 @@
 
 #include "core/EventManager.h"
 #include "core/Messages.h"
+#include "data/MineBossConfig.h"
 #include "host/ui/Button.h"
 #include "host/ui/Graphic.h"
 #include "profile/mines/MineData.h"
 #include "ui/system/PopupMessage.h"
 #include "ui/tabs/mines/MineScreensFixture.h"
+#include "ui/tabs/mines/UIMineTicketBar.h"
 #include "ui/tabs/mines/UIMinerFloor.h"
 #include "ui/tabs/mines/UIPanelMiner.h"
 
@@ -136,6 +138,49 @@ TEST_F(MineTabTest, FightButtonsGoWhileABattleModeRunsAndComeBackAfter) {
     EXPECT_FALSE(Shown(Row(tab, 4).m_ButtonFight));
     EventManager::TriggerEvent(Messages::ReleaseAllMine);
     EXPECT_TRUE(Shown(Row(tab, 4).m_ButtonFight));
+}
+
+TEST_F(MineTabTest, TheTicketBarHidesItsWaitFromTenTickets) {
+    UIPanelMiner& tab = OpenTab(3, 60);
+    auto* bar = tab.gameObject().GetComponentInChildren<UIMineTicketBar>();
+    ASSERT_NE(bar, nullptr);
+    for (const auto& [tickets, counting] : {std::pair{4, true}, {12, false}}) {
+        Profile().GetMineTicketRefill().cv = tickets;
+        driver->Advance(1.1);
+        EXPECT_EQ(bar->m_TextCurrentAmount->text, std::to_string(tickets) + "/5");
+        EXPECT_EQ(bar->m_TextTimeToNextAdd->gameObject().activeSelf(), counting) << tickets;
+        if (counting) {
+            EXPECT_NE(bar->m_TextTimeToNextAdd->text.find(':'), std::string::npos);
+        }
+    }
+}
+
+TEST_F(MineTabTest, EveryFloorOfTheTablesHasItsGuardsAndRoomForTheirPortraits) {
+    UIPanelMiner& tab = OpenTab(0, 40);
+    const std::size_t portraits = Row(tab, 0).m_EnemyImages.size();
+    const GameData& data = *GameData::m_Instance;
+    ASSERT_FALSE(data.m_MineEssenceConfigs.empty());
+    for (const auto& [floor, config] : data.m_MineEssenceConfigs) {
+        const MineBossConfig* guards = data.GetMineBossConfig(floor);
+        ASSERT_NE(guards, nullptr) << "floor " << floor;
+        EXPECT_LE(guards->enemies.size(), portraits) << "floor " << floor;
+    }
+}
+
+TEST_F(MineTabTest, AFloorWithoutItsGuardsHidesThemAndSaysSoOnce) {
+    UIPanelMiner& tab = OpenTab(0, 40);
+    GameData& data = *GameData::m_Instance;
+    data.m_MineBossConfigs.erase(1);
+    data.m_MineBossConfigs[2].enemies.assign(Row(tab, 0).m_EnemyImages.size() + 2, data.m_MineBossConfigs[2].enemies.front());
+    tab.Setup();
+    tab.Setup();
+    EXPECT_FALSE(Row(tab, 0).m_PanelEnemy->activeSelf());
+    EXPECT_TRUE(Row(tab, 0).m_ButtonFight->gameObject().activeSelf()) << "the challenge itself is the director's to refuse";
+    for (host::Image* portrait : Row(tab, 1).m_EnemyImages) EXPECT_TRUE(portrait->gameObject().activeSelf());
+    int reports = 0;
+    for (const auto& entry : m_Capture->Entries())
+        if (entry.text.rfind("Mine floor ", 0) == 0) ++reports;
+    EXPECT_EQ(reports, 2) << "one line a floor";
 }
 
 }  // namespace

@@ -186,7 +186,11 @@ void UIMinerFloor::Update() {
         const bool digging = mine->IsDigging();
         ShowTimer(digging);
         if (digging && m_UIProgressTime != nullptr) {
-            m_UIProgressTime->SetProgress(mine->GetDigProgress());
+            // The bar moves when its fill would move by half a pixel: a dig of hours moves it
+            // once in seconds, and each move lays the row out again.
+            const float progress = mine->GetDigProgress();
+            const float pixels = (progress - m_UIProgressTime->GetCurrentProgress()) * m_UIProgressTime->maxProgressSize;
+            if (m_UIProgressTime->maxProgressSize <= 0.0f || std::fabs(pixels) >= 0.5f) m_UIProgressTime->SetProgress(progress);
             const long second = static_cast<long>(std::floor(mine->GetDigTime()));
             if (second != m_ShownSecond) {
                 m_ShownSecond = second;

@@ -51,8 +51,10 @@ def _floor(index):
     row = f"Floors/Floor{index}"
     guards = node("Enemies", [rect((120, 0), (520, 130))],
                   [image(f"Enemy{i}", (-200 + 100 * i, 0), (90, 90)) for i in range(GUARDS)])
+    # The add-hero hint lies in the hero panel, so a locked floor hides it with the heroes.
+    add_hero = node("AddHero", [rect((0, 0), (520, 130))], [label("Label", (0, 0), (520, 60), 6805, upper=True)])
     heroes = node("Heroes", [rect((120, 0), (520, 130))],
-                  [hero_icon(f"Hero{i}", (-160 + 160 * i, 0)) for i in range(WORKERS)])
+                  [hero_icon(f"Hero{i}", (-160 + 160 * i, 0)) for i in range(WORKERS)] + [add_hero])
     timer = node("Timer", [rect((120, -75), (420, 36)), {"type": "UIProgressBar", "fields": {
         "m_FullProgressBar": {"path": f"{row}/Timer"}, "m_ProgressBar": {"path": f"{row}/Timer/Fill"},
         "m_TextProgress": {"path": f"{row}/Timer/Text"}}}, {"type": "Image", "fields": {"sprite": "bar_back"}}],
@@ -67,7 +69,6 @@ def _floor(index):
         image("Status", (-300, -10), (80, 80)),
         image("Working", (-300, -10), (80, 80), "ico-mine-working"),
         guards, heroes, timer,
-        node("AddHero", [rect((120, 0), (520, 130))], [label("Label", (0, 0), (520, 60), 6805, upper=True)]),
         button("ButtonChangeLineUp", (400, 0), (160, 110), "button_blue", 6805),
         button("ButtonFight", (400, 0), (160, 110), "button_red", 6802),
         button("ButtonClaim", (400, 0), (160, 110), "button_green", 6803),
@@ -82,7 +83,7 @@ def _floor(index):
         "m_StatusSprites": STATUS_SPRITES, "m_MineBGSprites": BACKGROUNDS,
         "m_ImageBG": {"path": f"{row}/Background"}, "m_ImageStatus": {"path": f"{row}/Status"},
         "m_PanelLock": {"path": f"{row}/Lock"}, "m_PanelEnemy": {"path": f"{row}/Enemies"},
-        "m_PanelHero": {"path": f"{row}/Heroes"}, "m_PanelAddHero": {"path": f"{row}/AddHero"},
+        "m_PanelHero": {"path": f"{row}/Heroes"}, "m_PanelAddHero": {"path": f"{row}/Heroes/AddHero"},
         "m_IconWorking": {"path": f"{row}/Working"},
         "m_ButtonChangeLineUp": {"path": f"{row}/ButtonChangeLineUp"}, "m_ButtonFight": {"path": f"{row}/ButtonFight"},
         "m_ButtonClaim": {"path": f"{row}/ButtonClaim"}, "m_ButtonSpeedUp": {"path": f"{row}/ButtonSpeedUp"},

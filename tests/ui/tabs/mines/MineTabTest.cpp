@@ -91,6 +91,7 @@ TEST_F(MineTabTest, TheNextWorldNeedsItsFloorOrItsLevels) {
         } else {
             EXPECT_EQ(tab.CurrentWorld(), c.world);
             EXPECT_EQ(Row(tab, 0).MineID(), 11);
+            EXPECT_FALSE(Row(tab, 5).m_PanelAddHero->activeInHierarchy()) << "a locked floor has no hint to add heroes";
         }
         driver->Advance(0.3);
         host::Destroy(tab.gameObject());

@@ -276,5 +276,18 @@ TEST_F(MineChallengeFlowTest, AChallengeCostsOneTicketAndItsResultPaysOnceAndRet
     EXPECT_FALSE(Manager().HasCurrentPopup(UIID::POPUP_END_CHALLENGE_MINE));
 }
 
+TEST_F(MineChallengeFlowTest, AChallengeTheDirectorRefusesGivesItsTicketBack) {
+    // Without the guards' templates every floor is refused at its first use.
+    director->m_MineChallengeManager = mines;
+    Profile().GetMineTicketRefill().cv = 1;
+    Row(6).OnFight();
+    Settle();
+    driver->Click("PopupChallengeMine/m_ButtonFight");
+    Settle();
+    EXPECT_EQ(director->GameMode(), GameMode::CAMPAIGN);
+    EXPECT_EQ(Profile().GetTotalMineTicket(), 1);
+    EXPECT_EQ(m_Messages->Count(Messages::LockAllMine), 0);
+}
+
 }  // namespace
 }  // namespace quintet::test

@@ -24,6 +24,7 @@
 #include "ui/framework/GUIManager.h"
 #include "ui/tabs/heroes/GUIHeroScreens.h"
 #include "ui/tabs/lineup/UILineUpScreens.h"
+#include "ui/tabs/mines/GUIMineScreens.h"
 #include "ui/tabs/missions/MissionPopupOpener.h"
 
 namespace quintet {
@@ -117,6 +118,7 @@ host::GameObject* GameMainCanvas::Build() {
     manager.AddComponent<MissionPopupOpener>();
     manager.AddComponent<GUIHeroScreens>();
     manager.AddComponent<UILineUpScreens>();
+    manager.AddComponent<GUIMineScreens>();
     host::GameObject& canvas = host::Instantiate(*original);
     canvas.SetName(kName);
     FillUiHooks(host::Engine::Current());

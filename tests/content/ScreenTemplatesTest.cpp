@@ -63,7 +63,9 @@ TEST_F(ScreenTemplatesTest, EveryScreenLoadsAndBuildsUnderTheMainCanvas) {
     EXPECT_TRUE(manager->GetPanelIngame()->gameObject().activeInHierarchy());
     EXPECT_EQ(manager->OpenPanels().size(), 1u);
     for (UIID id : {UIID::POPUP_MESSAGE, UIID::POPUP_ERROR_NETWORK, UIID::POPUP_REWARDS, UIID::POPUP_SETTINGS,
-                    UIID::POPUP_RATE_GAME, UIID::POPUP_TUTORIAL}) {
+                    UIID::POPUP_RATE_GAME, UIID::POPUP_TUTORIAL, UIID::POPUP_CHALLENGE_MINE,
+                    UIID::POPUP_ADD_HERO_TO_MINE, UIID::POPUP_END_CHALLENGE_MINE, UIID::POPUP_CLAIM_MINE,
+                    UIID::POPUP_MINE_SPEED_UP, UIID::POPUP_MINE_TICKET_SHOP}) {
         UICanvas* screen = manager->GetUICanvasByID(id);
         ASSERT_NE(screen, nullptr) << GUIManager::TemplateName(static_cast<int>(id));
         EXPECT_EQ(screen->m_ID, id);
@@ -81,7 +83,9 @@ TEST_F(ScreenTemplatesTest, EveryLabelHasItsTextInEveryLanguageInItsCase) {
     std::vector<UIGameText*> labels;
     Collect(*m_Canvas, labels);
     for (UIID id : {UIID::POPUP_MESSAGE, UIID::POPUP_ERROR_NETWORK, UIID::POPUP_REWARDS, UIID::POPUP_SETTINGS,
-                    UIID::POPUP_RATE_GAME, UIID::POPUP_TUTORIAL}) {
+                    UIID::POPUP_RATE_GAME, UIID::POPUP_TUTORIAL, UIID::POPUP_CHALLENGE_MINE,
+                    UIID::POPUP_ADD_HERO_TO_MINE, UIID::POPUP_END_CHALLENGE_MINE, UIID::POPUP_CLAIM_MINE,
+                    UIID::POPUP_MINE_SPEED_UP, UIID::POPUP_MINE_TICKET_SHOP}) {
         // Shown once, then hidden: its labels wake with their first showing and follow the
         // language from then on, hidden or not.
         UICanvas* screen = manager.GetUICanvasByID(id);

@@ -27,6 +27,7 @@ void MineData::init(int floorID) {
     at = DateText::FormatFixed(m_SaveTime);
     BindConfig();
     m_DigTime = m_MaxDigTime;
+    m_PairDigTime = m_DigTime;
     dt = SecondsText(m_DigTime);
 }
 
@@ -35,6 +36,7 @@ void MineData::Load() {
     const std::optional<double> saved = ParseSeconds(dt);
     if (!saved) host::Log::Error("Mine " + std::to_string(id) + ": unreadable remaining time; the dig restarts");
     m_DigTime = saved ? static_cast<float>(*saved) : m_MaxDigTime;
+    m_PairDigTime = m_DigTime;
     const std::optional<host::DateTime> savedAt = at ? DateText::Parse(*at) : std::nullopt;
     if (!savedAt) host::Log::Error("Mine " + std::to_string(id) + ": unreadable save time; counted from now");
     m_SaveTime = savedAt.value_or(host::Clock::Now());
@@ -55,6 +57,7 @@ void MineData::Complete() {
 
 void MineData::Presave() {
     dt = SecondsText(std::max(0.0f, m_DigTime), 2);
+    m_PairDigTime = std::max(0.0f, m_DigTime);
     m_SaveTime = host::Clock::Now();
     at = DateText::FormatFixed(m_SaveTime);
 }
@@ -62,6 +65,9 @@ void MineData::Presave() {
 void MineData::Tick(float deltaTime) {
     if (ms != MineStatus::DIGGING) return;
     m_DigTime -= deltaTime;
+    // Never behind the wall clock: time that passed without frames (a clock moved on, a pause the
+    // game was not told of) counts too, while a clock set back gives nothing.
+    m_DigTime = std::min(m_DigTime, m_PairDigTime - static_cast<float>(SecondsSince(m_SaveTime)));
     if (m_DigTime <= 0.0f) Complete();
 }
 

@@ -35,7 +35,7 @@ public:
     void Load();
     void Presave();
     void BoostTime(float seconds, bool byAds);
-    // The frame countdown; ends the dig when it runs out.
+    // The frame countdown, never behind the wall clock; ends the dig when it runs out.
     void Tick(float deltaTime);
 
     // The profile's hero records, for the level a hero brings to the floor; not owned.
@@ -62,6 +62,8 @@ private:
     void Complete();
 
     float m_DigTime = 0.0f;
+    // The seconds left at m_SaveTime: the pair the frame countdown never lags behind.
+    float m_PairDigTime = 0.0f;
     float m_MaxDigTime = 60.0f;
     host::DateTime m_SaveTime{};
     const MineEssenceConfig* m_MineConfig = nullptr;

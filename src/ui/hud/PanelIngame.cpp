@@ -25,6 +25,7 @@
 #include "ui/faces/HeroScreens.h"
 #include "ui/faces/InventoryScreens.h"
 #include "ui/faces/LineUpScreens.h"
+#include "ui/faces/MineScreens.h"
 #include "ui/faces/MissionPopupScreens.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/hud/DeveloperTools.h"
@@ -457,6 +458,8 @@ void PanelIngame::ShowLoseBossFight(const std::vector<HeroDamaged>& damages) {
 
 void PanelIngame::ShowEndChallengeMine(int mineID) {
     m_LastPopupMineID = mineID;
+    m_LastPopup = UIID::POPUP_END_CHALLENGE_MINE;
+    if (host::Seam<MineScreens>::Call([mineID](MineScreens& mines) { mines.ShowEndChallengeMine(mineID); })) return;
     OpenPopup(UIID::POPUP_END_CHALLENGE_MINE, true);
 }
 

@@ -2,8 +2,10 @@
 
 #include "host/resources/ComponentTypes.h"
 #include "ui/tabs/HeroScreenTypes.h"
-#include "ui/tabs/missions/PopupMissionTypes.h"
 #include "ui/tabs/lineup/LineUpScreenTypes.h"
+#include "ui/tabs/mines/MineScreenTypes.h"
+#include "ui/tabs/missions/MissionScreenTypes.h"
+#include "ui/tabs/missions/PopupMissionTypes.h"
 #include "ui/tabs/talents/TalentScreenTypes.h"
 
 namespace quintet {
@@ -13,6 +15,8 @@ void DeclareTabScreenTypes(host::ComponentTypes& types) {
     DeclarePopupMissionScreenTypes(types);
     DeclareLineUpScreenTypes(types);
     DeclareTalentScreenTypes(types);
+    DeclareMineScreenTypes(types);
+    DeclareMissionScreenTypes(types);
 }
 
 }  // namespace quintet

@@ -83,6 +83,20 @@ TEST_F(MineTest, FrameTimeCountsDownAtTheGameSpeed) {
     EXPECT_EQ(mines.GetMineData(2)->ms, MineStatus::COMPLETE);
 }
 
+TEST_F(MineTest, TheFrameCountdownNeverLagsBehindTheWallClock) {
+    mines.AddHeroToMine(1, Class::WARRIOR, 2);  // a 1-hour floor
+    mines.GetMineData(2)->BoostTime(600, false);
+    host::Clock::Advance(1000);  // no frames: the clock moved on by itself
+    mines.Update();
+    EXPECT_NEAR(mines.GetMineData(2)->GetDigTime(), 2000.0f, 1.0f);
+    host::Clock::Advance(-5000);  // set back: nothing is given back
+    mines.Update();
+    EXPECT_NEAR(mines.GetMineData(2)->GetDigTime(), 2000.0f, 1.0f);
+    host::Clock::Advance(7000);
+    mines.Update();
+    EXPECT_EQ(mines.GetMineData(2)->ms, MineStatus::COMPLETE);
+}
+
 TEST_F(MineTest, AClockSetBackNeitherGrantsTimeNorExceedsAFullDig) {
     mines.AddHeroToMine(1, Class::WARRIOR, 2);
     mines.GetMineData(2)->BoostTime(600, false);

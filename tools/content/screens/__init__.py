@@ -1,10 +1,11 @@
 """The screens: one module per screen family, each giving its templates (and its labels' texts)."""
 
-from . import framework, heroes, hudpanels, lineup, mission_popup, results, rewards, system, talents, tutorial
+from . import (framework, heroes, hudpanels, lineup, mines, mission_popup, missions, results, rewards, system, talents,
+               tutorial)
 
 FAMILIES = {"Framework": framework, "HudPanels": hudpanels, "MissionPopup": mission_popup, "Results": results,
             "System": system, "Tutorial": tutorial, "Heroes": heroes, "LineUp": lineup, "Talents": talents,
-            "Rewards": rewards}
+            "Rewards": rewards, "Mines": mines, "Missions": missions}
 
 
 def build():

@@ -19,8 +19,8 @@ class PopupMission : public UICanvas {
 public:
     static constexpr int kDailyQuests = 0;
     static constexpr int kAchievements = 1;
-    static constexpr std::string_view kDailyQuestPanel = "UI/UIPanelDailyQuest";
-    static constexpr std::string_view kAchievementPanel = "UI/UIPanelAchievement";
+    static constexpr std::string_view kDailyQuestPanel = "UI/Missions/PanelDailyQuest";
+    static constexpr std::string_view kAchievementPanel = "UI/Missions/PanelAchievement";
 
     PopupMission() : UICanvas(UIID::POPUP_MISSION) {}
     void Awake() override;

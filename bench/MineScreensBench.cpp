@@ -1,0 +1,98 @@
+// The mine and mission screens beside the idle HUD: the MINES page's frame with ten digging rows
+// and their timers, and the opening of the mission popup's two panels (8 daily quests, 10
+// achievements) with its first frame, once their rows are made. Run interleaved with the idle
+// frame (--benchmark_enable_random_interleaving) to compare.
+#include <benchmark/benchmark.h>
+
+#include "SteadyFrames.h"
+
+#include "core/EventManager.h"
+#include "core/PrefabManager.h"
+#include "data/GameData.h"
+#include "game/GameMainCanvas.h"
+#include "game/GameTemplates.h"
+#include "host/engine/Engine.h"
+#include "host/log/Log.h"
+#include "host/object/GameObject.h"
+#include "host/resources/Templates.h"
+#include "profile/heroes/HeroProfileData.h"
+#include "profile/record/PlayerProfile.h"
+#include "profile/record/ProfileManager.h"
+#include "ui/framework/GUIManager.h"
+#include "ui/tabs/mines/UIPanelMiner.h"
+#include "ui/tabs/missions/UIPanelAchievement.h"
+#include "ui/tabs/missions/UIPanelDailyQuest.h"
+
+namespace {
+
+using namespace quintet;
+
+// The main scene's interface on the game's content with a player, settled.
+struct MineInterface {
+    MineInterface() {
+        host::Log::SetConsoleEnabled(false);
+        host::GameObject::Create("EventManager").AddComponent<EventManager>();
+        host::GameObject::Create("GameData").AddComponent<GameData>();
+        host::GameObject::Create("ProfileManager").AddComponent<ProfileManager>();
+        engine.RunFrame();
+        GameTemplates::Load(host::GameObject::Create("PrefabManager").AddComponent<PrefabManager>());
+        GameMainCanvas::Build();
+        engine.RunFrames(180);
+    }
+    ~MineInterface() { host::Log::SetConsoleEnabled(true); }
+    template <class T>
+    T& Page(const char* name) {
+        auto& canvas = GUIManager::Instance()->GetMainCanvas()->transform();
+        return *host::Instantiate(*host::Templates::Find(name), &canvas).GetComponent<T>();
+    }
+    PlayerProfile& profile() const { return *ProfileManager::MyProfile(); }
+
+    host::Engine engine;
+};
+
+void BM_MinesIdleHud(benchmark::State& state) {
+    MineInterface ui;
+    MeasureSteadyFrames(state, ui.engine, 30);
+}
+BENCHMARK(BM_MinesIdleHud);
+
+void BM_MinesPageTenDiggingRows(benchmark::State& state) {
+    MineInterface ui;
+    PlayerProfile& profile = ui.profile();
+    profile.mu = 10;
+    profile.pw = 250;
+    const auto heroes = profile.GetAllHeroProfiles();
+    for (int floor = 1; floor <= 10; ++floor)
+        for (std::size_t i = 0; i < 3 && i < heroes.size(); ++i) profile.AddHeroToMine(floor, heroes[i]->cid, heroes[i]->clt);
+    auto& page = ui.Page<UIPanelMiner>("UI/Pages/Mines");
+    page.Setup();
+    // Long enough for every timer text to have been rebuilt at its second's change.
+    MeasureSteadyFrames(state, ui.engine, 120);
+}
+BENCHMARK(BM_MinesPageTenDiggingRows);
+
+void BM_MissionPanelsOpenCached(benchmark::State& state) {
+    MineInterface ui;
+    auto& daily = ui.Page<UIPanelDailyQuest>("UI/Missions/PanelDailyQuest");
+    auto& achievements = ui.Page<UIPanelAchievement>("UI/Missions/PanelAchievement");
+    achievements.Setup();
+    ui.engine.RunFrames(2);
+    state.counters["daily_rows"] = static_cast<double>(ui.profile().GetDailyQuests().size());
+    state.counters["achievement_rows"] = static_cast<double>(achievements.m_UIAchievements.size());
+    for (auto _ : state) {
+        // The popup opens on the daily tab (its panel fills itself when shown); the achievement
+        // tab is set up as it is switched to.
+        daily.gameObject().SetActive(true);
+        achievements.gameObject().SetActive(true);
+        achievements.Setup();
+        ui.engine.RunFrame();
+        state.PauseTiming();
+        daily.gameObject().SetActive(false);
+        achievements.gameObject().SetActive(false);
+        ui.engine.RunFrame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MissionPanelsOpenCached);
+
+}  // namespace

@@ -51,6 +51,7 @@ def build():
     screen_files = screens.build()
     documents[templates.INDEX]["files"] += list(screen_files)
     documents.update(screen_files)
+    documents.update(screens.assets())
     for path, document in documents.items():
         outputs[os.path.join("assets", *f"{path}.json".split("/"))] = json_text(document)
     outputs[os.path.join("assets", "registry", "audio.json")] = json_text(registry.audio())

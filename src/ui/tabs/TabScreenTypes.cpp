@@ -1,11 +1,12 @@
 #include "ui/tabs/TabScreenTypes.h"
 
 #include "host/resources/ComponentTypes.h"
+#include "ui/tabs/equipment/EquipmentScreenTypes.h"
 
 namespace quintet {
 
 void DeclareTabScreenTypes(host::ComponentTypes& types) {
-    static_cast<void>(types);
+    DeclareEquipmentScreenTypes(types);
 }
 
 }  // namespace quintet

@@ -2,6 +2,7 @@
 loading overlay. The screen manager is made beside it by the scene (it outlives scene loads, and a
 template's child would carry the whole canvas along)."""
 
+from . import equipment
 from .widgets import label, node, rect, stretch
 
 MAIN_CANVAS = "Scenes/MainCanvas"
@@ -35,6 +36,7 @@ def build():
             stretch(),
             {"type": "Canvas", "fields": {"drawnByMainCamera": True}},
             {"type": "GraphicRaycaster"},
+            *equipment.main_canvas_components(),
         ],
         "children": [
             _hud(),

@@ -8,6 +8,7 @@
 #include "SteadyFrames.h"
 
 #include <chrono>
+#include <vector>
 
 #include "core/EventManager.h"
 #include "core/PrefabManager.h"
@@ -47,12 +48,15 @@ struct EquipmentInterface {
         engine.RunFrames(180);
         quintet::PlayerProfile& profile = *quintet::ProfileManager::MyProfile();
         const quintet::GameData& data = *quintet::GameData::m_Instance;
-        const EquipmentType types[] = {EquipmentType::HELMET, EquipmentType::ARMOR, EquipmentType::BOOTS, EquipmentType::WEAPON};
-        for (int i = 0; i < items; ++i) {
-            const EquipmentType type = types[i % 4];
-            int id = 1 + (i / 4) % 20;
-            while (data.GetEquipItemConfigData(id, type) == nullptr && id > 1) --id;
-            if (auto* item = profile.AddNewItem(id, type, static_cast<quintet::Race>(1 + i % 4))) item->l = i % 16;
+        std::vector<const quintet::EquipItemConfigData*> configs;
+        for (int rarity = 1; rarity <= 5; ++rarity) {
+            const auto& pool = data.GetEquipItemPool(static_cast<quintet::Rarity>(rarity));
+            configs.insert(configs.end(), pool.begin(), pool.end());
+        }
+        for (int i = 0; i < items && !configs.empty(); ++i) {
+            const quintet::EquipItemConfigData& config = *configs[static_cast<std::size_t>(i) % configs.size()];
+            if (auto* item = profile.AddNewItem(config.id, config.equipmentType, static_cast<quintet::Race>(1 + i % 4)))
+                item->l = i % 16;
         }
         popup = dynamic_cast<PopupEquipItem*>(manager().GetUICanvasByID(UIID::POPUP_EQUIP_ITEM));
     }

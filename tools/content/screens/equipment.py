@@ -120,7 +120,7 @@ def grid(name, position, size, path):
         _filter_row("Classes", size[1] // 2 - 45, path, "OnSelectClass", CLASS_NAMES, size[0]),
         _filter_row("Races", size[1] // 2 - 140, path, "OnSelectRace", RACE_NAMES, size[0]),
         scroll, top, bottom,
-        node("Empty", [rect((0, -100), (600, 80)), {"type": "Text", "fields": {"text": ""}}], active=False),
+        node("Empty", [rect((0, -100), (700, 80))], [label("Label", (0, 0), (700, 80), 6624)], active=False),
     ]
     fields = _fields(prefix, {"m_PanelItem": "Scroll/Content", "m_TopBorder": "TopBorder",
                               "m_BottomBorder": "BottomBorder", "m_TextEmpty": "Empty", "m_ScrollRect": "Scroll"})

@@ -209,26 +209,37 @@ void PopupEquipItem::UpdateInventoryForEquip() {
         return;
     }
     std::vector<EquipItemData*> items;
+    const std::vector<EquipItemData*>* weapons = nullptr;
+    const std::vector<EquipItemData*>* helmets = nullptr;
+    const std::vector<EquipItemData*>* armors = nullptr;
+    const std::vector<EquipItemData*>* boots = nullptr;
     switch (m_EquipmentType) {
-        case EquipmentType::WEAPON: items = profile->GetUnUsingWeapons(m_ClassType); break;
-        case EquipmentType::HELMET: items = profile->GetUnUsingHelmets(m_ClassType); break;
-        case EquipmentType::ARMOR: items = profile->GetUnUsingArmors(m_ClassType); break;
-        case EquipmentType::BOOTS: items = profile->GetUnUsingBoots(m_ClassType); break;
+        case EquipmentType::WEAPON:
+            items = profile->GetUnUsingWeapons(m_ClassType);
+            weapons = &items;
+            break;
+        case EquipmentType::HELMET:
+            items = profile->GetUnUsingHelmets(m_ClassType);
+            helmets = &items;
+            break;
+        case EquipmentType::ARMOR:
+            items = profile->GetUnUsingArmors(m_ClassType);
+            armors = &items;
+            break;
+        case EquipmentType::BOOTS:
+            items = profile->GetUnUsingBoots(m_ClassType);
+            boots = &items;
+            break;
         default: break;
     }
     std::erase_if(items, [this](const EquipItemData* item) { return item->iv == m_InventoryID; });
-    const std::vector<EquipItemData*>* slot[4] = {};
-    slot[m_EquipmentType == EquipmentType::WEAPON ? 0 : m_EquipmentType == EquipmentType::HELMET ? 1
-         : m_EquipmentType == EquipmentType::ARMOR                                   ? 2 : 3] = &items;
-    m_UIEquipItemInventory->Setup(slot[0], slot[1], slot[2], slot[3], onClick);
+    m_UIEquipItemInventory->Setup(weapons, helmets, armors, boots, onClick);
 }
 
 void PopupEquipItem::UpdateInventoryForShow() {
-    const PlayerProfile* profile = ProfileManager::MyProfile();
-    if (profile == nullptr || m_UIEquipItemInventory == nullptr) return;
-    std::vector<EquipItemData*> items = profile->GetUnUsingEquipItem();
-    std::erase_if(items, [this](const EquipItemData* item) { return item->iv == m_InventoryID; });
-    m_UIEquipItemInventory->Setup(items, [this](int inventoryID) { OnClickItem(inventoryID); }, true);
+    if (m_UIEquipItemInventory == nullptr) return;
+    m_UIEquipItemInventory->Setup(UIEquipItemInventory::FreeItemsBut(m_InventoryID),
+                                  [this](int inventoryID) { OnClickItem(inventoryID); }, true);
 }
 
 void PopupEquipItem::OnClickItem(int inventoryID) {

@@ -26,12 +26,14 @@ namespace {
 constexpr host::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr host::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr host::Color kYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+// The effects' animator triggers; the bus's message of the same text is another thing.
+constexpr const char* kLevelUp = "LevelUp";  // message-name: allowed
 
 void Paint(host::Text* text, host::Color color) {
     if (text != nullptr) text->color = color;
 }
 
-void Trigger(host::Animator* animator, const char* name) {
+void PlayFx(host::Animator* animator, const char* name) {
     if (animator != nullptr) animator->SetTrigger(name);
 }
 
@@ -153,15 +155,15 @@ void PopupUpgradeItem::OnUpgrade() {
     if (m_LastResult < 0) {
         SetLabel(m_TextUpgradeResult, text(261));
         Paint(m_TextUpgradeResult, kRed);
-        Trigger(m_LevelUpBorderFx, "LevelDown");
+        PlayFx(m_LevelUpBorderFx, "LevelDown");
     } else if (m_LastResult == 0) {
         SetLabel(m_TextUpgradeResult, text(260));
         Paint(m_TextUpgradeResult, kRed);
     } else {
         SetLabel(m_TextUpgradeResult, text(259));
         Paint(m_TextUpgradeResult, kYellow);
-        Trigger(m_LevelUpFx, "LevelUp");
-        Trigger(m_LevelUpBorderFx, "LevelUp");
+        PlayFx(m_LevelUpFx, kLevelUp);
+        PlayFx(m_LevelUpBorderFx, kLevelUp);
     }
     if (m_LastResult != 0) EventManager::TriggerEvent(Messages::UpdateEquipment);
     profile->IncreaseUpgradeItemTime();

@@ -59,11 +59,9 @@ void UIEquipItemEnhance::ClearSelectedItem() {
 }
 
 void UIEquipItemEnhance::UpdateInventoryForEnhance() {
-    const PlayerProfile* profile = ProfileManager::MyProfile();
-    if (profile == nullptr || m_UIEquipItemInventory == nullptr) return;
-    std::vector<EquipItemData*> items = profile->GetUnUsingEquipItem();
-    std::erase_if(items, [this](const EquipItemData* item) { return item->iv == m_InventoryID; });
-    m_UIEquipItemInventory->Setup(items, [this](int inventoryID) { OnClickItem(inventoryID); }, true);
+    if (m_UIEquipItemInventory == nullptr) return;
+    m_UIEquipItemInventory->Setup(UIEquipItemInventory::FreeItemsBut(m_InventoryID),
+                                  [this](int inventoryID) { OnClickItem(inventoryID); }, true);
 }
 
 bool UIEquipItemEnhance::SelectionHolds(int& total) const {

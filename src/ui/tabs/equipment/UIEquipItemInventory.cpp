@@ -13,6 +13,7 @@
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
 #include "ui/tabs/equipment/EquipmentFilter.h"
+#include "ui/widgets/WidgetText.h"
 
 namespace quintet {
 
@@ -52,6 +53,14 @@ void UIEquipItemInventory::Setup(const std::vector<EquipItemData*>* weapons, con
     Setup(all, std::move(onClick), true);
 }
 
+std::vector<EquipItemData*> UIEquipItemInventory::FreeItemsBut(int inventoryID) {
+    const PlayerProfile* profile = ProfileManager::MyProfile();
+    std::vector<EquipItemData*> items;
+    if (profile != nullptr) items = profile->GetUnUsingEquipItem();
+    std::erase_if(items, [inventoryID](const EquipItemData* item) { return item->iv == inventoryID; });
+    return items;
+}
+
 void UIEquipItemInventory::UpdateFilter(bool isSorting) {
     m_ActiveEquipmentItems = m_EquipmentItems;
     if (m_SelectedClass != Class::NONE)
@@ -84,6 +93,7 @@ void UIEquipItemInventory::UpdateUIItemInfo() {
         else m_UIItemPools[static_cast<std::size_t>(i)]->gameObject().SetActive(false);
     }
     m_Built = first;
+    SetShown(m_TextEmpty, count == 0);
     if (count > first && gameObject().activeInHierarchy()) m_Build = StartCoroutine(BuildRest());
     UpdateUIItemVisible();
 }

@@ -40,6 +40,8 @@ public:
     void Setup(const std::vector<EquipItemData*>* weapons, const std::vector<EquipItemData*>* helmets,
                const std::vector<EquipItemData*>* armors, const std::vector<EquipItemData*>* boots,
                ClickCallback onClick);
+    // Every free item of the profile but the one with that inventory id.
+    static std::vector<EquipItemData*> FreeItemsBut(int inventoryID);
     void UpdateFilter(bool isSorting);
     void UpdateUIItemInfo();
     void UpdateUIItemVisible();
@@ -68,6 +70,7 @@ public:
     const host::Template* m_ItemTemplate = nullptr;
     host::Transform* m_TopBorder = nullptr;
     host::Transform* m_BottomBorder = nullptr;
+    // Shown while the list shown is empty.
     host::GameObject* m_TextEmpty = nullptr;
     host::ScrollRect* m_ScrollRect = nullptr;
     std::vector<host::Button*> m_ButtonSelectClasses;

@@ -73,6 +73,13 @@ TEST_F(UIEquipItemInventoryTest, FiltersGoOnOffAndMoveAndRestartTheBuild) {
     EXPECT_EQ(grid.GetActiveEquipItemDatas().size(), 25u);
     EXPECT_EQ(grid.BuiltCards(), 21);  // a filter change builds from the first batch again
     EXPECT_TRUE(grid.IsBuilding());
+
+    // A slot opened in EQUIP mode after filtering in SHOW mode: every fitting item, no filter on.
+    driver->Click("PopupEquipItem/m_Grid/Classes/Classes1");
+    Screen<PopupEquipItem>(UIID::POPUP_EQUIP_ITEM).SetupForEquip(nullptr, EquipmentType::ARMOR, Class::WARRIOR, &Warrior());
+    EXPECT_EQ(grid.SelectedClass(), Class::NONE);
+    EXPECT_EQ(Background(grid, 0), "filter_off");
+    EXPECT_EQ(grid.GetActiveEquipItemDatas().size(), 5u);
 }
 
 TEST_F(UIEquipItemInventoryTest, EqualItemsKeepTheLowerInventoryIdFirst) {
@@ -86,7 +93,10 @@ TEST_F(UIEquipItemInventoryTest, EqualItemsKeepTheLowerInventoryIdFirst) {
 
 TEST_F(UIEquipItemInventoryTest, OnlyCardsInsideTheWindowShowTheirContent) {
     UIEquipItemInventory& grid = OpenGrid(25);
+    grid.m_ScrollRect->ScrollBy({0.0f, 50.0f});  // the build goes on while the player scrolls
     driver->Advance(1.0);
+    EXPECT_EQ(grid.BuiltCards(), 25);
+    grid.m_ScrollRect->SetVerticalNormalizedPosition(1.0f);
     EXPECT_TRUE(ContentShown(grid, 0));
     EXPECT_FALSE(ContentShown(grid, 24));
     grid.m_ScrollRect->SetVerticalNormalizedPosition(0.0f);

@@ -85,7 +85,9 @@ void BM_EquipGridScrolledFrame500(benchmark::State& state) {
     EquipmentInterface ui(501);
     ui.OpenBuiltGrid();
     host::ScrollRect& scroll = *ui.grid().m_ScrollRect;
-    float step = -40.0f;
+    // The stroke in canvas units a frame: 40 moves cards in and out of the window every few
+    // frames, 1 almost never.
+    float step = -static_cast<float>(state.range(0));
     for (int i = 0; i < 60; ++i) {  // the first strokes size what the pass keeps
         scroll.ScrollBy({0.0f, step});
         ui.engine.RunFrame();
@@ -99,7 +101,15 @@ void BM_EquipGridScrolledFrame500(benchmark::State& state) {
     });
     state.counters["cards"] = static_cast<double>(ui.grid().BuiltCards());
 }
-BENCHMARK(BM_EquipGridScrolledFrame500);
+BENCHMARK(BM_EquipGridScrolledFrame500)->Arg(40)->Arg(1);
+
+// The grid's popup open over 500 built cards, nothing moving.
+void BM_EquipGridIdleFrame500(benchmark::State& state) {
+    EquipmentInterface ui(501);
+    ui.OpenBuiltGrid();
+    MeasureSteadyFrames(state, ui.engine, 30);
+}
+BENCHMARK(BM_EquipGridIdleFrame500);
 
 // Every frame of the batched build over 500 items; build_frame_us is the mean of the frames in
 // which a card was made, compare with the idle frame.

@@ -17,8 +17,14 @@
 
 namespace quintet {
 
-void UIEquipItemInventory::Awake() {
-    if (m_ScrollRect != nullptr) m_ScrollRect->onValueChanged.AddListener([this](host::Vector2 p) { OnValueChanged(p); });
+void UIEquipItemInventory::LateUpdate() {
+    // The scroll view's own event copies its listeners at every call; the content's move, read
+    // once a frame, tells the same without allocating.
+    if (m_ScrollRect == nullptr || m_ScrollRect->content == nullptr) return;
+    const host::Vector2 position = m_ScrollRect->content->anchoredPosition;
+    if (position == m_LastScroll) return;
+    m_LastScroll = position;
+    OnValueChanged(position);
 }
 
 void UIEquipItemInventory::OnEnable() {
@@ -125,12 +131,24 @@ void UIEquipItemInventory::UpdateUIItemVisible() {
     const float low = bottom->pivotPoint().y;
     // The cards' heights follow from the grid's cells, which spares asking each card's rect of a
     // layout of hundreds.
-    const host::Rect area = content->canvasRect();
+    // A content hanging from its top edge (a scroll's) is placed without sizing it, which would
+    // measure every card.
+    float areaTop = 0.0f;
+    float areaWidth = 0.0f;
+    if (content->pivot.y == 1.0f && content->anchorMin.y == content->anchorMax.y) {
+        const host::Rect parent = content->parentRect();
+        areaTop = parent.y + parent.height * content->anchorMax.y + content->anchoredPosition.y;
+        areaWidth = parent.width * (content->anchorMax.x - content->anchorMin.x) + content->sizeDelta.x;
+    } else {
+        const host::Rect area = content->canvasRect();
+        areaTop = area.y + area.height;
+        areaWidth = area.width;
+    }
     int columns = 1;
     if (grid != nullptr) {
         columns = grid->constraintCount;
         if (columns <= 0) {
-            const float room = area.width - grid->padding.left - grid->padding.right + grid->cellSpacing.x;
+            const float room = areaWidth - grid->padding.left - grid->padding.right + grid->cellSpacing.x;
             columns = std::max(1, static_cast<int>(std::floor(room / (grid->cellSize.x + grid->cellSpacing.x))));
         }
     }
@@ -140,7 +158,7 @@ void UIEquipItemInventory::UpdateUIItemVisible() {
         float y = 0.0f;
         if (grid != nullptr) {
             const float rowTop = grid->padding.top + static_cast<float>(i / columns) * (grid->cellSize.y + grid->cellSpacing.y);
-            y = area.y + area.height - rowTop - grid->cellSize.y * 0.5f;
+            y = areaTop - rowTop - grid->cellSize.y * 0.5f;
         } else if (const auto* rect = card->gameObject().GetComponent<host::RectTransform>()) {
             y = rect->pivotPoint().y;
         }

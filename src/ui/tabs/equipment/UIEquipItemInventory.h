@@ -31,7 +31,7 @@ public:
     using ClickCallback = std::function<void(int)>;
     static constexpr float kBuildStepSeconds = 0.1f;
 
-    void Awake() override;
+    void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -94,6 +94,7 @@ private:
     int m_Built = 0;
     bool m_HasSetup = false;
     host::CoroutineHandle m_Build;
+    host::Vector2 m_LastScroll;
 };
 
 }  // namespace quintet

@@ -97,9 +97,10 @@ TEST_F(UIEquipItemInventoryTest, OnlyCardsInsideTheWindowShowTheirContent) {
     driver->Advance(1.0);
     EXPECT_EQ(grid.BuiltCards(), 25);
     grid.m_ScrollRect->SetVerticalNormalizedPosition(1.0f);
+    driver->Frames(1);
     EXPECT_TRUE(ContentShown(grid, 0));
     EXPECT_FALSE(ContentShown(grid, 24));
-    grid.m_ScrollRect->SetVerticalNormalizedPosition(0.0f);
+    driver->Scroll("PopupEquipItem/m_Grid/Scroll", {0.0f, 1500.0f});
     EXPECT_FALSE(ContentShown(grid, 0));
     EXPECT_TRUE(ContentShown(grid, 24));
 }

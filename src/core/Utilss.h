@@ -56,10 +56,11 @@ public:
         }
     }
 
-    // The order of equipment lists, for std::stable_sort: higher level `l`
-    // first, then higher rarity (GetRarity()), higher rank `r`, higher race
-    // `rc`. True only when x strictly comes first. Any item type with those
-    // fields serves (EquipItemData of the profile, or a pointer to one).
+    // The order of equipment lists: higher level `l` first, then higher rarity
+    // (GetRarity()), higher rank `r`, higher race `rc`, then the lower
+    // inventory id `iv`, so equal items keep one order under std::sort. True
+    // only when x strictly comes first. Any item type with those fields serves
+    // (EquipItemData of the profile, or a pointer to one).
     template <class Item>
     static bool sortEquipItem(const Item& x, const Item& y) {
         const auto& a = Deref(x);
@@ -69,7 +70,8 @@ public:
         const auto rb = static_cast<int>(b.GetRarity());
         if (ra != rb) return ra > rb;
         if (a.r != b.r) return a.r > b.r;
-        return static_cast<int>(a.rc) > static_cast<int>(b.rc);
+        if (a.rc != b.rc) return static_cast<int>(a.rc) > static_cast<int>(b.rc);
+        return a.iv < b.iv;
     }
 
 private:

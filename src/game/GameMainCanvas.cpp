@@ -22,6 +22,7 @@
 #include "ui/tabbar/BottomTabController.h"
 #include "ui/tabbar/BottomTabItem.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/tabs/equipment/GUIInventoryScreens.h"
 #include "ui/tabs/heroes/GUIHeroScreens.h"
 #include "ui/tabs/lineup/UILineUpScreens.h"
 #include "ui/tabs/mines/GUIMineScreens.h"
@@ -119,6 +120,7 @@ host::GameObject* GameMainCanvas::Build() {
     manager.AddComponent<GUIHeroScreens>();
     manager.AddComponent<UILineUpScreens>();
     manager.AddComponent<GUIMineScreens>();
+    manager.AddComponent<GUIInventoryScreens>();
     host::GameObject& canvas = host::Instantiate(*original);
     canvas.SetName(kName);
     FillUiHooks(host::Engine::Current());

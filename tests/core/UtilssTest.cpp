@@ -141,7 +141,7 @@ TEST(UtilssTest, ShuffleIsAFisherYatesOnTheSharedGenerator) {
 }
 
 struct Equip {
-    int id;
+    int iv;
     int l;
     int r;
     Race rc;
@@ -157,15 +157,17 @@ TEST(UtilssTest, SortEquipItemOrdersByLevelRarityRankRace) {
     };
     std::stable_sort(items.begin(), items.end(), Utilss::sortEquipItem<Equip>);
     std::vector<int> ids;
-    for (const auto& item : items) ids.push_back(item.id);
+    for (const auto& item : items) ids.push_back(item.iv);
     EXPECT_EQ(ids, (std::vector<int>{2, 3, 5, 4, 1, 6}));
 
-    EXPECT_FALSE(Utilss::sortEquipItem(items[4], items[5]) && Utilss::sortEquipItem(items[5], items[4]));
+    // Equal in all four: the lower inventory id first, whichever way they are asked.
+    EXPECT_TRUE(Utilss::sortEquipItem(items[4], items[5]));
+    EXPECT_FALSE(Utilss::sortEquipItem(items[5], items[4]));
     EXPECT_FALSE(Utilss::sortEquipItem(items[4], items[4]));
 
     std::vector<const Equip*> pointers = {&items[5], &items[0]};
-    std::stable_sort(pointers.begin(), pointers.end(), Utilss::sortEquipItem<const Equip*>);
-    EXPECT_EQ(pointers[0]->id, 2);
+    std::sort(pointers.begin(), pointers.end(), Utilss::sortEquipItem<const Equip*>);
+    EXPECT_EQ(pointers[0]->iv, 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "host/resources/ComponentTypes.h"
 #include "ui/tabs/HeroScreenTypes.h"
+#include "ui/tabs/equipment/EquipmentScreenTypes.h"
 #include "ui/tabs/lineup/LineUpScreenTypes.h"
 #include "ui/tabs/mines/MineScreenTypes.h"
 #include "ui/tabs/missions/MissionScreenTypes.h"
@@ -17,6 +18,7 @@ void DeclareTabScreenTypes(host::ComponentTypes& types) {
     DeclareTalentScreenTypes(types);
     DeclareMineScreenTypes(types);
     DeclareMissionScreenTypes(types);
+    DeclareEquipmentScreenTypes(types);
 }
 
 }  // namespace quintet

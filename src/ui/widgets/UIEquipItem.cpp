@@ -71,7 +71,10 @@ void UIEquipItem::SetLock(bool isLocked) {
 void UIEquipItem::ShowContent(bool isShown) { SetShown(m_Content, isShown); }
 
 void UIEquipItem::OnClick() {
-    if (m_OnClick) m_OnClick(m_EquipItemData);
+    // A copy: the callback may set the card up again, replacing the one running.
+    if (!m_OnClick) return;
+    const ClickAction action = m_OnClick;
+    action(m_EquipItemData);
 }
 
 void UIEquipItem::ActiveStar(int index) {

@@ -1,11 +1,11 @@
 """The screens: one module per screen family, each giving its templates (and its labels' texts)."""
 
-from . import (framework, heroes, hudpanels, lineup, mines, mission_popup, missions, results, rewards, system, talents,
-               tutorial)
+from . import (equipment, framework, heroes, hudpanels, lineup, mines, mission_popup, missions, results, rewards, system,
+               talents, tutorial)
 
 FAMILIES = {"Framework": framework, "HudPanels": hudpanels, "MissionPopup": mission_popup, "Results": results,
             "System": system, "Tutorial": tutorial, "Heroes": heroes, "LineUp": lineup, "Talents": talents,
-            "Rewards": rewards, "Mines": mines, "Missions": missions}
+            "Rewards": rewards, "Mines": mines, "Missions": missions, "Equipment": equipment}
 
 
 def build():
@@ -22,3 +22,4 @@ def documents():
 
 def template_names():
     return sorted(name for module in FAMILIES.values() for name in module.build())
+

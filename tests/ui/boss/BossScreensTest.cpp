@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,16 @@
 
 namespace quintet {
 namespace {
+
+// "MM:SS", or "HH:MM:SS" where hours may show: two digits a field.
+bool IsClockText(const std::string& text, bool hoursAllowed) {
+    if (text.size() != 5 && !(hoursAllowed && text.size() == 8)) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool colon = i % 3 == 2;
+        if (colon ? text[i] != ':' : std::isdigit(static_cast<unsigned char>(text[i])) == 0) return false;
+    }
+    return true;
+}
 
 constexpr const char* kPopup = "PopupBossChallenge";
 
@@ -68,7 +78,7 @@ TEST_F(BossScreensTest, EachStateShowsItsViewAndABossFightHidesThePaidFights) {
     EXPECT_EQ(Buttons(), (Names{"m_ButtonFreeFight", "m_ButtonClose"}));
     EXPECT_FALSE(popup.IsRollingNow());
     driver.Frames(1);
-    EXPECT_TRUE(std::regex_match(Label("PopupBossChallenge/Panel/FightTime"), std::regex(R"(\d\d:\d\d(:\d\d)?)")))
+    EXPECT_TRUE(IsClockText(Label("PopupBossChallenge/Panel/FightTime"), true))
         << Label("PopupBossChallenge/Panel/FightTime");
     EXPECT_EQ(Label("PopupBossChallenge/Panel/HPText"), Boss().GetCurrentHPProgressString());
 
@@ -213,7 +223,7 @@ TEST_F(BossScreensTest, TheButtonOpensTheLockTheWaitOrTheChallenge) {
     driver.Advance(0.3);
     ASSERT_EQ(manager->GetCurrentPopup()->m_ID, UIID::POPUP_BOSS_CHALLGENE_WAIT);
     const std::string wait = Label("PopupBossChallengeWait/Panel/Time");
-    EXPECT_TRUE(std::regex_match(wait, std::regex(R"(\d\d:\d\d)"))) << wait;
+    EXPECT_TRUE(IsClockText(wait, false)) << wait;
     EXPECT_EQ(wait, Profile().GetTimeToNextBossFight());
     manager->CloseCurrentPopup();
     driver.Advance(0.3);

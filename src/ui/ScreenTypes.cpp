@@ -29,7 +29,6 @@
 #include "ui/widgets/UIGameText.h"
 #include "ui/widgets/UIGem.h"
 #include "ui/widgets/UIGold.h"
-#include "ui/widgets/UIGoldEffect.h"
 #include "ui/widgets/UIHeroIcon.h"
 #include "ui/widgets/UIHeroPiece.h"
 #include "ui/widgets/UIItem.h"
@@ -121,9 +120,6 @@ void DeclareWidgets(host::ComponentTypes& types) {
         .Field("IsJapanFixed", &UIGameText::IsJapanFixed)
         .Field("m_JapanFixedText", &UIGameText::m_JapanFixedText);
     types.Component<UIFlashButton>("UIFlashButton");
-    types.Component<UIGoldEffect>("UIGoldEffect")
-        .Field("m_TextGoldEarn", &UIGoldEffect::m_TextGoldEarn)
-        .Method("OnEffectDone", &UIGoldEffect::OnEffectDone);
     types.Component<UISteakPoint>("UISteakPoint").Field("m_ImageReward", &UISteakPoint::m_ImageReward);
 }
 

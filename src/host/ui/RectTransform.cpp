@@ -112,6 +112,11 @@ Rect RectTransform::canvasRect() const {
     return FittedTo(r, *group, group->PreferredSizeIn(r));
 }
 
+Rect RectTransform::laidOutRect() const {
+    if (m_Frame.frame != nullptr && m_Frame.stamp == m_Frame.frame->latestStamp()) return m_Frame.rect;
+    return canvasRect();
+}
+
 Vector2 RectTransform::pivotPoint() const {
     const Rect r = canvasRect();
     return {r.x + r.width * pivot.x, r.y + r.height * pivot.y};

@@ -43,6 +43,10 @@ public:
     Rect rect() const { return canvasRect(); }
     float width() const { return canvasRect().width; }
     float height() const { return canvasRect().height; }
+    // The rect as the latest interface pass laid it out, when that pass reached this rect (the
+    // live rect otherwise): what a widget reads in its Update, before this frame's pass, without
+    // laying out its parents again.
+    Rect laidOutRect() const;
     Vector2 pivotPoint() const;
     // The pivot in the world (through the root canvas's transform).
     Vector3 worldPosition() const;

@@ -18,7 +18,11 @@ void UIProgressBar::OnEnable() {
     UpdateProgressBar(currentProgress);
 }
 
-void UIProgressBar::Update() { MeasureFrame(); }
+// The frame's width as this frame's layout will have it differs from the last pass's only while
+// the layout moves, and then by one frame.
+void UIProgressBar::Update() {
+    if (m_FullProgressBar != nullptr) maxProgressSize = std::fabs(m_FullProgressBar->laidOutRect().width);
+}
 
 void UIProgressBar::SetProgress(float f) {
     f = std::min(f, 1.0f);

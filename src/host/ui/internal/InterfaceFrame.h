@@ -55,6 +55,8 @@ public:
     // The stamp of the pass that answers now; 0 when none does.
     std::uint64_t answeringStamp() const { return m_Depth > 0 && m_Valid ? m_Stamp : 0; }
     bool answering() const { return answeringStamp() != 0; }
+    // The stamp of the latest pass, held or not; 0 before the first.
+    std::uint64_t latestStamp() const { return m_Stamp; }
     // The batches in draw order, bottom first (while answering).
     std::size_t batchCount() const { return m_Order.size(); }
     const Batch& batch(std::size_t drawIndex) const { return m_Batches[m_Order[drawIndex]]; }

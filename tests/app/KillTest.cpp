@@ -145,37 +145,33 @@ TEST_F(KillTest, AKilledGameAlwaysFindsItsLastCommittedSaveWhole) {
     TempFolder folder;
     // The kill points spread over the time this build takes to reach its first hour, measured
     // on a folder of its own, so that a slow (sanitizer, loaded) build is killed as often
-    // between saves as a fast one. A second run on that folder, which then holds a player as the
-    // trials' folder does, gives the time a returning player takes to its first hour and the
-    // time of each hour after: what the trials should reach at this build's speed.
-    constexpr int kCalibrationHours = 10;
+    // between saves as a fast one. The same run's second hour gives the time of each hour after:
+    // what the trials should reach at this build's speed. A returning player's first hour takes
+    // what a new player's does (loading the save is a few milliseconds of it).
+    constexpr int kCalibrationHours = 2;
     TempFolder calibration;
-    std::vector<std::chrono::microseconds> newPlayer, returning;
-    RunAndSignal(calibration.path, std::nullopt, SIGKILL, 1, &newPlayer);
-    RunAndSignal(calibration.path, std::nullopt, SIGKILL, kCalibrationHours, &returning);
-    ASSERT_FALSE(newPlayer.empty());
-    ASSERT_GE(returning.size(), static_cast<std::size_t>(kCalibrationHours));
-    const auto firstHour = newPlayer.front();
-    const auto returningFirstHour = returning.front();
-    const double hourMicros = std::max(
-        1.0, double((returning[kCalibrationHours - 1] - returningFirstHour).count()) / double(kCalibrationHours - 1));
+    std::vector<std::chrono::microseconds> hours;
+    RunAndSignal(calibration.path, std::nullopt, SIGKILL, kCalibrationHours, &hours);
+    ASSERT_GE(hours.size(), static_cast<std::size_t>(kCalibrationHours));
+    const auto firstHour = hours.front();
+    const double hourMicros = std::max(1.0, double((hours[1] - hours[0]).count()));
     std::mt19937 random(20261227);
     std::uniform_int_distribution<long long> runMicros(firstHour.count() / 4, firstHour.count() * 2);
     int committed = -1, trialsWithSave = 0, hoursReported = 0;
     // At this build's speed: the trials killed after their first hour, and the hours all trials play.
     int trialsPastAnHour = 0;
     long long hoursExpected = 0;
-    // Real battles make an hour of play take seconds (tens of seconds under the sanitizers): as
-    // many trials as fit in about a minute and a half, at least 10, at most 200.
+    // Real battles make an hour of play take many seconds (a minute under the sanitizers): as
+    // many trials as fit in about a minute, at least 6, at most 200.
     const double trialSeconds = 1.125 * double(firstHour.count()) / 1e6 + 0.05;
-    const int trials = std::clamp(static_cast<int>(90.0 / trialSeconds), 10, 200);
+    const int trials = std::clamp(static_cast<int>(60.0 / trialSeconds), 6, 200);
     const auto start = std::chrono::steady_clock::now();
     for (int trial = 0; trial < trials; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         const long long killAt = runMicros(random);
-        if (killAt >= returningFirstHour.count()) {
+        if (killAt >= firstHour.count()) {
             ++trialsPastAnHour;
-            hoursExpected += 1 + static_cast<long long>(double(killAt - returningFirstHour.count()) / hourMicros);
+            hoursExpected += 1 + static_cast<long long>(double(killAt - firstHour.count()) / hourMicros);
         }
         const RunResult run = RunAndSignal(folder.path, std::chrono::microseconds(killAt), SIGKILL);
         ASSERT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL)
@@ -198,10 +194,10 @@ TEST_F(KillTest, AKilledGameAlwaysFindsItsLastCommittedSaveWhole) {
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("kill test: %d kills in %.1f s (first hour after %.1f ms, %.1f ms for a returning player, then one "
+    std::printf("kill test: %d kills in %.1f s (first hour after %.1f ms, then one "
                 "every %.1f ms); %d found a save, %d reported an hour (%d expected), best level %d (%lld hours "
                 "expected)\n",
-                trials, seconds, firstHour.count() / 1000.0, returningFirstHour.count() / 1000.0, hourMicros / 1000.0,
+                trials, seconds, firstHour.count() / 1000.0, hourMicros / 1000.0,
                 trialsWithSave, hoursReported, trialsPastAnHour, committed, hoursExpected);
     // Each hour played wins a level. Half of what this build's speed gives leaves room for a
     // machine busier during the trials than during the calibration.

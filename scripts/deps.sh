@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing Quintet needs on Debian (run as root, or with sudo available).
 set -euo pipefail
-packages=(build-essential cmake python3 libsqlite3-dev nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(build-essential cmake ninja-build python3 libsqlite3-dev nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -5,7 +5,7 @@
 #include "host/engine/Engine.h"
 #include "host/log/Log.h"
 
-namespace platform {
+namespace quintet::platform {
 
 namespace {
 
@@ -48,4 +48,4 @@ const std::vector<NotificationChannel>& LocalNotifications::Channels() { return 
 
 const std::vector<ScheduledNotification>& LocalNotifications::Scheduled() { return TheStore().scheduled; }
 
-}  // namespace platform
+}  // namespace quintet::platform

@@ -5,7 +5,7 @@
 
 #include "host/time/Clock.h"
 
-namespace platform {
+namespace quintet::platform {
 
 // The device's local-notification service as this host stands it in: registered channels and
 // scheduled notifications kept in a store of the live Engine, which tests read.
@@ -43,4 +43,4 @@ public:
     static const std::vector<ScheduledNotification>& Scheduled();
 };
 
-}  // namespace platform
+}  // namespace quintet::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "content/RowText.h"
 
 namespace quintet::content {
+
+// The weapon table of a hero class, by class number (1 to 4).
+inline constexpr std::array<const char*, 5> kWeaponTables = {"", "WarriorWP", "RangerWP", "MageWP", "PriestWP"};
 
 // A table's rows keyed by an integer column, first row winning, as the loaders keep them.
 inline std::map<long long, nlohmann::json> IndexBy(const ContentFiles& files, const std::string& table,

@@ -14,7 +14,6 @@ namespace quintet::content {
 namespace {
 
 const std::map<int, std::string> kHeroTables = {{1, "Warrior"}, {2, "Ranger"}, {3, "Mage"}, {4, "Priest"}};
-const std::map<int, std::string> kWeaponTables = {{1, "WarriorWP"}, {2, "RangerWP"}, {3, "MageWP"}, {4, "PriestWP"}};
 
 // Rank stats by what they do to whom their weapon reaches: the helpful kinds act on the carrier's
 // allies (only a heal hands its templates to allies), the harmful ones on whoever a bullet hits.
@@ -157,7 +156,7 @@ void CheckHeroUnits(const ContentFiles& files, Findings& findings) {
                 if (weapons[i] != nullptr) healRows[ids[i]] = healRows[ids[i]] || IsHeal(*weapons[i]);
             }
         }
-        for (const RowText& row : Rows(files, kWeaponTables.at(classType))) {
+        for (const RowText& row : Rows(files, kWeaponTables.at(static_cast<std::size_t>(classType)))) {
             const auto id = row.Int("ID");
             CheckRankSide(row, id && healRows[static_cast<int>(*id)], findings);
         }

@@ -10,8 +10,6 @@ namespace quintet::content {
 
 namespace {
 
-constexpr std::array<const char*, 5> kWeaponTables = {"", "WarriorWP", "RangerWP", "MageWP", "PriestWP"};
-
 void CheckRanks(const RowText& row, bool heroWeapon, Findings& findings) {
     for (int rank = 1; rank <= 10; ++rank) {
         const std::string column = "Rank_" + Str(rank);

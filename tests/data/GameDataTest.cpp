@@ -11,7 +11,7 @@ using namespace quintet;
 
 namespace {
 
-std::string Weapon(int id) {
+std::string WeaponTable(int id) {
     std::string row = "{\"ID\":\"" + std::to_string(id) + "\"";
     for (int r = 1; r <= 10; ++r) row += ",\"Rank_" + std::to_string(r) + "\":\"CRIT:1\"";
     return "[" + row + "}]";
@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         AddLanguage("EN", R"([{"ID":"7","Text":"Warrior"},{"ID":"10","Text":"Priest"},{"ID":"247","Text":"Human"},
                               {"ID":"250","Text":"Orc"},{"ID":"500","Text":"Critical"},{"ID":"501","Text":"Ice"}])");
-        AddTable("WarriorWP", Weapon(3));
+        AddTable("WarriorWP", WeaponTable(3));
         AddTable("HeroSkill", R"([{"ID":"20","SkillType":"1","Class":"1","Weapon":"3"}])");
         AddTable("Warrior", R"([{"ID":"1","Race":"human","Class":"1","Weapons":"3","Skills":"20"}])");
         AddTable("Stats", R"([{"ID":"CRIT","NameID":"500"},{"ID":"ICE"},{"ID":"FIRE","NameID":""},

@@ -20,7 +20,7 @@ public:
     std::vector<HeroKey> GetHeroRecords() const override { return keys; }
 };
 
-std::string Weapon(int id) {
+std::string WeaponRow(int id) {
     std::string row = "{\"ID\":\"" + std::to_string(id) + "\",\"Damage\":\"10\",\"IncreaseDamage\":\"2\"";
     for (int r = 1; r <= 10; ++r) row += ",\"Rank_" + std::to_string(r) + "\":\"CRIT:1\"";
     return row + "}";
@@ -29,7 +29,7 @@ std::string Weapon(int id) {
 class HeroTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AddTable("WarriorWP", "[" + Weapon(1) + "," + Weapon(2) + "]");
+        AddTable("WarriorWP", "[" + WeaponRow(1) + "," + WeaponRow(2) + "]");
         AddTable("HeroSkill", R"([{"ID":"10"},{"ID":"11"}])");
         AddTable("Warrior", R"([
             {"ID":"1","Name":"Knight","Race":"human","HP":"150.9","Class":"1","Weapons":"1,2","Skills":"10,99,11"},

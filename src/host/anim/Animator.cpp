@@ -6,14 +6,11 @@
 #include "host/engine/Engine.h"
 #include "host/log/Log.h"
 #include "host/object/GameObject.h"
+#include "host/time/TimeTolerance.h"
 
 namespace host {
 namespace {
 const std::string kNoState;
-// Enough for any clip a frame can hold; guards a clip far shorter than the frame.
-constexpr int kMaxLoopsPerStep = 8;
-// Seconds: a clip time this close to a mark has reached it.
-constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

@@ -2,13 +2,11 @@
 
 #include "host/log/Log.h"
 #include "host/object/GameObject.h"
+#include "host/time/TimeTolerance.h"
 
 namespace host {
 namespace {
 const std::string kNone;
-constexpr int kMaxLoopsPerStep = 8;
-// Seconds: a track time this close to a mark has reached it.
-constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
 const std::string& TrackEntry::animationName() const { return animation != nullptr ? animation->name : kNone; }

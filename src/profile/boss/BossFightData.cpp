@@ -162,13 +162,16 @@ std::string BossFightData::GetRemainingTimeString() const {
 namespace {
 
 using B = BossFightData;
-constexpr auto Number = SaveKind::Number;
 
 constexpr SaveKey<BossFightData> kBossKeys[] = {
-    Key<&B::i>("i", Number),          Key<&B::c>("c", Number),          Key<&B::r>("r", Number),
-    Key<&B::l>("l", Number),          Key<&B::f>("f", Number),          Key<&B::tt>("tt", Number),
+    Key<&B::i>("i", SaveKind::Number),
+    Key<&B::c>("c", SaveKind::Number),
+    Key<&B::r>("r", SaveKind::Number),
+    Key<&B::l>("l", SaveKind::Number),
+    Key<&B::f>("f", SaveKind::Number),
+    Key<&B::tt>("tt", SaveKind::Number),
     Key<&B::h>("h", SaveKind::Text),  Key<&B::m>("m", SaveKind::Text),  Key<&B::t>("t", SaveKind::Text),
-    Key<&B::dt>("dt", SaveKind::Text), Key<&B::s>("s", Number),         Key<&B::rw>("rw", SaveKind::List),
+    Key<&B::dt>("dt", SaveKind::Text), Key<&B::s>("s", SaveKind::Number),         Key<&B::rw>("rw", SaveKind::List),
 };
 
 }  // namespace

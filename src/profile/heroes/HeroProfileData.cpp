@@ -256,26 +256,25 @@ namespace {
 
 using H = HeroProfileData;
 using HeroRange = SaveRange<HeroProfileData>;
-constexpr auto Number = SaveKind::Number;
 
 constexpr SaveKey<HeroProfileData> kHeroKeys[] = {
-    Key<&H::cid>("cid", Number),
-    Key<&H::clt>("clt", Number),
-    Key<&H::rk>("rk", Number, HeroRange{.policy = OutOfRange::Repair, .least = 0, .most = H::kMaxRank}),
+    Key<&H::cid>("cid", SaveKind::Number),
+    Key<&H::clt>("clt", SaveKind::Number),
+    Key<&H::rk>("rk", SaveKind::Number, HeroRange{.policy = OutOfRange::Repair, .least = 0, .most = H::kMaxRank}),
     // The level cap follows the rank, which is read (and repaired) first.
-    Key<&H::lv>("lv", Number,
+    Key<&H::lv>("lv", SaveKind::Number,
                 HeroRange{.policy = OutOfRange::Repair, .least = 1, .mostOf = [](const H& hero) {
                               return hero.GetMaxLevel();
                           }}),
-    Key<&H::p>("p", Number, HeroRange{.policy = OutOfRange::Repair, .least = 0}),
-    Key<&H::ul>("ul", Number),
+    Key<&H::p>("p", SaveKind::Number, HeroRange{.policy = OutOfRange::Repair, .least = 0}),
+    Key<&H::ul>("ul", SaveKind::Number),
     Key<&H::sk>("sk", SaveKind::List,
                 HeroRange{.policy = OutOfRange::Repair, .least = 0, .most = H::kMaxSkillLevel}),
     Key<&H::sd>("sd", SaveKind::List),
-    Key<&H::iw>("iw", Number),
-    Key<&H::ih>("ih", Number),
-    Key<&H::ia>("ia", Number),
-    Key<&H::ib>("ib", Number),
+    Key<&H::iw>("iw", SaveKind::Number),
+    Key<&H::ih>("ih", SaveKind::Number),
+    Key<&H::ia>("ia", SaveKind::Number),
+    Key<&H::ib>("ib", SaveKind::Number),
 };
 
 }  // namespace

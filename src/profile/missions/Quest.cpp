@@ -146,14 +146,21 @@ void Quest::CopySavedFrom(const Quest& other) {
 namespace {
 
 using Q = Quest;
-constexpr auto Number = SaveKind::Number;
 
 constexpr SaveKey<Quest> kQuestKeys[] = {
-    Key<&Q::tgID>("tgID", Number),   Key<&Q::id>("id", Number),          Key<&Q::iid>("iid", Number),
-    Key<&Q::qif>("qif", SaveKind::Optional), Key<&Q::rk>("rk", Number),   Key<&Q::clds>("clds", SaveKind::Text),
-    Key<&Q::tgs>("tgs", SaveKind::Text),     Key<&Q::iclm>("iclm", Number), Key<&Q::rw>("rw", SaveKind::Optional),
-    Key<&Q::sid>("sid", Number),     Key<&Q::subPs>("subPs", SaveKind::List), Key<&Q::lv>("lv", Number),
-    Key<&Q::ft>("ft", Number),
+    Key<&Q::tgID>("tgID", SaveKind::Number),
+    Key<&Q::id>("id", SaveKind::Number),
+    Key<&Q::iid>("iid", SaveKind::Number),
+    Key<&Q::qif>("qif", SaveKind::Optional),
+    Key<&Q::rk>("rk", SaveKind::Number),
+    Key<&Q::clds>("clds", SaveKind::Text),
+    Key<&Q::tgs>("tgs", SaveKind::Text),
+    Key<&Q::iclm>("iclm", SaveKind::Number),
+    Key<&Q::rw>("rw", SaveKind::Optional),
+    Key<&Q::sid>("sid", SaveKind::Number),
+    Key<&Q::subPs>("subPs", SaveKind::List),
+    Key<&Q::lv>("lv", SaveKind::Number),
+    Key<&Q::ft>("ft", SaveKind::Number),
 };
 
 }  // namespace

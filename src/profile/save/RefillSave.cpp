@@ -10,19 +10,17 @@ namespace {
 
 using T = TimeRefillUnit;
 using M = MiniTimeRefill;
-constexpr auto Number = SaveKind::Number;
-constexpr auto Text = SaveKind::Text;
 
 constexpr SaveKey<TimeRefillUnit> kCounterKeys[] = {
-    Key<&T::tr>("tr", Number),   Key<&T::mv>("mv", Number), Key<&T::cv>("cv", Number),
-    Key<&T::dv>("dv", Number),   Key<&T::ltc>("ltc", SaveKind::Date), Key<&T::tna>("tna", Number),
-    Key<&T::kv>("kv", Text),     Key<&T::kt>("kt", Text),   Key<&T::etn>("etn", Text),
-    Key<&T::fft>("fft", Text),
+    Key<&T::tr>("tr", SaveKind::Number),   Key<&T::mv>("mv", SaveKind::Number), Key<&T::cv>("cv", SaveKind::Number),
+    Key<&T::dv>("dv", SaveKind::Number),   Key<&T::ltc>("ltc", SaveKind::Date), Key<&T::tna>("tna", SaveKind::Number),
+    Key<&T::kv>("kv", SaveKind::Text),     Key<&T::kt>("kt", SaveKind::Text),   Key<&T::etn>("etn", SaveKind::Text),
+    Key<&T::fft>("fft", SaveKind::Text),
 };
 
 constexpr SaveKey<MiniTimeRefill> kCooldownKeys[] = {
-    Key<&M::ta>("ta", Number),  Key<&M::cv>("cv", Number), Key<&M::ltc>("ltc", SaveKind::Date),
-    Key<&M::tta>("tta", Number), Key<&M::kt>("kt", Text),   Key<&M::kv>("kv", Text),
+    Key<&M::ta>("ta", SaveKind::Number),  Key<&M::cv>("cv", SaveKind::Number), Key<&M::ltc>("ltc", SaveKind::Date),
+    Key<&M::tta>("tta", SaveKind::Number), Key<&M::kt>("kt", SaveKind::Text),   Key<&M::kv>("kv", SaveKind::Text),
 };
 
 }  // namespace

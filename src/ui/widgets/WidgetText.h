@@ -18,6 +18,10 @@ inline void SetShown(host::GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
 }
 
+inline void SetTextColor(host::Text* text, host::Color color) {
+    if (text != nullptr) text->color = color;
+}
+
 inline void SetSprite(host::Image* image, std::string_view sprite) {
     if (image != nullptr && image->sprite != sprite) image->sprite = std::string(sprite);
 }

@@ -4,15 +4,10 @@
 
 #include "host/engine/Engine.h"
 #include "host/object/GameObject.h"
+#include "host/ExpectNear.h"
 
 namespace host {
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 TEST(CameraTest, MainIsNoneUntilACameraIsEnabledAndPrefersTheTaggedOne) {
     Engine engine;

@@ -6,15 +6,13 @@
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/UiRules.h"
+#include "host/ExpectNear.h"
 
 namespace host {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
+// Screen mapping goes through float matrices twice.
+constexpr float kPixel = 1e-3f;
 
 struct CameraCase {
     int width, height;
@@ -47,18 +45,18 @@ TEST(CanvasCameraTest, ACanvasDrawnByTheMainCameraAgreesWithTheCameraConversions
         ui.engine.RunFrame();
 
         const Vector3 world = button.transform().position();
-        ExpectNear(world, c.expected);
-        ExpectNear(RectOf(button.gameObject())->worldPosition(), world);
+        ExpectNear(world, c.expected, kPixel);
+        ExpectNear(RectOf(button.gameObject())->worldPosition(), world, kPixel);
 
         const Canvas& canvas = *ui.canvas.GetComponent<Canvas>();
         const Vector2 screen = canvas.CanvasToScreen({300, 200});
-        ExpectNear(camera.ScreenToWorldPoint({screen.x, screen.y, 10.0f}), world);
+        ExpectNear(camera.ScreenToWorldPoint({screen.x, screen.y, 10.0f}), world, kPixel);
         const Vector3 back = camera.WorldToScreenPoint(world);
         EXPECT_NEAR(back.x, screen.x, 1e-2f);
         EXPECT_NEAR(back.y, screen.y, 1e-2f);
         EXPECT_EQ(UiRules::Raycast({back.x, back.y}), &button.gameObject());
         // The canvas's own transform sits on the camera's view, scaled to it.
-        ExpectNear(ui.canvas.transform().position(), {3.0f, -2.0f, 0.0f});
+        ExpectNear(ui.canvas.transform().position(), {3.0f, -2.0f, 0.0f}, kPixel);
     }
 }
 
@@ -72,16 +70,16 @@ TEST(CanvasCameraTest, TheCanvasFollowsTheCameraAndStandsStillWithoutOne) {
     ui.canvas.GetComponent<Canvas>()->drawnByMainCamera = true;
     Button& button = testing::UiFixture::MakeButton("Button", ui.canvas, {540, 960}, "Go");
     ui.engine.RunFrame();
-    ExpectNear(button.transform().position(), {0.0f, 0.0f, 0.0f});
+    ExpectNear(button.transform().position(), {0.0f, 0.0f, 0.0f}, kPixel);
     cameraObject.transform().SetPosition({0.0f, 5.0f, -10.0f});
-    ExpectNear(RectOf(button.gameObject())->worldPosition(), {0.0f, 5.0f, 0.0f});
+    ExpectNear(RectOf(button.gameObject())->worldPosition(), {0.0f, 5.0f, 0.0f}, kPixel);
     ui.engine.RunFrame();
-    ExpectNear(button.transform().position(), {0.0f, 5.0f, 0.0f});
+    ExpectNear(button.transform().position(), {0.0f, 5.0f, 0.0f}, kPixel);
 
     Destroy(cameraObject);
     ui.engine.RunFrame();
     // Without a camera the canvas keeps its transform's placement.
-    ExpectNear(RectOf(button.gameObject())->worldPosition(), ui.canvas.transform().TransformPoint({0, 0, 0}));
+    ExpectNear(RectOf(button.gameObject())->worldPosition(), ui.canvas.transform().TransformPoint({0, 0, 0}), kPixel);
 }
 
 }  // namespace

@@ -9,12 +9,10 @@
 #include "host/object/Transform.h"
 #include "host/object/internal/World.h"
 #include "host/time/Time.h"
+#include "host/time/TimeTolerance.h"
 
 namespace host {
 namespace {
-
-// Seconds: a time this close to its mark has reached it.
-constexpr double kTimeTolerance = 1e-6;
 
 TweenValue FromVector(Vector3 v) { return TweenValue::Of(v.x, v.y, v.z); }
 

@@ -35,10 +35,6 @@ void Bind(host::Button* button, std::function<void()> handler) {
     if (button != nullptr) GUIManager::AddClickEvent(*button, std::move(handler), false);
 }
 
-void Paint(host::Text* text, host::Color color) {
-    if (text != nullptr) text->color = color;
-}
-
 }  // namespace
 
 void PopupEquipItem::Awake() {
@@ -117,14 +113,14 @@ void PopupEquipItem::UpdateItemInfo() {
         SetSprite(m_ImageClass, sprites->GetMiniClassSprite(item->GetClass()).name());
         SetSprite(m_ImageRace, sprites->GetRaceSprite(item->rc).name());
         SetSprite(m_ImageRaceBonus, sprites->GetRaceSprite(item->rc).name());
-        Paint(m_TextRarity, sprites->GetRarityColor(m_Rarity));
+        SetTextColor(m_TextRarity, sprites->GetRarityColor(m_Rarity));
     }
     bool heroOfRace = false;
     if (m_HeroProfileData != nullptr && data != nullptr) {
         const HeroDataConfig* config = data->GetHeroDataConfig(m_HeroProfileData->cid, m_HeroProfileData->clt);
         heroOfRace = config != nullptr && config->race == item->rc;
     }
-    Paint(m_TextBonusRace, BonusColor(heroOfRace));
+    SetTextColor(m_TextBonusRace, BonusColor(heroOfRace));
     UpdateStats();
     UpdateLevelBonus();
 }
@@ -154,9 +150,9 @@ void PopupEquipItem::UpdateStats() {
 }
 
 void PopupEquipItem::UpdateLevelBonus() {
-    Paint(m_TextBonusLevel5, BonusColor(m_Level >= 5));
-    Paint(m_TextBonusLevel10, BonusColor(m_Level >= 10));
-    Paint(m_TextBonusLevel15, BonusColor(m_Level >= 15));
+    SetTextColor(m_TextBonusLevel5, BonusColor(m_Level >= 5));
+    SetTextColor(m_TextBonusLevel10, BonusColor(m_Level >= 10));
+    SetTextColor(m_TextBonusLevel15, BonusColor(m_Level >= 15));
 }
 
 void PopupEquipItem::UpdateState() {

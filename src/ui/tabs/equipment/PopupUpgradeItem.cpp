@@ -29,10 +29,6 @@ constexpr host::Color kYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 // The effects' animator triggers; the bus's message of the same text is another thing.
 constexpr const char* kLevelUp = "LevelUp";  // message-name: allowed
 
-void Paint(host::Text* text, host::Color color) {
-    if (text != nullptr) text->color = color;
-}
-
 void PlayFx(host::Animator* animator, const char* name) {
     if (animator != nullptr) animator->SetTrigger(name);
 }
@@ -97,7 +93,7 @@ void PopupUpgradeItem::OnUpdateLuckyStoneButton() {
     const bool enough = profile != nullptr && profile->IsEnoughLuckyStone(m_LuckyLuckyStonePrice);
     if (!enough) IsUsingLuckyStone = false;
     if (m_ButtonUseLuckyStone != nullptr) m_ButtonUseLuckyStone->interactable = enough;
-    Paint(m_TextLuckyStonePrice, enough ? kGreen : kRed);
+    SetTextColor(m_TextLuckyStonePrice, enough ? kGreen : kRed);
     SetShown(m_TickLuckyStone, IsUsingLuckyStone);
 }
 
@@ -111,7 +107,7 @@ void PopupUpgradeItem::OnUpdateUpgradeButton() {
     const PlayerProfile* profile = ProfileManager::MyProfile();
     const bool enough = profile != nullptr && profile->IsEnoughEssence(m_UpgradeEssencePrice);
     if (m_ButtonUpgrade != nullptr) m_ButtonUpgrade->interactable = enough;
-    Paint(m_TextEssencePrice, enough ? host::Color::White() : kRed);
+    SetTextColor(m_TextEssencePrice, enough ? host::Color::White() : kRed);
 }
 
 void PopupUpgradeItem::ShowStats(const std::vector<UIStats2*>& rows, const EquipItemData& item, int level) const {
@@ -154,14 +150,14 @@ void PopupUpgradeItem::OnUpgrade() {
     if (m_TextUpgradeResult != nullptr) m_TextUpgradeResult->gameObject().SetActive(true);
     if (m_LastResult < 0) {
         SetLabel(m_TextUpgradeResult, text(261));
-        Paint(m_TextUpgradeResult, kRed);
+        SetTextColor(m_TextUpgradeResult, kRed);
         PlayFx(m_LevelUpBorderFx, "LevelDown");
     } else if (m_LastResult == 0) {
         SetLabel(m_TextUpgradeResult, text(260));
-        Paint(m_TextUpgradeResult, kRed);
+        SetTextColor(m_TextUpgradeResult, kRed);
     } else {
         SetLabel(m_TextUpgradeResult, text(259));
-        Paint(m_TextUpgradeResult, kYellow);
+        SetTextColor(m_TextUpgradeResult, kYellow);
         PlayFx(m_LevelUpFx, kLevelUp);
         PlayFx(m_LevelUpBorderFx, kLevelUp);
     }

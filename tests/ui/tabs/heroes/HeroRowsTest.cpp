@@ -19,6 +19,8 @@
 namespace quintet {
 namespace {
 
+using test::Shown;
+
 using test::HeroScreensTest;
 
 std::vector<std::pair<int, Class>> ShownRows(const UIPanelHero& panel) {
@@ -35,8 +37,6 @@ UIHeroInfo& RowOf(const UIPanelHero& panel, int id, Class classType) {
         if (row->m_ID == id && row->m_Class == classType && row->gameObject().activeSelf()) return *row;
     throw std::runtime_error("no row");
 }
-
-bool Shown(const host::GameObject* object) { return object != nullptr && object->activeSelf(); }
 
 TEST_F(HeroScreensTest, RowsRunLineUpBySlotThenOwnedByLevelThenPieceHoldersThenTheRestByIdAndClass) {
     PlayerProfile& profile = Profile();

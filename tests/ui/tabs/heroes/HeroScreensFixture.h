@@ -23,6 +23,9 @@
 
 namespace quintet::test {
 
+inline bool Shown(const host::GameObject* object) { return object != nullptr && object->activeSelf(); }
+inline bool Shown(const host::Component* part) { return part != nullptr && part->gameObject().activeSelf(); }
+
 // A new player, the game's templates and the main canvas, as the main scene makes them; the hero
 // page is made on request from its template.
 class HeroScreensTest : public PlayerProfileTest {

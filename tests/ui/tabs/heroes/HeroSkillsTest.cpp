@@ -16,8 +16,7 @@
 namespace quintet {
 namespace {
 
-bool Shown(const host::GameObject* object) { return object != nullptr && object->activeSelf(); }
-bool Shown(const host::Component* part) { return part != nullptr && part->gameObject().activeSelf(); }
+using test::Shown;
 
 class HeroSkillsTest : public test::HeroScreensTest {
 protected:

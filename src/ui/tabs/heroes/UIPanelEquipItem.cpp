@@ -3,6 +3,8 @@
 #include "profile/heroes/HeroProfileData.h"
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
+#include "ui/framework/GUIManager.h"
+#include "ui/tabs/equipment/PopupEquipItem.h"
 #include "ui/tabs/heroes/UIEquipItemSlot.h"
 
 namespace quintet {
@@ -43,11 +45,11 @@ void UIPanelEquipItem::OnChangeBoots() { OpenEquipPopup(m_Boots, EquipmentType::
 
 void UIPanelEquipItem::OpenEquipPopup(UIEquipItemSlot* slot, EquipmentType type) {
     if (slot == nullptr || m_HeroProfileData == nullptr) return;
-    // Waits for the equipment popup (UIID 30) of the equipment screens:
-    //   auto* popup = dynamic_cast<PopupEquipItem*>(GUIManager::Instance()->GetUICanvasByID(UIID::POPUP_EQUIP_ITEM));
-    //   popup->SetupForEquip(slot->m_EquipItemData, type, m_ClassType, *m_HeroProfileData);
-    //   GUIManager::Instance()->ShowUIPopup(popup, false);
-    static_cast<void>(type);
+    GUIManager* manager = GUIManager::Instance();
+    auto* popup = manager != nullptr ? dynamic_cast<PopupEquipItem*>(manager->GetUICanvasByID(UIID::POPUP_EQUIP_ITEM)) : nullptr;
+    if (popup == nullptr) return;
+    popup->SetupForEquip(slot->m_EquipItemData, type, m_ClassType, m_HeroProfileData);
+    manager->ShowUIPopup(popup, false);
 }
 
 }  // namespace quintet

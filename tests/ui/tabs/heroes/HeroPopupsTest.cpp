@@ -8,6 +8,7 @@
 #include "host/text/UpperCase.h"
 #include "host/ui/Button.h"
 #include "host/ui/Graphic.h"
+#include "ui/tabs/equipment/PopupEquipItem.h"
 #include "ui/tabs/heroes/HeroScreensFixture.h"
 #include "ui/tabs/heroes/HeroStatText.h"
 #include "ui/tabs/heroes/PopupHeroInfo.h"
@@ -112,6 +113,27 @@ TEST_F(HeroPopupsTest, TheSpeedSplitShowsTheBaseAsANumberAndTheBonusWithTwoDecim
     EXPECT_EQ(AttackSpeedText(0.0f, info.m_HeroDataConfig), "0.00/s");
     EXPECT_EQ(AttackSpeedText(std::numeric_limits<float>::infinity(), nullptr), "0.00/s");
     EXPECT_TRUE(Logged("has no attack speed"));
+}
+
+// A slot of an owned hero opens the equipment popup on that slot, for that hero; a locked
+// hero's slots open nothing.
+TEST_F(HeroPopupsTest, AnEquipmentSlotTapOpensTheEquipmentPopupOnItsSlot) {
+    Details(3, Class::PRIEST);
+    driver.Click("PopupHeroInfo/Panel/Equipment/Helmet");
+    driver.Advance(0.3);
+    EXPECT_FALSE(manager->HasCurrentPopup(UIID::POPUP_EQUIP_ITEM));
+    manager->CloseCurrentPopup();
+    driver.Advance(0.3);
+
+    Details(1, Class::WARRIOR);
+    ASSERT_TRUE(driver.IsClickable("PopupHeroInfo/Panel/Equipment/Helmet"));
+    driver.Click("PopupHeroInfo/Panel/Equipment/Helmet");
+    driver.Advance(0.3);
+    ASSERT_TRUE(manager->HasCurrentPopup(UIID::POPUP_EQUIP_ITEM));
+    auto& popup = *dynamic_cast<PopupEquipItem*>(manager->GetUICanvasByID(UIID::POPUP_EQUIP_ITEM));
+    EXPECT_EQ(popup.Mode(), EquipmentState::EQUIP);
+    EXPECT_EQ(popup.m_EquipmentType, EquipmentType::HELMET);
+    EXPECT_EQ(popup.Hero(), &Hero(1, Class::WARRIOR));
 }
 
 TEST_F(HeroPopupsTest, TheModelTakesNoPartInTheBattleAndStaysWhileTheHeroIsUnchanged) {

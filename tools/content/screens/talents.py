@@ -1,7 +1,10 @@
 """The TALENT page: the class's tree in three columns of nodes with their lines, the node
 details with the buy button, the reset and its confirmation, and the lock cover."""
 
+import copy
+
 from .. import talents as trees
+from . import heroes
 from .widgets import button, image, label, node, rect, stretch
 
 # Screen labels of the talent page: 6550-6599.
@@ -74,6 +77,41 @@ def _reset():
             button("ButtonCancel", (200, -160), (340, 120), "button_grey", CANCEL)])], active=False)
 
 
+def _class_buttons():
+    buttons = []
+    for k, name in enumerate(heroes.CLASSES):
+        path = f"Classes/Button{k + 1}"
+        buttons.append(node(f"Button{k + 1}", [
+            rect((-330 + 220 * k, 0), (190, 120)), {"type": "Image", "fields": {"sprite": "button_class"}},
+            {"type": "Button"}, {"type": "UIButtonClass", "fields": {
+                "m_Button": {"path": path}, "m_ImageClass": {"path": f"{path}/Icon"},
+                "m_Sprites": [f"class_{name}_on", f"class_{name}_off"]}}],
+            [image("Icon", (0, 7), (100, 100), f"class_{name}_off")]))
+    return node("Classes", [rect((0, -40), (900, 130))], buttons)
+
+
+def _embedded(template, name, position):
+    """A widget template placed on the page as the child `name`: its object paths and event
+    targets lead from the page."""
+    def under(path):
+        return f"{name}/{path}" if path else name
+
+    def rebase(value):
+        if isinstance(value, dict):
+            if set(value) == {"path"}:
+                return {"path": under(value["path"])}
+            return {k: under(v) if k == "target" else rebase(v) for k, v in value.items()}
+        if isinstance(value, list):
+            return [rebase(v) for v in value]
+        return value
+
+    root = rebase(copy.deepcopy(template["root"]))
+    for component in root["components"]:
+        if component.get("type") == "RectTransform":
+            component["fields"]["anchoredPosition"] = list(position)
+    return {"name": name, **root}
+
+
 def build():
     """Template name -> template."""
     sprites = [trees.sprite(c, n) for c in trees.TABLES for n in range(1, 10)]
@@ -86,6 +124,9 @@ def build():
         "m_ButtonCancelReset": {"path": f"ResetConfirm/Panel/ButtonCancel"},
         "m_SpriteSkills": sprites, "m_SkillLines": [{"path": f"Tree/Line{k}"} for k in range(1, 9)],
         "m_UISkillDetails": {"path": f"Details"},
+        "m_ButtonClasses": [{"path": f"Classes/Button{k + 1}"} for k in range(4)],
+        "m_UISkillPoint": {"path": "SkillPoints"}, "m_UILevelExperience": {"path": "LevelExperience"},
+        "m_UIQuestLevelSkillPoint": {"path": "SkillPointQuest"},
     }
     for c in (1, 2, 3):
         fields[f"m_UISkillCol_{c}"] = [{"path": f"Tree/Col{c}/Node{r + 1}"} for r in range(NODES_PER_COLUMN)]
@@ -93,9 +134,11 @@ def build():
         image("Background", (0, 0), (1080, 1920), BACKGROUNDS[0]),
         label("Title", (0, 860), (900, 90), TITLE, upper=True, font=56),
         image("ClassIcon", (-300, 750), (90, 90)), label("ClassName", (60, 750), (500, 80), font=48),
-        # the skill-point balance, the skill-point quest and the class buttons sit here
-        node("SkillPoints", [rect((300, 860), (300, 80))]),
+        node("SkillPoints", [rect((300, 860), (300, 80)), {"type": "UISkillPoint"}]),
+        _embedded(heroes._level_experience(), "LevelExperience", (330, 860)),
+        _class_buttons(),
         _tree(), _details(),
+        _embedded(heroes._skill_point_quest(), "SkillPointQuest", (0, -200)),
         button("ButtonReset", (380, 750), (220, 90), "button_grey", RESET),
         _reset(),
         node("Lock", [stretch(), {"type": "Image", "fields": {"color": "#000000D0"}}],

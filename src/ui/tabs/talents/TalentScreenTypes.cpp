@@ -3,9 +3,13 @@
 #include "host/resources/ComponentTypes.h"
 #include "host/ui/Button.h"
 #include "host/ui/Graphic.h"
+#include "ui/tabs/heroes/UIButtonClass.h"
+#include "ui/tabs/talents/UILevelExperience.h"
 #include "ui/tabs/talents/UIPanelSkillTree.h"
+#include "ui/tabs/talents/UIQuestLevelSkillPoint.h"
 #include "ui/tabs/talents/UISkill.h"
 #include "ui/tabs/talents/UISkillDetails.h"
+#include "ui/tabs/talents/UISkillPoint.h"
 
 namespace quintet {
 
@@ -53,7 +57,12 @@ void DeclareTalentScreenTypes(host::ComponentTypes& types) {
         .Field("m_UISkillCol_3", &UIPanelSkillTree::m_UISkillCol_3)
         .Field("m_SpriteSkills", &UIPanelSkillTree::m_SpriteSkills)
         .Field("m_SkillLines", &UIPanelSkillTree::m_SkillLines)
-        .Field("m_UISkillDetails", &UIPanelSkillTree::m_UISkillDetails);
+        .Field("m_UISkillDetails", &UIPanelSkillTree::m_UISkillDetails)
+        .Field("m_ButtonClasses", &UIPanelSkillTree::m_ButtonClasses)
+        .Field("m_UISkillPoint", &UIPanelSkillTree::m_UISkillPoint)
+        .Field("m_UILevelExperience", &UIPanelSkillTree::m_UILevelExperience)
+        .Field("m_UIQuestLevelSkillPoint", &UIPanelSkillTree::m_UIQuestLevelSkillPoint);
+    types.Component<UISkillPoint>("UISkillPoint").Field("m_TextSkillPoint", &UISkillPoint::m_TextSkillPoint);
 }
 
 }  // namespace quintet

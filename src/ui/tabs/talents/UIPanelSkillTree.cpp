@@ -15,8 +15,12 @@
 #include "profile/record/ProfileManager.h"
 #include "profile/talents/TalentTrainer.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/tabs/heroes/UIButtonClass.h"
+#include "ui/tabs/talents/UILevelExperience.h"
+#include "ui/tabs/talents/UIQuestLevelSkillPoint.h"
 #include "ui/tabs/talents/UISkill.h"
 #include "ui/tabs/talents/UISkillDetails.h"
+#include "ui/tabs/talents/UISkillPoint.h"
 #include "ui/widgets/WidgetText.h"
 
 namespace quintet {
@@ -49,11 +53,14 @@ void UIPanelSkillTree::Awake() {
 
 void UIPanelSkillTree::Setup() {
     Setup(false);
-    // The skill-point quest's own Setup runs here too, once its widget is on the page.
+    if (m_UIQuestLevelSkillPoint != nullptr) m_UIQuestLevelSkillPoint->Setup();
 }
 
 void UIPanelSkillTree::Setup(bool isResetSelectedSkill) {
-    // Class buttons: each gets its class (button i, class i + 1) and OnSelectClass.
+    for (std::size_t i = 0; i < m_ButtonClasses.size(); ++i) {
+        if (m_ButtonClasses[i] != nullptr)
+            m_ButtonClasses[i]->Setup(static_cast<Class>(i + 1), [this](Class cl) { OnSelectClass(cl); });
+    }
     SelectClass(m_SelectedClass == Class::NONE ? Class::WARRIOR : m_SelectedClass, isResetSelectedSkill);
     SetShown(m_UIResetSkill, false);
     UpdateStatus();
@@ -70,8 +77,10 @@ void UIPanelSkillTree::SelectClass(Class cl, bool isResetSelectSkill) {
     }
     PlayerProfile* profile = ProfileManager::MyProfile();
     m_ClassSkillTree = profile != nullptr ? profile->GetClassSkillTree(cl) : nullptr;
+    if (m_UISkillPoint != nullptr) m_UISkillPoint->Setup(cl);
     UpdateSkillTree();
     UpdateClassButton();
+    if (m_UILevelExperience != nullptr) m_UILevelExperience->Setup();
     const std::size_t index = ClassIndex(cl);
     if (m_ImageBG != nullptr && index < m_SpriteBGs.size()) SetSprite(m_ImageBG, m_SpriteBGs[index]);
     if (index < m_LineColors.size())
@@ -121,8 +130,11 @@ void UIPanelSkillTree::UpdateSkillTree() {
     }
 }
 
+// The selected class's button is the pressed, untappable one; the others can be tapped.
 void UIPanelSkillTree::UpdateClassButton() {
-    // The selected class's button is the pressed, untappable one; the others can be tapped.
+    for (std::size_t i = 0; i < m_ButtonClasses.size(); ++i) {
+        if (m_ButtonClasses[i] != nullptr) m_ButtonClasses[i]->Active(m_SelectedClass != static_cast<Class>(i + 1));
+    }
 }
 
 void UIPanelSkillTree::SelectSkill(int id) {

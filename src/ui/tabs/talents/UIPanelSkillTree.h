@@ -21,6 +21,7 @@ class Transform;
 namespace quintet {
 
 class ClassSkillTree;
+class UIButtonClass;
 struct SkillDataConfig;
 class UISkill;
 class UISkillDetails;
@@ -67,6 +68,8 @@ public:
     host::GameObject* m_UIResetSkill = nullptr;
     host::Button* m_ButtonConfirmReset = nullptr;
     host::Button* m_ButtonCancelReset = nullptr;
+    // One per class, in class order.
+    std::vector<UIButtonClass*> m_ButtonClasses;
     std::vector<UISkill*> m_UISkillCol_1;
     std::vector<UISkill*> m_UISkillCol_2;
     std::vector<UISkill*> m_UISkillCol_3;
@@ -74,7 +77,6 @@ public:
     std::vector<host::Image*> m_SkillLines;
     std::vector<host::Color> m_LineColors;
     UISkillDetails* m_UISkillDetails = nullptr;
-    // The skill-point widgets of the page; set where those widgets' types are declared.
     UISkillPoint* m_UISkillPoint = nullptr;
     UILevelExperience* m_UILevelExperience = nullptr;
     UIQuestLevelSkillPoint* m_UIQuestLevelSkillPoint = nullptr;

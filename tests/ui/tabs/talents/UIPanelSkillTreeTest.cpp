@@ -13,7 +13,10 @@
 #include "profile/talents/ClassSkillTree.h"
 #include "ui/tabs/TabsFixture.h"
 #include "ui/tabs/talents/UISkill.h"
+#include "ui/tabs/talents/UILevelExperience.h"
+#include "ui/tabs/talents/UIQuestLevelSkillPoint.h"
 #include "ui/tabs/talents/UISkillDetails.h"
+#include "ui/tabs/talents/UISkillPoint.h"
 
 namespace quintet {
 namespace {
@@ -155,6 +158,29 @@ TEST_F(UIPanelSkillTreeTest, AClassChangeSelectsNodeOneAndTheTabKeepsItsChoice) 
     EXPECT_EQ(panel->m_SelectedClass, Class::MAGE);
     EXPECT_EQ(panel->m_SelectedSkillID, 3);
     EXPECT_TRUE(panel->m_UISkillCol_3[0]->m_SelectedBorder->activeSelf());
+}
+
+// The class buttons choose the tree; the chosen one looks pressed and takes no tap. The page's
+// balance, skill-point slot and skill-point quest follow.
+TEST_F(UIPanelSkillTreeTest, TheClassButtonsChooseTheTreeAndTheCompanionsFollow) {
+    EXPECT_FALSE(driver.IsClickable("Talent/Classes/Button1"));
+    EXPECT_TRUE(driver.IsClickable("Talent/Classes/Button3"));
+    driver.Click("Talent/Classes/Button3");
+    driver.Advance(0.3);
+    EXPECT_EQ(panel->m_SelectedClass, Class::MAGE);
+    EXPECT_EQ(panel->m_TextClassName->text, host::ToUpperInvariant(GameData::m_Instance->GetClassName(Class::MAGE)));
+    EXPECT_FALSE(driver.IsClickable("Talent/Classes/Button3"));
+    EXPECT_TRUE(driver.IsClickable("Talent/Classes/Button1"));
+    ASSERT_NE(panel->m_UISkillPoint, nullptr);
+    EXPECT_EQ(panel->m_UISkillPoint->m_ClassType, Class::MAGE);
+
+    Fund(7, BigNumber(0));
+    panel->OnSelectClass(Class::RANGER);
+    ASSERT_NE(panel->m_UILevelExperience, nullptr);
+    EXPECT_EQ(panel->m_UILevelExperience->m_TextEXP->text, "7");
+    ASSERT_NE(panel->m_UIQuestLevelSkillPoint, nullptr);
+    EXPECT_NE(panel->m_UIQuestLevelSkillPoint->m_Quest.lock(), nullptr);
+    EXPECT_FALSE(panel->m_UIQuestLevelSkillPoint->m_TextQuestDescription->text.empty());
 }
 
 }  // namespace

@@ -186,6 +186,10 @@ float PanelIngame::StopRoll() { return m_UIPanelRollPower != nullptr ? m_UIPanel
 
 float PanelIngame::GetRollValue() const { return m_UIPanelRollPower != nullptr ? m_UIPanelRollPower->RollValue() : 1.0f; }
 
+void PanelIngame::HoldRoll(bool hold) {
+    if (m_UIPanelRollPower != nullptr) m_UIPanelRollPower->IsHoldingAuto = hold;
+}
+
 bool PanelIngame::IsRolling() const { return m_UIPanelRollPower != nullptr && m_UIPanelRollPower->IsRollingNow(); }
 
 void PanelIngame::StartFight() {

@@ -60,6 +60,7 @@ public:
     void StartFight() override;
     float GetRollValue() const;
     void SetGameMode(GameMode mode) override;
+    void HoldRoll(bool hold) override;
     // The roll's quit entry: the director's quit confirmation.
     void StopFight() override;
     void OnChangeLineUp() override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/flow/faces/BattleHud.h"
 #include "core/EventManager.h"
 #include "core/Messages.h"
 #include "core/ParticleSystems.h"
@@ -32,6 +33,16 @@ bool MergesOnlyWhenSame(Item item) { return item == Item::HERO_PIECE || (item >=
 void PopupOpenBox::Awake() {
     UICanvas::Awake();
     EventManager::StartListening(Messages::ShowBoxReward, *this, [this] { OnShowBoxReward(); });
+}
+
+void PopupOpenBox::OnEnable() {
+    UICanvas::OnEnable();
+    host::Seam<BattleHud>::Call([](BattleHud& hud) { hud.HoldRoll(true); });
+}
+
+void PopupOpenBox::OnDisable() {
+    UICanvas::OnDisable();
+    host::Seam<BattleHud>::Call([](BattleHud& hud) { hud.HoldRoll(false); });
 }
 
 void PopupOpenBox::Setup(BoxType boxType, int amount, int consumeAmount, bool isConsume, const HeroDataConfig* data) {

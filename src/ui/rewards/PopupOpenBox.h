@@ -35,6 +35,8 @@ public:
     PopupOpenBox() : UICanvas(UIID::POPUP_OPEN_BOX) {}
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Opens `amount` boxes; with isConsume, takes `consumeAmount` owned boxes of the kind after.
     // `data`: the hero whose pieces a rare box gives first (null: random pieces).

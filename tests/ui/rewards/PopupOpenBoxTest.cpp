@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/flow/faces/BattleHud.h"
 #include "host/engine/Seam.h"
 #include "host/ui/Button.h"
 #include "profile/faces/MissionNotifier.h"
@@ -39,6 +40,19 @@ protected:
         return shown;
     }
 };
+
+// The power roll's timed start waits while boxes open.
+TEST_F(PopupOpenBoxTest, TheOpenPopupHoldsThePowerRollsTimedStart) {
+    struct HudSpy final : BattleHud {
+        std::vector<bool> holds;
+        void HoldRoll(bool hold) override { holds.push_back(hold); }
+    } spy;
+    auto registration = host::Seam<BattleHud>::Register(spy);
+    PopupOpenBox& popup = ShowBox(BoxType::NORMAL);
+    EXPECT_EQ(spy.holds, std::vector<bool>{true});
+    popup.gameObject().SetActive(false);
+    EXPECT_EQ(spy.holds, (std::vector<bool>{true, false}));
+}
 
 TEST_F(PopupOpenBoxTest, TenNormalBoxesCountOnceReportTwiceAndTakeNine) {
     MissionSpy spy;

@@ -24,6 +24,9 @@ public:
     virtual void StartRoll() {}
     // The power roll's mode: the automatic-fight panel hides in the campaign and the boss fight.
     virtual void SetGameMode(GameMode /*mode*/) {}
+    // A popup that edits what the fight starts with (the line-up, a box) holds the roll's timed
+    // start while it is open.
+    virtual void HoldRoll(bool /*hold*/) {}
 
     // The campaign's level panel for a wave that starts spawning.
     virtual void SetupUILevel(int /*level*/, int /*wave*/, int /*totalWave*/) {}

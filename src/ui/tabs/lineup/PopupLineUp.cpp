@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "battle/flow/faces/BattleHud.h"
 #include "battle/units/Hero.h"
 #include "core/EventManager.h"
 #include "core/Messages.h"
+#include "host/engine/Seam.h"
 #include "host/anim/Animator.h"
 #include "host/input/Input.h"
 #include "host/media/Camera.h"
@@ -49,7 +51,12 @@ void PopupLineUp::Awake() {
 
 void PopupLineUp::OnEnable() {
     CheckTutorial();
-    // The power roll's hold while the line-up is edited comes with the roll of the HUD.
+    host::Seam<BattleHud>::Call([](BattleHud& hud) { hud.HoldRoll(true); });
+}
+
+void PopupLineUp::OnDisable() {
+    UICanvas::OnDisable();
+    host::Seam<BattleHud>::Call([](BattleHud& hud) { hud.HoldRoll(false); });
 }
 
 void PopupLineUp::OnClose() {

@@ -41,6 +41,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnClose() override;
 
     void Setup();

@@ -13,6 +13,8 @@
 #include "host/ui/Button.h"
 #include "host/ui/Graphic.h"
 #include "ui/faces/LineUpScreens.h"
+#include "ui/hud/PanelIngame.h"
+#include "ui/hud/roll/UIPanelPickPower.h"
 #include "ui/tabs/TabsFixture.h"
 #include "ui/tabs/lineup/UIHeroLineUpSlot.h"
 #include "ui/tutorial/UITutorialPoint.h"
@@ -47,6 +49,19 @@ protected:
         return slot->m_ButtonFreeSlot->gameObject().activeInHierarchy();
     }
 };
+
+// The power roll's timed start waits while the line-up is edited.
+TEST_F(PopupLineUpTest, TheOpenPopupHoldsThePowerRollsTimedStart) {
+    auto* hud = GUIManager::Instance()->GetPanelIngame();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->Roll(), nullptr);
+    EXPECT_FALSE(hud->Roll()->IsHoldingAuto);
+    Open();
+    EXPECT_TRUE(hud->Roll()->IsHoldingAuto);
+    GUIManager::Instance()->CloseCurrentPopup();
+    Settle();
+    EXPECT_FALSE(hud->Roll()->IsHoldingAuto);
+}
 
 TEST_F(PopupLineUpTest, ATapPutsTheHeroInTheFirstFreeSlotAndAFullLineUpTakesNoMore) {
     Own(1, Class::RANGER);

@@ -27,14 +27,6 @@ namespace {
 
 constexpr host::Color kPriceRed{0.9f, 0.15f, 0.15f, 1.0f};
 
-void Show(host::Button* button, bool shown) {
-    if (button != nullptr) button->gameObject().SetActive(shown);
-}
-
-void ShowText(host::Text* text, bool shown) {
-    if (text != nullptr) text->gameObject().SetActive(shown);
-}
-
 host::Sprite HeroPortrait(int id, Class classType) {
     const SpriteManager* sprites = SpriteManager::Instance();
     return sprites != nullptr ? sprites->GetHeroSprite(id, classType) : host::Sprite();
@@ -79,10 +71,10 @@ void PopupBossChallenge::Setup() {
 }
 
 void PopupBossChallenge::SetupPreFight() {
-    Show(m_ButtonAcceptFight, true);
-    Show(m_ButtonClose, true);
-    for (host::Button* button : {m_ButtonWatch, m_ButtonGemFight, m_ButtonClaim, m_ButtonFreeFight}) Show(button, false);
-    ShowText(m_TextFightTime, false);
+    SetShown(m_ButtonAcceptFight, true);
+    SetShown(m_ButtonClose, true);
+    for (host::Button* button : {m_ButtonWatch, m_ButtonGemFight, m_ButtonClaim, m_ButtonFreeFight}) SetShown(button, false);
+    SetShown(m_TextFightTime, false);
     if (m_CurrentHPProgress != nullptr) m_CurrentHPProgress->fillAmount = 1.0f;
     SetLabel(m_TextHP, "");
     SetLabel(m_TextBossName, "");
@@ -96,27 +88,27 @@ void PopupBossChallenge::SetupPreFight() {
 }
 
 void PopupBossChallenge::SetupFighting() {
-    Show(m_ButtonClose, true);
-    ShowText(m_TextFightTime, true);
-    Show(m_ButtonAcceptFight, false);
-    Show(m_ButtonClaim, false);
+    SetShown(m_ButtonClose, true);
+    SetShown(m_TextFightTime, true);
+    SetShown(m_ButtonAcceptFight, false);
+    SetShown(m_ButtonClaim, false);
     if (IsCampaign()) {
         const bool hasFree = m_BossFightData->f > 0;
-        Show(m_ButtonFreeFight, hasFree);
-        Show(m_ButtonWatch, !hasFree);
-        Show(m_ButtonGemFight, !hasFree);
+        SetShown(m_ButtonFreeFight, hasFree);
+        SetShown(m_ButtonWatch, !hasFree);
+        SetShown(m_ButtonGemFight, !hasFree);
     } else {
-        Show(m_ButtonWatch, false);
-        Show(m_ButtonGemFight, false);
+        SetShown(m_ButtonWatch, false);
+        SetShown(m_ButtonGemFight, false);
     }
     ShowBoss();
 }
 
 void PopupBossChallenge::SetupEnd() {
-    Show(m_ButtonClaim, true);
+    SetShown(m_ButtonClaim, true);
     for (host::Button* button : {m_ButtonAcceptFight, m_ButtonWatch, m_ButtonGemFight, m_ButtonFreeFight, m_ButtonClose})
-        Show(button, false);
-    ShowText(m_TextFightTime, false);
+        SetShown(button, false);
+    SetShown(m_TextFightTime, false);
     ShowBoss();
 }
 

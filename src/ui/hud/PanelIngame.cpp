@@ -47,18 +47,6 @@ namespace quintet {
 
 namespace {
 
-void Show(host::GameObject* object, bool shown) {
-    if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
-}
-
-void ShowText(host::Text* text, bool shown) {
-    if (text != nullptr) Show(&text->gameObject(), shown);
-}
-
-void Show(host::Button* button, bool shown) {
-    if (button != nullptr) Show(&button->gameObject(), shown);
-}
-
 host::Coroutine HideAfter(host::Ref<host::GameObject> object, float seconds) {
     co_await host::WaitForSeconds{seconds};
     if (host::GameObject* live = object.Get()) live->SetActive(false);
@@ -69,11 +57,6 @@ PlayerProfile* Profile() { return ProfileManager::MyProfile(); }
 UICanvas* PopupOf(UIID id) {
     GUIManager* manager = GUIManager::Instance();
     return manager != nullptr ? manager->GetUICanvasByID(id) : nullptr;
-}
-
-template <class Panel>
-void ShowPart(Panel* panel, bool shown) {
-    if (panel != nullptr) Show(&panel->gameObject(), shown);
 }
 
 }  // namespace
@@ -98,9 +81,9 @@ void PanelIngame::Awake() {
 // The template stores its labelled parts shown, so that their texts wake with the tree.
 void PanelIngame::Start() {
     HideResultTitle();
-    Show(m_EditorPanel, false);
+    SetShown(m_EditorPanel, false);
     // Without the developer's tools the panel's button is not there.
-    Show(m_ButtonEditor, DeveloperTools::IsEnabled());
+    SetShown(m_ButtonEditor, DeveloperTools::IsEnabled());
     LoadOfflineIncome();
     UpdateWinStreakBonus();
     UpdateFeatureButton();
@@ -109,8 +92,8 @@ void PanelIngame::Start() {
 
 void PanelIngame::Update() {
     if (DeveloperTools::IsEnabled()) {
-        if (host::Input::GetKeyDown(host::KeyCode::A)) Show(m_UIVideoBoxSpider, true);
-        if (host::Input::GetKeyDown(host::KeyCode::B)) Show(m_UIVideoBoxSpider, false);
+        if (host::Input::GetKeyDown(host::KeyCode::A)) SetShown(m_UIVideoBoxSpider, true);
+        if (host::Input::GetKeyDown(host::KeyCode::B)) SetShown(m_UIVideoBoxSpider, false);
     }
     const float dt = host::Time::deltaTime();
     m_RVBCheckTime -= dt;
@@ -124,12 +107,12 @@ void PanelIngame::Update() {
 void PanelIngame::RefreshDots() {
     const PlayerProfile* profile = Profile();
     if (profile == nullptr) return;
-    Show(m_DailyGiftNotify, profile->IsGoodToGetDailyGift());
-    Show(m_SpinNotify, profile->GetFreeSpin() > 0);
+    SetShown(m_DailyGiftNotify, profile->IsGoodToGetDailyGift());
+    SetShown(m_SpinNotify, profile->GetFreeSpin() > 0);
     ProfileManager* manager = ProfileManager::Instance();
     const bool achievements = manager != nullptr && manager->GetAchievementManager().AnyToClaim();
-    Show(m_NotifyAchievement, achievements || profile->IsDailyQuestReadyToClaim());
-    Show(m_AdsNotify, profile->IsReadyToWatchAdsQuestAndPackage());
+    SetShown(m_NotifyAchievement, achievements || profile->IsDailyQuestReadyToClaim());
+    SetShown(m_AdsNotify, profile->IsReadyToWatchAdsQuestAndPackage());
 }
 
 void PanelIngame::OnApplicationPause(bool paused) {
@@ -152,14 +135,14 @@ void PanelIngame::LoadOfflineIncome() {
 void PanelIngame::UpdateWinStreakBonus() {
     const PlayerProfile* profile = Profile();
     const int shown = profile != nullptr ? profile->GetWinStreak() / 3 : 0;
-    for (std::size_t i = 0; i < m_WinStreakBonuses.size(); ++i) Show(m_WinStreakBonuses[i], static_cast<int>(i) < shown);
+    for (std::size_t i = 0; i < m_WinStreakBonuses.size(); ++i) SetShown(m_WinStreakBonuses[i], static_cast<int>(i) < shown);
 }
 
 void PanelIngame::UpdateFeatureButton() {
     const PlayerProfile* profile = Profile();
     if (profile == nullptr) return;
     const int pw = profile->GetPassedLevel();
-    Show(m_ButtonSpin, profile->IsActiveSpin());
+    SetShown(m_ButtonSpin, profile->IsActiveSpin());
     // A new player has only the hero tab (the bar counts its buttons from 1).
     const bool locked = pw == 0;
     for (int tab = 0; tab < kTabCount; ++tab) m_TabLocked[tab] = locked && tab != static_cast<int>(MainTab::HERO);
@@ -169,8 +152,8 @@ void PanelIngame::UpdateFeatureButton() {
         for (int tab : {1, 2, 4, 5}) m_BottomTabController->LockTabButton(tab, locked);
     if (MenuController* menu = MenuController::Instance()) menu->ActiveScrollView(!locked);
     if (m_UIPanelController != nullptr) m_UIPanelController->IsLockExtend = locked;
-    Show(m_ButtonAdsPackage, pw > 9);
-    Show(m_ButtonDailyGift, pw > 14);
+    SetShown(m_ButtonAdsPackage, pw > 9);
+    SetShown(m_ButtonDailyGift, pw > 14);
 }
 
 void PanelIngame::BlowReward() {
@@ -200,7 +183,7 @@ void PanelIngame::StartFight() {
         if (m_TextBonusMultipler != nullptr) {
             SetLabel(m_TextBonusMultipler, host::ToUpperInvariant(m_UIPanelRollPower->PowerName()));
             m_TextBonusMultipler->color = color;
-            ShowText(m_TextBonusMultipler, true);
+            SetShown(m_TextBonusMultipler, true);
             StartCoroutine(HideAfter(host::Ref<host::GameObject>(m_TextBonusMultipler->gameObject()), kResultTextSeconds));
         }
         if (m_TextBonusMultiplerAttack != nullptr) {
@@ -208,7 +191,7 @@ void PanelIngame::StartFight() {
             m_TextBonusMultiplerAttack->color = color;
         }
     }
-    ShowText(m_TextFightingCountdown, false);
+    SetShown(m_TextFightingCountdown, false);
     PopupTutorial::Events::TriggerTutorialClick(TutorialStep::START_FIGHT, true);
 }
 
@@ -232,10 +215,10 @@ void PanelIngame::SetupUILevel(int level, int wave, int totalWave) {
     m_Level = level;
     m_Wave = wave;
     m_TotalWave = totalWave;
-    ShowPart(m_UIPanelLevel, true);
-    ShowPart(m_UIPanelQuest, true);
-    ShowPart(m_UIButtonBossFight, true);
-    ShowPart(m_UIPanelBossFight, false);
+    SetShown(m_UIPanelLevel, true);
+    SetShown(m_UIPanelQuest, true);
+    SetShown(m_UIButtonBossFight, true);
+    SetShown(m_UIPanelBossFight, false);
     if (m_UIPanelLevel != nullptr) m_UIPanelLevel->Setup(level, wave, totalWave);
 }
 
@@ -244,20 +227,20 @@ void PanelIngame::SetupBossFight(const std::string& bossName, float progressHP, 
     m_BossName = bossName;
     m_BossHPProgress = progressHP;
     m_BossHPText = hps;
-    ShowText(m_TextBonusMultipler, false);
+    SetShown(m_TextBonusMultipler, false);
     ShowWinIcon(false);
     ShowLoseIcon(false);
-    Show(m_AnimatorTextFight, false);
+    SetShown(m_AnimatorTextFight, false);
     m_IsBossButtonShown = false;
     m_IsQuestBarShown = false;
-    ShowText(m_TextFightingCountdown, false);
+    SetShown(m_TextFightingCountdown, false);
     StopAllCoroutines();
     ShowFightBorder(0);
-    ShowPart(m_UIPanelLevel, false);
-    ShowPart(m_UIPanelQuest, false);
-    ShowPart(m_UIButtonBossFight, false);
+    SetShown(m_UIPanelLevel, false);
+    SetShown(m_UIPanelQuest, false);
+    SetShown(m_UIButtonBossFight, false);
     if (m_UIPanelBossFight != nullptr) {
-        ShowPart(m_UIPanelBossFight, true);
+        SetShown(m_UIPanelBossFight, true);
         m_UIPanelBossFight->Init(bossName, progressHP, hps);
     }
 }
@@ -265,26 +248,26 @@ void PanelIngame::SetupBossFight(const std::string& bossName, float progressHP, 
 void PanelIngame::SetupMineChallenge() { ShowFightBorder(1); }
 
 void PanelIngame::PrepareToNewWave() {
-    ShowText(m_TextBonusMultipler, false);
-    Show(m_AnimatorTextFight, false);
+    SetShown(m_TextBonusMultipler, false);
+    SetShown(m_AnimatorTextFight, false);
     HideFightBorder();
 }
 
 void PanelIngame::ShowFightBorder(int sprite) {
     if (m_ImageFightBorder == nullptr) return;
     if (sprite < static_cast<int>(m_FightSprites.size())) SetSprite(m_ImageFightBorder, m_FightSprites[sprite]);
-    Show(&m_ImageFightBorder->gameObject(), true);
+    SetShown(&m_ImageFightBorder->gameObject(), true);
 }
 
 void PanelIngame::HideFightBorder() {
-    if (m_ImageFightBorder != nullptr) Show(&m_ImageFightBorder->gameObject(), false);
+    if (m_ImageFightBorder != nullptr) SetShown(&m_ImageFightBorder->gameObject(), false);
 }
 
 void PanelIngame::ShowBossTitle(const std::string& text) {
     m_BossTitleVisible = true;
     m_BossTitle = text;
     SetLabel(m_TextBossFight, text);
-    ShowText(m_TextBossFight, true);
+    SetShown(m_TextBossFight, true);
 }
 
 void PanelIngame::SetBossHP(float progress, const std::string& hps) {
@@ -323,9 +306,9 @@ void PanelIngame::HideResultTitle() {
     ShowLoseIcon(false);
 }
 
-void PanelIngame::ShowWinIcon(bool show) { Show(m_WinIcon, show); }
+void PanelIngame::ShowWinIcon(bool show) { SetShown(m_WinIcon, show); }
 
-void PanelIngame::ShowLoseIcon(bool show) { Show(m_LoseIcon, show); }
+void PanelIngame::ShowLoseIcon(bool show) { SetShown(m_LoseIcon, show); }
 
 bool PanelIngame::IsGoodToActiveWinBox() const {
     const PlayerProfile* profile = Profile();
@@ -337,7 +320,7 @@ void PanelIngame::ShowWinBonusBox(bool isShow) {
     m_WinBoxCooldownTime = kWinBoxCooldown;
     m_IsWinBonusBoxShown = isShow;
     // The box's own offer comes with the win box screens.
-    Show(m_UIPanelWinBonusBox, isShow);
+    SetShown(m_UIPanelWinBonusBox, isShow);
 }
 
 void PanelIngame::OpenPopup(UIID id, bool isClosePrevious) {
@@ -402,7 +385,7 @@ void PanelIngame::OnAskingAttackBooster() {
     manager->ShowUIPopup(popup, false);
 }
 
-void PanelIngame::SetActiveAutoFightCountdownTime(bool active) { ShowText(m_TextFightingCountdown, active); }
+void PanelIngame::SetActiveAutoFightCountdownTime(bool active) { SetShown(m_TextFightingCountdown, active); }
 
 void PanelIngame::SetAutoFightCountdownTime(int seconds) {
     if (seconds == m_CountdownSeconds) return;

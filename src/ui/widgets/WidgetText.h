@@ -17,6 +17,9 @@ inline void SetLabel(host::Text* label, std::string_view text) {
 inline void SetShown(host::GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
 }
+inline void SetShown(host::Component* part, bool shown) {
+    if (part != nullptr) part->gameObject().SetActive(shown);
+}
 
 inline void SetTextColor(host::Text* text, host::Color color) {
     if (text != nullptr) text->color = color;

@@ -161,10 +161,16 @@ TEST_F(KillTest, AKilledGameAlwaysFindsItsLastCommittedSaveWhole) {
     // At this build's speed: the trials killed after their first hour, and the hours all trials play.
     int trialsPastAnHour = 0;
     long long hoursExpected = 0;
-    // Real battles make an hour of play take many seconds (a minute under the sanitizers): as
-    // many trials as fit in about a minute, at least 6, at most 200.
+    // Real battles make an hour of play take many seconds (a minute and a half under the
+    // sanitizers): as many trials as fit in about a minute, at least 6 (3 under the sanitizers,
+    // whose build kills the same save code), at most 200.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kLeastTrials = 3;
+#else
+    constexpr int kLeastTrials = 6;
+#endif
     const double trialSeconds = 1.125 * double(firstHour.count()) / 1e6 + 0.05;
-    const int trials = std::clamp(static_cast<int>(60.0 / trialSeconds), 6, 200);
+    const int trials = std::clamp(static_cast<int>(60.0 / trialSeconds), kLeastTrials, 200);
     const auto start = std::chrono::steady_clock::now();
     for (int trial = 0; trial < trials; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));

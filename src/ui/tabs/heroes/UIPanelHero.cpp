@@ -150,7 +150,13 @@ void UIPanelHero::CheckTutorial() {
     TutorialManager* tutorial = TutorialManager::Instance();
     if (tutorial == nullptr) return;
     if (tutorial->IsGoodToShowTutorial(TutorialStep::UNLOCK_1_HERO)) {
-        if (m_UIHeroPools.Count() > 1) MarkTutorial(m_UIHeroPools[1]->m_ButtonUnlock, TutorialStep::UNLOCK_1_HERO);
+        // Once the second row's hero is owned (unlocked by a tap outside the tutorial) its unlock
+        // button is hidden for good: a marker there would leave the player under the tutorial's
+        // cover with nothing to tap.
+        const UIHeroInfo* row = m_UIHeroPools.Count() > 1 ? m_UIHeroPools[1] : nullptr;
+        const PlayerProfile* profile = ProfileManager::MyProfile();
+        if (row != nullptr && profile != nullptr && !profile->IsUnlockedHero(row->m_ID, row->m_Class))
+            MarkTutorial(row->m_ButtonUnlock, TutorialStep::UNLOCK_1_HERO);
     } else if (tutorial->IsGoodToShowTutorial(TutorialStep::OPEN_HERO_INFO)) {
         if (m_UIHeroPools.Count() > 0) MarkTutorial(m_UIHeroPools[0]->m_ButtonInfo, TutorialStep::OPEN_HERO_INFO);
     }

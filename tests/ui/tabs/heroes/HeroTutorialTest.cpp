@@ -60,5 +60,22 @@ TEST_F(HeroScreensTest, TheTutorialLeadsFromTheFirstUnlockToTheFirstSkillPoint) 
     EXPECT_TRUE(manager->HasCurrentPopup(UIID::POPUP_UNLOCK_NEW_SKILL));
 }
 
+// The first unlock made by a tap outside the tutorial (its marker lowered by a tab change) leaves
+// the second row's unlock button hidden: the step is not offered on it, so no cover is left up
+// with nothing to tap.
+TEST_F(HeroScreensTest, AnUnlockMadeOutsideTheTutorialLeavesNoMarkerOnAHiddenButton) {
+    Tutorial();
+    TutorialManager::SaveUnlockTutorial(TutorialStep::COMPLETE_QUEST_1);
+    Profile().AddHeroPiece(1, Class::RANGER, 5);
+    Profile().UnlockHero(1, Class::RANGER, true, false);
+    UIPanelHero& panel = OpenPage();
+    EventManager::TriggerEvent(Messages::CheckTutorial);
+    driver.Advance(0.5);
+    UIHeroInfo& second = *panel.m_UIHeroPools[1];
+    EXPECT_FALSE(second.m_ButtonUnlock->gameObject().activeSelf());
+    EXPECT_FALSE(Lifted(second.m_ButtonUnlock, TutorialStep::UNLOCK_1_HERO));
+    EXPECT_FALSE(manager->HasCurrentPopup(UIID::POPUP_TUTORIAL));
+}
+
 }  // namespace
 }  // namespace quintet

@@ -63,7 +63,8 @@ def _roll():
         "m_RightPowerPoints": [{"path": f"{root}/PowerLine/Right{i}"} for i in range(4)],
         "m_UIPanelAttackBooster": {"path": f"{root}/AttackBooster"},
     }
-    return node("RollPower", [rect((0, -560), (1000, 400)), {"type": "UIPanelPickPower", "fields": fields}],
+    # Its buttons' row just above the quest bar, which sits on the tab panel at its half height.
+    return node("RollPower", [rect((0, 200), (1000, 400)), {"type": "UIPanelPickPower", "fields": fields}],
                 [line, timer, line_up, inventory, auto, booster, hand])
 
 

@@ -62,7 +62,7 @@ def _boss_panel(base):
 
 
 def _boss_button(base):
-    return node("BossButton", [rect((440, 560), (170, 170)), {"type": "UIButtonBossFight", "fields": {
+    return node("BossButton", [rect((440, 240), (170, 170)), {"type": "UIButtonBossFight", "fields": {
         "m_PanelBossFighting": ref(f"{base}/Fighting"), "m_PanelBossActive": ref(f"{base}/Active"),
         "m_PanelBossEnd": ref(f"{base}/End"), "m_ButtonOpenBossFight": ref(f"{base}/Icon"),
         "m_PanelTime": ref(f"{base}/Time"), "m_TextRemainingTime": ref(f"{base}/Time/Text"),
@@ -169,6 +169,8 @@ def _tab_panel(base):
     cells = [node(f"Page{i}", [stretch(), {"type": "LayoutFixCellSize"}], active=(i == 2)) for i in range(5)]
     view = node("Pages", [rect((0, TAB_HEIGHT / 2), (0, -TAB_HEIGHT), anchorMin=[0, 0], anchorMax=[1, 1]),
                           {"type": "Image", "fields": {"color": "#00000000"}},
+                          # The pages show, and take taps, only inside the panel.
+                          {"type": "Mask"},
                           {"type": "ScrollRectEx", "fields": {"content": ref(f"{pages}/Content"), "viewport": ref(pages),
                                                               "horizontal": True, "vertical": False}},
                           {"type": "ScrollSnap", "fields": {"targetViewport": ref(pages), "sre": ref(pages),

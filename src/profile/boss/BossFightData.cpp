@@ -170,8 +170,12 @@ constexpr SaveKey<BossFightData> kBossKeys[] = {
     Key<&B::l>("l", SaveKind::Number),
     Key<&B::f>("f", SaveKind::Number),
     Key<&B::tt>("tt", SaveKind::Number),
-    Key<&B::h>("h", SaveKind::Text),  Key<&B::m>("m", SaveKind::Text),  Key<&B::t>("t", SaveKind::Text),
-    Key<&B::dt>("dt", SaveKind::Text), Key<&B::s>("s", SaveKind::Number),         Key<&B::rw>("rw", SaveKind::List),
+    Key<&B::h>("h", SaveKind::Text),
+    Key<&B::m>("m", SaveKind::Text),
+    Key<&B::t>("t", SaveKind::Text),
+    Key<&B::dt>("dt", SaveKind::Text),
+    Key<&B::s>("s", SaveKind::Number),
+    Key<&B::rw>("rw", SaveKind::List),
 };
 
 }  // namespace

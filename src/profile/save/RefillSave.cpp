@@ -12,15 +12,25 @@ using T = TimeRefillUnit;
 using M = MiniTimeRefill;
 
 constexpr SaveKey<TimeRefillUnit> kCounterKeys[] = {
-    Key<&T::tr>("tr", SaveKind::Number),   Key<&T::mv>("mv", SaveKind::Number), Key<&T::cv>("cv", SaveKind::Number),
-    Key<&T::dv>("dv", SaveKind::Number),   Key<&T::ltc>("ltc", SaveKind::Date), Key<&T::tna>("tna", SaveKind::Number),
-    Key<&T::kv>("kv", SaveKind::Text),     Key<&T::kt>("kt", SaveKind::Text),   Key<&T::etn>("etn", SaveKind::Text),
+    Key<&T::tr>("tr", SaveKind::Number),
+    Key<&T::mv>("mv", SaveKind::Number),
+    Key<&T::cv>("cv", SaveKind::Number),
+    Key<&T::dv>("dv", SaveKind::Number),
+    Key<&T::ltc>("ltc", SaveKind::Date),
+    Key<&T::tna>("tna", SaveKind::Number),
+    Key<&T::kv>("kv", SaveKind::Text),
+    Key<&T::kt>("kt", SaveKind::Text),
+    Key<&T::etn>("etn", SaveKind::Text),
     Key<&T::fft>("fft", SaveKind::Text),
 };
 
 constexpr SaveKey<MiniTimeRefill> kCooldownKeys[] = {
-    Key<&M::ta>("ta", SaveKind::Number),  Key<&M::cv>("cv", SaveKind::Number), Key<&M::ltc>("ltc", SaveKind::Date),
-    Key<&M::tta>("tta", SaveKind::Number), Key<&M::kt>("kt", SaveKind::Text),   Key<&M::kv>("kv", SaveKind::Text),
+    Key<&M::ta>("ta", SaveKind::Number),
+    Key<&M::cv>("cv", SaveKind::Number),
+    Key<&M::ltc>("ltc", SaveKind::Date),
+    Key<&M::tta>("tta", SaveKind::Number),
+    Key<&M::kt>("kt", SaveKind::Text),
+    Key<&M::kv>("kv", SaveKind::Text),
 };
 
 }  // namespace

@@ -142,17 +142,22 @@ def _row():
     return {"name": ROW, "root": root}
 
 
+def class_button(k, position, size, icon_size, extra=()):
+    """Class button k (from 0) of a page's "Classes" row, for the hero and talent pages."""
+    name = CLASSES[k]
+    path = f"Classes/Button{k + 1}"
+    return node(f"Button{k + 1}", [
+        rect(position, size), {"type": "Image", "fields": {"sprite": "button_class"}},
+        {"type": "Button"}, {"type": "UIButtonClass", "fields": {
+            "m_Button": {"path": path}, "m_ImageClass": {"path": f"{path}/Icon"},
+            "m_Sprites": [f"class_{name}_on", f"class_{name}_off"]}}],
+        [image("Icon", (0, 7), icon_size, f"class_{name}_off"), *extra])
+
+
 def _page():
-    buttons = []
-    for k, name in enumerate(CLASSES):
-        path = f"Classes/Button{k + 1}"
-        buttons.append(node(f"Button{k + 1}", [
-            rect((-300 + 200 * k, 0), (180, 140)), {"type": "Image", "fields": {"sprite": "button_class"}},
-            {"type": "Button"}, {"type": "UIButtonClass", "fields": {
-                "m_Button": {"path": path}, "m_ImageClass": {"path": f"{path}/Icon"},
-                "m_Sprites": [f"class_{name}_on", f"class_{name}_off"]}}],
-            [image("Icon", (0, 7), (110, 110), f"class_{name}_off"), node("Dot", [rect((70, 50), (40, 40)), {
-                "type": "Image", "fields": {"sprite": "dot_red", "raycastTarget": False}}], active=False)]))
+    buttons = [class_button(k, (-300 + 200 * k, 0), (180, 140), (110, 110), [node("Dot", [rect((70, 50), (40, 40)), {
+        "type": "Image", "fields": {"sprite": "dot_red", "raycastTarget": False}}], active=False)])
+        for k in range(len(CLASSES))]
     dropdown = node("Dropdown", [rect((380, 700), (300, 100)), {"type": "Image", "fields": {"sprite": "dropdown"}},
                                  {"type": "Dropdown", "fields": {
                                      "captionText": {"path": "Dropdown/Caption"}, "itemTemplate": CLASS_OPTION,

@@ -78,15 +78,7 @@ def _reset():
 
 
 def _class_buttons():
-    buttons = []
-    for k, name in enumerate(heroes.CLASSES):
-        path = f"Classes/Button{k + 1}"
-        buttons.append(node(f"Button{k + 1}", [
-            rect((-330 + 220 * k, 0), (190, 120)), {"type": "Image", "fields": {"sprite": "button_class"}},
-            {"type": "Button"}, {"type": "UIButtonClass", "fields": {
-                "m_Button": {"path": path}, "m_ImageClass": {"path": f"{path}/Icon"},
-                "m_Sprites": [f"class_{name}_on", f"class_{name}_off"]}}],
-            [image("Icon", (0, 7), (100, 100), f"class_{name}_off")]))
+    buttons = [heroes.class_button(k, (-330 + 220 * k, 0), (190, 120), (100, 100)) for k in range(len(heroes.CLASSES))]
     return node("Classes", [rect((0, -40), (900, 130))], buttons)
 
 

@@ -15,14 +15,14 @@
 namespace quintet {
 namespace {
 
-constexpr std::string_view kBar = "PanelIngame/TabPanel/TabBar";
+constexpr std::string_view kTabBar = "PanelIngame/TabPanel/TabBar";
 
-std::string TabPath(int i) { return std::string(kBar) + "/Tab" + std::to_string(i); }
+std::string TabPath(int i) { return std::string(kTabBar) + "/Tab" + std::to_string(i); }
 
 class TabBarTest : public test::HudPanelTest {
 protected:
     explicit TabBarTest(int width = 1080) : HudPanelTest(width) {}
-    BottomTabController& Bar() const { return Widget<BottomTabController>(kBar); }
+    BottomTabController& Bar() const { return Widget<BottomTabController>(kTabBar); }
     UIPanelController& Panel() const { return Widget<UIPanelController>("PanelIngame/TabPanel"); }
     int Current() const { return MenuController::Instance()->m_CurrentPageMenu; }
     // The panel's slide and the tabs' tweens have ended.

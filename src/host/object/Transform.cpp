@@ -36,7 +36,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPosition);
         if (parent == nullptr) {
-            m_LocalRotation = worldRotation;
+            StoreLocalRotation(worldRotation);
             m_LocalEulerAngles = worldEuler;
             m_LocalScale = worldScale;
         } else {
@@ -101,16 +101,30 @@ void Transform::DetachChild(Transform& child) {
     m_Children.erase(std::remove(m_Children.begin(), m_Children.end(), &child), m_Children.end());
 }
 
+void Transform::StoreLocalRotation(Quaternion rotation) {
+    m_LocalRotation = rotation;
+    m_Rotated = !(rotation == Quaternion::Identity());
+}
+
+Vector3 Transform::ToParent(Vector3 localPoint) const {
+    const Vector3 scaled = m_LocalScale * localPoint;
+    return m_LocalPosition + (m_Rotated ? m_LocalRotation * scaled : scaled);
+}
+
+Vector3 Transform::FromParent(Vector3 parentPoint) const {
+    const Vector3 offset = parentPoint - m_LocalPosition;
+    const Vector3 unrotated = m_Rotated ? m_LocalRotation.Inverse() * offset : offset;
+    return {SafeDivide(unrotated.x, m_LocalScale.x), SafeDivide(unrotated.y, m_LocalScale.y),
+            SafeDivide(unrotated.z, m_LocalScale.z)};
+}
+
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    const Vector3 inParent = m_LocalPosition + (m_LocalRotation * (m_LocalScale * localPoint));
-    return m_Parent != nullptr ? m_Parent->TransformPoint(inParent) : inParent;
+    for (const Transform* at = this; at != nullptr; at = at->m_Parent) localPoint = at->ToParent(localPoint);
+    return localPoint;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-    const Vector3 inParent = m_Parent != nullptr ? m_Parent->InverseTransformPoint(worldPoint) : worldPoint;
-    const Vector3 unrotated = m_LocalRotation.Inverse() * (inParent - m_LocalPosition);
-    return {SafeDivide(unrotated.x, m_LocalScale.x), SafeDivide(unrotated.y, m_LocalScale.y),
-            SafeDivide(unrotated.z, m_LocalScale.z)};
+    return FromParent(m_Parent != nullptr ? m_Parent->InverseTransformPoint(worldPoint) : worldPoint);
 }
 
 Vector3 Transform::position() const {
@@ -123,11 +137,11 @@ void Transform::SetPosition(Vector3 position) {
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
     m_LocalEulerAngles = degrees;
-    m_LocalRotation = Quaternion::Euler(degrees);
+    StoreLocalRotation(Quaternion::Euler(degrees));
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
-    m_LocalRotation = rotation.Normalized();
+    StoreLocalRotation(rotation.Normalized());
     m_LocalEulerAngles = m_LocalRotation.eulerAngles();
 }
 

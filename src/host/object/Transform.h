@@ -77,6 +77,9 @@ private:
     friend class GameObject;
 
     void DetachChild(Transform& child);
+    void StoreLocalRotation(Quaternion rotation);
+    Vector3 ToParent(Vector3 localPoint) const;
+    Vector3 FromParent(Vector3 parentPoint) const;
 
     GameObject* m_GameObject;
     Transform* m_Parent = nullptr;
@@ -84,6 +87,7 @@ private:
     Vector3 m_LocalPosition;
     Vector3 m_LocalEulerAngles;
     Quaternion m_LocalRotation;
+    bool m_Rotated = false;  // most 2D objects never turn: their points skip the quaternion
     Vector3 m_LocalScale = Vector3::One();
 };
 

@@ -58,14 +58,26 @@ void BM_MinesIdleHud(benchmark::State& state) {
 }
 BENCHMARK(BM_MinesIdleHud);
 
-void BM_MinesPageTenDiggingRows(benchmark::State& state) {
-    MineInterface ui;
-    PlayerProfile& profile = ui.profile();
+// Ten floors of the first world, three heroes digging on each.
+void PutTenFloorsToDig(PlayerProfile& profile) {
     profile.mu = 10;
     profile.pw = 250;
     const auto heroes = profile.GetAllHeroProfiles();
     for (int floor = 1; floor <= 10; ++floor)
         for (std::size_t i = 0; i < 3 && i < heroes.size(); ++i) profile.AddHeroToMine(floor, heroes[i]->cid, heroes[i]->clt);
+}
+
+// The idle HUD of the same player as the page's, without the page.
+void BM_MinesIdleHudDiggingPlayer(benchmark::State& state) {
+    MineInterface ui;
+    PutTenFloorsToDig(ui.profile());
+    MeasureSteadyFrames(state, ui.engine, 120);
+}
+BENCHMARK(BM_MinesIdleHudDiggingPlayer);
+
+void BM_MinesPageTenDiggingRows(benchmark::State& state) {
+    MineInterface ui;
+    PutTenFloorsToDig(ui.profile());
     auto& page = ui.Page<UIPanelMiner>("UI/Pages/Mines");
     page.Setup();
     // Long enough for every timer text to have been rebuilt at its second's change.

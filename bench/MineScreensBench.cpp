@@ -1,6 +1,7 @@
 // The mine and mission screens beside the idle HUD: the MINES page's frame with ten digging rows
-// and their timers, and the opening of the mission popup's two panels (8 daily quests, 10
-// achievements) with its first frame, once their rows are made. Run interleaved with the idle
+// and their timers, the opening of the mission popup's two panels (8 daily quests, 10
+// achievements) with its first frame, once their rows are made, and the popup itself opened as
+// its opener does, on its daily tab, and switched to its achievement tab. Run interleaved with the idle
 // frame (--benchmark_enable_random_interleaving) to compare.
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include "profile/record/ProfileManager.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/tabs/mines/UIPanelMiner.h"
+#include "ui/tabs/missions/PopupMission.h"
 #include "ui/tabs/missions/UIPanelAchievement.h"
 #include "ui/tabs/missions/UIPanelDailyQuest.h"
 
@@ -56,14 +58,26 @@ void BM_MinesIdleHud(benchmark::State& state) {
 }
 BENCHMARK(BM_MinesIdleHud);
 
-void BM_MinesPageTenDiggingRows(benchmark::State& state) {
-    MineInterface ui;
-    PlayerProfile& profile = ui.profile();
+// Ten floors of the first world, three heroes digging on each.
+void PutTenFloorsToDig(PlayerProfile& profile) {
     profile.mu = 10;
     profile.pw = 250;
     const auto heroes = profile.GetAllHeroProfiles();
     for (int floor = 1; floor <= 10; ++floor)
         for (std::size_t i = 0; i < 3 && i < heroes.size(); ++i) profile.AddHeroToMine(floor, heroes[i]->cid, heroes[i]->clt);
+}
+
+// The idle HUD of the same player as the page's, without the page.
+void BM_MinesIdleHudDiggingPlayer(benchmark::State& state) {
+    MineInterface ui;
+    PutTenFloorsToDig(ui.profile());
+    MeasureSteadyFrames(state, ui.engine, 120);
+}
+BENCHMARK(BM_MinesIdleHudDiggingPlayer);
+
+void BM_MinesPageTenDiggingRows(benchmark::State& state) {
+    MineInterface ui;
+    PutTenFloorsToDig(ui.profile());
     auto& page = ui.Page<UIPanelMiner>("UI/Pages/Mines");
     page.Setup();
     // Long enough for every timer text to have been rebuilt at its second's change.
@@ -94,5 +108,43 @@ void BM_MissionPanelsOpenCached(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MissionPanelsOpenCached);
+
+// The popup opened by the HUD's opener (its Setup, then shown, closing the popup before) with its
+// first frame, once it was opened before; with the achievement tab, that tab is opened too.
+void MissionPopupOpen(benchmark::State& state, bool withAchievements) {
+    MineInterface ui;
+    GUIManager& manager = *GUIManager::Instance();
+    auto& popup = *dynamic_cast<PopupMission*>(manager.GetUICanvasByID(UIID::POPUP_MISSION));
+    const auto open = [&] {
+        popup.Setup();
+        manager.ShowUIPopup(&popup, true);
+        if (withAchievements) popup.OnOpenAchievement();
+        ui.engine.RunFrame();
+    };
+    const auto close = [&] {
+        manager.HideUIPopupImmediate(&popup);
+        ui.engine.RunFrame();
+    };
+    open();
+    close();
+    for (auto _ : state) {
+        open();
+        state.PauseTiming();
+        close();
+        state.ResumeTiming();
+    }
+    state.counters["daily_quests"] = static_cast<double>(ui.profile().GetDailyQuests().size());
+    const auto* achievements = popup.m_UIPanelAchievement != nullptr
+                                   ? popup.m_UIPanelAchievement->GetComponent<UIPanelAchievement>()
+                                   : nullptr;
+    state.counters["achievement_rows"] =
+        achievements != nullptr ? static_cast<double>(achievements->m_UIAchievements.size()) : 0.0;
+}
+
+void BM_MissionPopupOpenCached(benchmark::State& state) { MissionPopupOpen(state, false); }
+BENCHMARK(BM_MissionPopupOpenCached);
+
+void BM_MissionPopupOpenAchievementTab(benchmark::State& state) { MissionPopupOpen(state, true); }
+BENCHMARK(BM_MissionPopupOpenAchievementTab);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The reward screens on the main scene's interface, beside its idle frame: opening ten normal
 // boxes in one popup with its first frame, a frame of the box reveal, and a frame of a turning
-// wheel. A counting allocator reports the frames' allocations.
+// wheel. A counting allocator reports the frames' allocations. Run interleaved with the idle
+// frame (--benchmark_enable_random_interleaving) to compare.
 #include <benchmark/benchmark.h>
 
 #include "SteadyFrames.h"
@@ -15,6 +16,7 @@
 #include "host/engine/Engine.h"
 #include "host/log/Log.h"
 #include "host/object/GameObject.h"
+#include "host/random/Random.h"
 #include "host/storage/PlayerPrefs.h"
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
@@ -92,23 +94,36 @@ BENCHMARK(BM_RewardsOpenTenNormalBoxes)->Unit(benchmark::kMicrosecond);
 
 void BM_RewardsRevealFrame(benchmark::State& state) {
     RewardInterface ui;
+    // Each opening rolls the same boxes: the card pool and the pages fed by the grants (a hero
+    // unlocked by its pieces gets a row) reach their size in the warm-up, so a measured reveal
+    // shows only cards made and seen before.
     const auto start = [&ui] {
+        host::Random::InitState(7);
         ui.OpenTen();
         ui.engine.RunFrames(20);
         ui.box().OnOpenBox();
     };
-    start();
-    // One reveal first: the card pool, the coroutine frames and the waits reach their size.
-    while (!ui.box().IsShownRewards) ui.engine.RunFrame();
-    start();
-    MeasureSequenceFrames(state, ui.engine, [&ui] { return ui.box().IsShownRewards; }, [&] {
+    const auto close = [&ui] {
         ui.manager().HideUIPopupImmediate(&ui.box());
         ui.engine.RunFrame();
+    };
+    for (int i = 0; i < 3; ++i) {
+        start();
+        while (!ui.box().IsShownRewards) ui.engine.RunFrame();
+        close();
+    }
+    start();
+    MeasureSequenceFrames(state, ui.engine, [&ui] { return ui.box().IsShownRewards; }, [&] {
+        close();
         start();
     });
+    state.counters["cards"] = static_cast<double>(ui.box().TotalReward());
 }
 BENCHMARK(BM_RewardsRevealFrame);
 
+// Frames of a turning wheel, spun again once its prize has settled. The frame in which it stops
+// grants the prize (the profile's work, not the wheel's): it is timed with the others, and its
+// allocations are reported apart ("grant_allocs", per spin).
 void BM_RewardsSpinningWheelFrame(benchmark::State& state) {
     RewardInterface ui;
     host::PlayerPrefs::SetInt(quintet::UIPanelSpin::kSkipCutsceneKey, 0);
@@ -117,14 +132,36 @@ void BM_RewardsSpinningWheelFrame(benchmark::State& state) {
     ui.manager().ShowUIPopup(&popup, false);
     ui.engine.RunFrames(30);
     quintet::UIPanelSpin& wheel = *popup.m_UIPanelSpin;
-    const auto spin = [&wheel] {
+    const auto spin = [&ui, &wheel] {
+        while (wheel.IsSpinning) ui.engine.RunFrame();
         quintet::ProfileManager::MyProfile()->rst = 5;
         wheel.OnSpin();
     };
     spin();
-    while (wheel.IsSpinning) ui.engine.RunFrame();
     spin();
-    MeasureSequenceFrames(state, ui.engine, [&wheel] { return !wheel.IsSpinning; }, spin);
+    std::uint64_t turningAllocations = 0;
+    std::uint64_t grantAllocations = 0;
+    long long turning = 0;
+    long long spins = 0;
+    for (auto _ : state) {
+        const float angle = wheel.Angle();
+        const std::uint64_t before = AllocationCount();
+        ui.engine.RunFrame();
+        const std::uint64_t made = AllocationCount() - before;
+        if (wheel.Angle() != angle) {
+            turningAllocations += made;
+            ++turning;
+            continue;
+        }
+        grantAllocations += made;
+        ++spins;
+        state.PauseTiming();
+        spin();
+        state.ResumeTiming();
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(turningAllocations) / static_cast<double>(turning > 0 ? turning : 1);
+    state.counters["grant_allocs"] = static_cast<double>(grantAllocations) / static_cast<double>(spins > 0 ? spins : 1);
 }
 BENCHMARK(BM_RewardsSpinningWheelFrame);
 

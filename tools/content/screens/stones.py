@@ -18,10 +18,15 @@ STARS = 5
 DECOS = 3
 
 
-def _card_children(prefix=""):
-    stars = node("Stars", [rect((0, -62), (140, 26)), {"type": "UIStars", "fields": {
+def _stars(prefix):
+    """The stone's level as stars under its picture; prefix is the path of the stars' parent."""
+    return node("Stars", [rect((0, -62), (140, 26)), {"type": "UIStars", "fields": {
         "m_Stars": [{"path": f"{prefix}Stars/S{k}"} for k in range(STARS)], "m_StarSprites": ["star", "star_red"]}}],
         [image(f"S{k}", (-52 + 26 * k, 0), (24, 24), "star") for k in range(STARS)])
+
+
+def _card_children(prefix=""):
+    stars = _stars(prefix)
     new = node("New", [rect((45, 65), (80, 36)), {"type": "Image", "fields": {"sprite": "badge", "raycastTarget": False}}],
                [label("Label", (0, 0), (80, 36), NEW, upper=True, font=22)], active=False)
     return [image("BG", (0, 0), CARD_SIZE, "item_center_1"), image("Stone", (0, 8), (110, 110)),
@@ -148,10 +153,7 @@ def _item_info():
 def _slot(index):
     path = f"Slots/Slot{index}"
     stone = node("Stone", [rect((0, 0), (110, 110)), {"type": "Image", "fields": {"raycastTarget": False}}], [
-        node("Stars", [rect((0, -62), (140, 26)), {"type": "UIStars", "fields": {
-            "m_Stars": [{"path": f"{path}/Stone/Stars/S{k}"} for k in range(STARS)],
-            "m_StarSprites": ["star", "star_red"]}}],
-            [image(f"S{k}", (-52 + 26 * k, 0), (24, 24), "star") for k in range(STARS)])])
+        _stars(f"{path}/Stone/")])
     children = [
         image("Add", (0, 0), (70, 70), "ico-plus"), stone,
         node("Lock", [rect((0, 0), (150, 150)), {"type": "Image", "fields": {"sprite": "slot_lock", "raycastTarget": False}}],

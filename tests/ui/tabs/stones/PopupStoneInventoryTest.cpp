@@ -162,6 +162,9 @@ TEST_F(PopupStoneInventoryTest, WhatCannotBeCraftedShowsWhyAndCraftsNothing) {
     HoldGold(price - BigNumber(1));
     Select(popup, Stone(2, 1));
     driver.Frames(1);
+    EXPECT_EQ(popup.CraftingAmount(), 1);
+    EXPECT_EQ(CraftingCard(popup).m_TextAmount->text, "10/10");
+    EXPECT_EQ(CraftingCard(popup).m_TextAmount->color, kGreen) << "the stones suffice";
     EXPECT_EQ(popup.m_TextRequiredGold->color, kRedText);
     EXPECT_FALSE(driver.IsClickable(kCraft));
     popup.OnCraft();

@@ -58,7 +58,7 @@ protected:
     static constexpr host::Color kRedText{1.0f, 0.0f, 0.0f, 1.0f};
 };
 
-TEST_F(PopupStoneInventoryTest, TheListRunsByKindThenLevelHighestFirstAndKeepsTheProfilesOrderOnTies) {
+TEST_F(PopupStoneInventoryTest, TheListRunsByKindThenLevelHighestFirstAndAnAddedStoneClearsTheSelection) {
     HoldStones({{Stone(1, 1), 3}, {Stone(6, 1), 2}, {Stone(1, 10), 1}, {Stone(3, 4), 5}, {Stone(6, 7), 1}});
     PopupStoneInventory& popup = Open();
     EXPECT_EQ(Order(popup), (std::vector<int>{Stone(6, 7), Stone(6, 1), Stone(3, 4), Stone(1, 10), Stone(1, 1)}));

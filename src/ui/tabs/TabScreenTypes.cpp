@@ -7,6 +7,7 @@
 #include "ui/tabs/mines/MineScreenTypes.h"
 #include "ui/tabs/missions/MissionScreenTypes.h"
 #include "ui/tabs/missions/PopupMissionTypes.h"
+#include "ui/tabs/stones/StoneScreenTypes.h"
 #include "ui/tabs/talents/TalentScreenTypes.h"
 
 namespace quintet {
@@ -19,6 +20,7 @@ void DeclareTabScreenTypes(host::ComponentTypes& types) {
     DeclareMineScreenTypes(types);
     DeclareMissionScreenTypes(types);
     DeclareEquipmentScreenTypes(types);
+    DeclareStoneScreenTypes(types);
 }
 
 }  // namespace quintet

@@ -9,6 +9,7 @@
 #include "ui/system/PopupMessage.h"
 #include "ui/tabs/mines/MineTexts.h"
 #include "ui/tabs/mines/UIMinerFloor.h"
+#include "ui/tabs/stones/PopupStoneInventory.h"
 #include "host/text/UpperCase.h"
 #include "ui/widgets/WidgetText.h"
 
@@ -84,13 +85,7 @@ void UIPanelMiner::UpdateStatus() {
     if (!open) SetLabel(m_TextUnlockRequire, host::ToUpperInvariant(MineTexts::Format(kUnlockText, kOpeningLevel)));
 }
 
-void UIPanelMiner::OnOpenInventory() {
-    GUIManager* manager = GUIManager::Instance();
-    if (manager == nullptr) return;
-    // The stone inventory is made when its template exists; its Setup(true), which clears the
-    // new-stone badges, comes with that screen.
-    manager->ShowUIPopup(manager->GetUICanvasByID(UIID::POPUP_STONE_INVENTORY), false);
-}
+void UIPanelMiner::OnOpenInventory() { PopupStoneInventory::ShowFromMineTab(); }
 
 void UIPanelMiner::OnSelectAll() {
     m_CurrentState = 0;

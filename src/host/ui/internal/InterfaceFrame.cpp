@@ -322,6 +322,7 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
             slotOf = &childSlot;
             ++next;
         }
+        if (i + 1 < children.size()) PrefetchNextSibling(*children[i + 1], [](const GameObject& o) { return RectOf(o); });
         Visit(child, childParent, slotOf, here, toLocal, batch);
     }
     m_Slots.resize(slotsBegin);

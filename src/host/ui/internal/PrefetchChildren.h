@@ -23,4 +23,17 @@ inline void PrefetchChildren(const GameObject& parent) {
     }
 }
 
+// Before visiting a child, the walk asks for what the next sibling's visit reads beyond its first
+// lines (already asked for): its child list and its rect's lines.
+template <class RectOfObject>
+void PrefetchNextSibling(const Transform& next, RectOfObject rectOf) {
+    const GameObject& object = next.gameObject();
+    if (!object.activeInHierarchy()) return;
+    __builtin_prefetch(next.children().data());
+    if (const auto* rect = rectOf(object)) {
+        const char* at = reinterpret_cast<const char*>(rect);
+        for (std::size_t line = 0; line < sizeof(*rect); line += 64) __builtin_prefetch(at + line);
+    }
+}
+
 }  // namespace host

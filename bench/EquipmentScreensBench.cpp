@@ -112,12 +112,15 @@ void BM_EquipGridIdleFrame500(benchmark::State& state) {
 BENCHMARK(BM_EquipGridIdleFrame500);
 
 // Every frame of the batched build over 500 items; build_frame_us is the mean of the frames in
-// which a card was made, compare with the idle frame.
+// which a card was made, between_frame_us that of the frames between them (the same cards shown,
+// none made): their difference is what making a card costs, compare with the idle HUD frame.
 void BM_EquipGridBuildFrames500(benchmark::State& state) {
     EquipmentInterface ui(501);
     ui.OpenBuiltGrid();
     double buildSeconds = 0.0;
     long long buildFrames = 0;
+    double betweenSeconds = 0.0;
+    long long betweenFrames = 0;
     for (auto _ : state) {
         if (!ui.grid().IsBuilding()) {
             state.PauseTiming();
@@ -131,9 +134,14 @@ void BM_EquipGridBuildFrames500(benchmark::State& state) {
         if (ui.grid().BuiltCards() != before) {
             buildSeconds += seconds;
             ++buildFrames;
+        } else {
+            betweenSeconds += seconds;
+            ++betweenFrames;
         }
     }
     state.counters["build_frame_us"] = buildFrames > 0 ? buildSeconds * 1e6 / static_cast<double>(buildFrames) : 0.0;
+    state.counters["between_frame_us"] =
+        betweenFrames > 0 ? betweenSeconds * 1e6 / static_cast<double>(betweenFrames) : 0.0;
 }
 BENCHMARK(BM_EquipGridBuildFrames500);
 

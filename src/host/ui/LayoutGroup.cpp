@@ -5,6 +5,7 @@
 
 #include "host/object/GameObject.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/internal/PrefetchChildren.h"
 
 namespace host {
 
@@ -32,6 +33,7 @@ const RectTransform* LayoutGroup::LaidOut(const GameObject& object) {
 
 std::span<const RectTransform* const> LayoutGroup::LiveChildren() const {
     m_Live.clear();
+    PrefetchChildren(gameObject());
     for (Transform* child : transform().children()) {
         if (const RectTransform* rect = LaidOut(child->gameObject())) m_Live.push_back(rect);
     }

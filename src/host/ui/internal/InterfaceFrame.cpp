@@ -15,6 +15,7 @@
 #include "host/ui/LayoutGroup.h"
 #include "host/ui/Mask.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/internal/PrefetchChildren.h"
 
 namespace host {
 namespace {
@@ -188,6 +189,7 @@ void InterfaceFrame::Compute() {
 
 void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rect* slot, const Inherited& up,
                            const ToLocal& parentToLocal, std::size_t batch) {
+    PrefetchChildren(object);
     RectTransform* rect = RectOf(object);
     const RectParts* parts = rect != nullptr ? &rect->parts() : nullptr;
     const bool isRoot = &object == &m_Root->gameObject();
@@ -320,6 +322,7 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
             slotOf = &childSlot;
             ++next;
         }
+        if (i + 1 < children.size()) PrefetchNextSibling(*children[i + 1], [](const GameObject& o) { return RectOf(o); });
         Visit(child, childParent, slotOf, here, toLocal, batch);
     }
     m_Slots.resize(slotsBegin);

@@ -109,10 +109,10 @@ host::Coroutine UIEquipItemInventory::BuildRest() {
         if (m_Built >= m_UIItemPools.Count() && m_UIItemPools.AddNewItem() == nullptr) co_return;
         SetupCard(m_Built);
         ++m_Built;
-        UpdateUIItemVisible();
+        UpdateVisible(false, m_Built - 1);
         co_await Yielders::Get(kBuildStepSeconds);
     }
-    UpdateUIItemVisible();
+    UpdateVisible(false);
 }
 
 void UIEquipItemInventory::StopBuild() {
@@ -120,50 +120,95 @@ void UIEquipItemInventory::StopBuild() {
     m_Build = {};
 }
 
-void UIEquipItemInventory::UpdateUIItemVisible() {
-    if (m_TopBorder == nullptr || m_BottomBorder == nullptr || m_PanelItem == nullptr) return;
+void UIEquipItemInventory::UpdateUIItemVisible() { UpdateVisible(true); }
+
+bool UIEquipItemInventory::MeasureWindow(Window& window) const {
+    if (m_TopBorder == nullptr || m_BottomBorder == nullptr || m_PanelItem == nullptr) return false;
     const auto* top = m_TopBorder->gameObject().GetComponent<host::RectTransform>();
     const auto* bottom = m_BottomBorder->gameObject().GetComponent<host::RectTransform>();
     const auto* content = m_PanelItem->gameObject().GetComponent<host::RectTransform>();
-    const auto* grid = m_PanelItem->gameObject().GetComponent<host::GridLayoutGroup>();
-    if (top == nullptr || bottom == nullptr || content == nullptr) return;
-    const float high = top->pivotPoint().y;
-    const float low = bottom->pivotPoint().y;
+    window.grid = m_PanelItem->gameObject().GetComponent<host::GridLayoutGroup>();
+    if (top == nullptr || bottom == nullptr || content == nullptr) return false;
+    window.high = top->pivotPoint().y;
+    window.low = bottom->pivotPoint().y;
     // The cards' heights follow from the grid's cells, which spares asking each card's rect of a
     // layout of hundreds.
     // A content hanging from its top edge (a scroll's) is placed without sizing it, which would
     // measure every card.
-    float areaTop = 0.0f;
     float areaWidth = 0.0f;
     if (content->pivot.y == 1.0f && content->anchorMin.y == content->anchorMax.y) {
         const host::Rect parent = content->parentRect();
-        areaTop = parent.y + parent.height * content->anchorMax.y + content->anchoredPosition.y;
+        window.areaTop = parent.y + parent.height * content->anchorMax.y + content->anchoredPosition.y;
         areaWidth = parent.width * (content->anchorMax.x - content->anchorMin.x) + content->sizeDelta.x;
     } else {
         const host::Rect area = content->canvasRect();
-        areaTop = area.y + area.height;
+        window.areaTop = area.y + area.height;
         areaWidth = area.width;
     }
-    int columns = 1;
-    if (grid != nullptr) {
-        columns = grid->constraintCount;
-        if (columns <= 0) {
+    window.columns = 1;
+    if (const host::GridLayoutGroup* grid = window.grid) {
+        window.columns = grid->constraintCount;
+        if (window.columns <= 0) {
             const float room = areaWidth - grid->padding.left - grid->padding.right + grid->cellSpacing.x;
-            columns = std::max(1, static_cast<int>(std::floor(room / (grid->cellSize.x + grid->cellSpacing.x))));
+            window.columns = std::max(1, static_cast<int>(std::floor(room / (grid->cellSize.x + grid->cellSpacing.x))));
         }
     }
-    for (int i = 0; i < m_UIItemPools.Count(); ++i) {
+    return true;
+}
+
+bool UIEquipItemInventory::InWindow(const Window& window, int index) const {
+    float y = 0.0f;
+    if (const host::GridLayoutGroup* grid = window.grid) {
+        const float rowTop =
+            grid->padding.top + static_cast<float>(index / window.columns) * (grid->cellSize.y + grid->cellSpacing.y);
+        y = window.areaTop - rowTop - grid->cellSize.y * 0.5f;
+    } else if (const auto* rect = m_UIItemPools[static_cast<std::size_t>(index)]->gameObject().GetComponent<host::RectTransform>()) {
+        y = rect->pivotPoint().y;
+    }
+    return y >= window.low && y <= window.high;
+}
+
+bool UIEquipItemInventory::SpanOf(const Window& window, int& from, int& to) const {
+    const host::GridLayoutGroup* grid = window.grid;
+    if (grid == nullptr) return false;
+    const double step = static_cast<double>(grid->cellSize.y) + grid->cellSpacing.y;
+    if (!(step > 0.0)) return false;
+    const double first = static_cast<double>(window.areaTop) - grid->padding.top - grid->cellSize.y * 0.5;
+    const double rowFrom = std::floor((first - window.high) / step) - 1.0;
+    const double rowTo = std::ceil((first - window.low) / step) + 1.0;
+    if (!std::isfinite(rowFrom) || !std::isfinite(rowTo)) return false;
+    const double count = m_UIItemPools.Count();
+    const double columns = window.columns;
+    from = static_cast<int>(std::clamp(rowFrom * columns, 0.0, count));
+    to = static_cast<int>(std::clamp((rowTo + 1.0) * columns, 0.0, count));
+    if (to < from) to = from;
+    return true;
+}
+
+void UIEquipItemInventory::ShowContentIn(const Window& window, int from, int to) {
+    for (int i = from; i < to; ++i) {
         UIEquipItem* card = m_UIItemPools[static_cast<std::size_t>(i)];
-        if (!card->gameObject().activeSelf()) continue;
-        float y = 0.0f;
-        if (grid != nullptr) {
-            const float rowTop = grid->padding.top + static_cast<float>(i / columns) * (grid->cellSize.y + grid->cellSpacing.y);
-            y = areaTop - rowTop - grid->cellSize.y * 0.5f;
-        } else if (const auto* rect = card->gameObject().GetComponent<host::RectTransform>()) {
-            y = rect->pivotPoint().y;
-        }
-        card->ShowContent(y >= low && y <= high);
+        if (card->gameObject().activeSelf()) card->ShowContent(InWindow(window, i));
     }
+}
+
+void UIEquipItemInventory::UpdateVisible(bool everyCard, int newCard) {
+    Window window;
+    if (!MeasureWindow(window)) return;
+    int from = 0;
+    int to = 0;
+    const bool spanned = SpanOf(window, from, to);
+    if (everyCard || !spanned || !m_ShownKnown) {
+        ShowContentIn(window, 0, m_UIItemPools.Count());
+    } else {
+        // The cards outside both spans were hidden and stay outside.
+        ShowContentIn(window, std::min(m_ShownFrom, m_UIItemPools.Count()), std::min(m_ShownTo, m_UIItemPools.Count()));
+        ShowContentIn(window, from, to);
+        if (newCard >= 0 && newCard < m_UIItemPools.Count()) ShowContentIn(window, newCard, newCard + 1);
+    }
+    m_ShownKnown = spanned;
+    m_ShownFrom = from;
+    m_ShownTo = to;
 }
 
 UIEquipItem* UIEquipItemInventory::GetUIItem(int inventoryID) const {
@@ -206,6 +251,6 @@ void UIEquipItemInventory::OnClickOnItem(const UIEquipItem& card) {
     if (m_OnClickCallback) m_OnClickCallback(card.m_InventoryID);
 }
 
-void UIEquipItemInventory::OnValueChanged(host::Vector2) { UpdateUIItemVisible(); }
+void UIEquipItemInventory::OnValueChanged(host::Vector2) { UpdateVisible(false); }
 
 }  // namespace quintet

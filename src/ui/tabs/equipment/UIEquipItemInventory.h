@@ -79,6 +79,24 @@ public:
     std::vector<std::string> m_BGRaceSprites;
 
 private:
+    // Where the cards show their content: the borders, the content's top edge and the grid's
+    // columns, measured once per update.
+    struct Window {
+        float high = 0.0f;
+        float low = 0.0f;
+        float areaTop = 0.0f;
+        int columns = 1;
+        const host::GridLayoutGroup* grid = nullptr;
+    };
+    bool MeasureWindow(Window& window) const;
+    bool InWindow(const Window& window, int index) const;
+    // Cards [from, to) that may be inside the window (a row beyond it on each side): the cells
+    // of a grid fall in rows, so the rest are surely outside.
+    bool SpanOf(const Window& window, int& from, int& to) const;
+    void ShowContentIn(const Window& window, int from, int to);
+    // Every shown card again, or, after a scroll or one more card, only the cards of the spans
+    // before and after.
+    void UpdateVisible(bool everyCard, int newCard = -1);
     void ResetFilters();
     void SetupCard(int index);
     void StopBuild();
@@ -95,6 +113,10 @@ private:
     bool m_HasSetup = false;
     host::CoroutineHandle m_Build;
     host::Vector2 m_LastScroll;
+    // Every active card outside [m_ShownFrom, m_ShownTo) has its content hidden.
+    int m_ShownFrom = 0;
+    int m_ShownTo = 0;
+    bool m_ShownKnown = false;
 };
 
 }  // namespace quintet

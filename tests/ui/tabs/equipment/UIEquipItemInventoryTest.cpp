@@ -2,6 +2,7 @@
 
 #include "host/ui/Button.h"
 #include "host/ui/Graphic.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/ScrollRect.h"
 #include "ui/tabs/equipment/EquipmentScreensFixture.h"
 #include "ui/tabs/equipment/PopupEquipItem.h"
@@ -103,6 +104,64 @@ TEST_F(UIEquipItemInventoryTest, OnlyCardsInsideTheWindowShowTheirContent) {
     driver->Scroll("PopupEquipItem/m_Grid/Scroll", {0.0f, 1500.0f});
     EXPECT_FALSE(ContentShown(grid, 0));
     EXPECT_TRUE(ContentShown(grid, 24));
+}
+
+// The window as a player sees it: a card shows its content exactly when its cell's centre lies
+// between the borders. The grid updates only the cards near the window after a scroll or a new
+// card, so every path that moves the window or the cards is checked against every card.
+TEST_F(UIEquipItemInventoryTest, ContentFollowsTheWindowThroughScrollsBuildsAndFilters) {
+    UIEquipItemInventory& grid = OpenGrid(120);
+    host::ScrollRect& scroll = *grid.m_ScrollRect;
+    // Checks every active card; answers how many show their content.
+    const auto expectWindow = [&grid](const char* when) {
+        const float high = grid.m_TopBorder->gameObject().GetComponent<host::RectTransform>()->pivotPoint().y;
+        const float low = grid.m_BottomBorder->gameObject().GetComponent<host::RectTransform>()->pivotPoint().y;
+        int shown = 0;
+        for (int i = 0; grid.Card(i) != nullptr; ++i) {
+            const UIEquipItem& card = *grid.Card(i);
+            if (!card.gameObject().activeSelf()) continue;
+            const float y = card.gameObject().GetComponent<host::RectTransform>()->pivotPoint().y;
+            const bool inside = y >= low && y <= high;
+            EXPECT_EQ(ContentShown(grid, i), inside) << when << ": card " << i;
+            shown += inside ? 1 : 0;
+        }
+        return shown;
+    };
+    // Scrolled while the build goes on: the new cards join below the window, hidden.
+    for (int i = 0; i < 30; ++i) {
+        scroll.ScrollBy({0.0f, 37.0f});
+        driver->Frames(1);
+    }
+    EXPECT_GT(expectWindow("scrolled during the build"), 0);
+    driver->Advance(12.0);
+    ASSERT_EQ(grid.BuiltCards(), 120);
+    EXPECT_GT(expectWindow("built"), 0);
+    // Small strokes down and up, then jumps to both ends.
+    for (float step : {53.0f, -71.0f}) {
+        for (int i = 0; i < 60; ++i) {
+            scroll.ScrollBy({0.0f, step});
+            driver->Frames(1);
+        }
+        EXPECT_GT(expectWindow(step > 0.0f ? "down" : "up"), 0);
+    }
+    scroll.SetVerticalNormalizedPosition(0.0f);
+    driver->Frames(1);
+    EXPECT_GT(expectWindow("at the bottom"), 0);
+    scroll.SetVerticalNormalizedPosition(1.0f);
+    driver->Frames(1);
+    EXPECT_GT(expectWindow("at the top"), 0);
+    // A filter over a scrolled grid: fewer cards, the content where it was (past their rows).
+    scroll.SetVerticalNormalizedPosition(0.3f);
+    driver->Frames(1);
+    driver->Click("PopupEquipItem/m_Grid/Classes/Classes1");
+    driver->Frames(1);
+    expectWindow("filtered");
+    driver->Advance(12.0);
+    for (int i = 0; i < 40; ++i) {
+        scroll.ScrollBy({0.0f, -61.0f});
+        driver->Frames(1);
+    }
+    EXPECT_GT(expectWindow("filtered and scrolled back"), 0);
 }
 
 TEST_F(UIEquipItemInventoryTest, AStaleCardTapIsIgnored) {

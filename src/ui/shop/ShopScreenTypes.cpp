@@ -5,8 +5,10 @@
 #include "host/ui/Button.h"
 #include "host/ui/Graphic.h"
 #include "ui/rewards/UIPanelBox.h"
+#include "ui/shop/UIAdsPackage.h"
 #include "ui/shop/UIAdsPackage2.h"
 #include "ui/shop/UIAdsQuest.h"
+#include "ui/shop/UIPanelAdsPackage.h"
 #include "ui/shop/UIPanelAdsPackages.h"
 #include "ui/shop/UIPanelDailySale.h"
 #include "ui/shop/UIPanelShop.h"
@@ -92,12 +94,28 @@ void DeclareAdOffers(host::ComponentTypes& types) {
         .Field("m_ButtonClaim", &UIAdsQuest::m_ButtonClaim);
 }
 
+void DeclareStepLadder(host::ComponentTypes& types) {
+    types.Component<UIPanelAdsPackage>("UIPanelAdsPackage").Field("m_UIAdsPackages", &UIPanelAdsPackage::m_UIAdsPackages);
+    types.Component<UIAdsPackage>("UIAdsPackage")
+        .Field("m_AdsType", &UIAdsPackage::m_AdsType)
+        .Field("m_UIItem", &UIAdsPackage::m_UIItem)
+        .Field("m_ButtonBuy", &UIAdsPackage::m_ButtonBuy)
+        .Field("m_ImageCurrency", &UIAdsPackage::m_ImageCurrency)
+        .Field("m_TextPrice", &UIAdsPackage::m_TextPrice)
+        .Field("m_ButtonWatch", &UIAdsPackage::m_ButtonWatch)
+        .Field("m_PanelTicked", &UIAdsPackage::m_PanelTicked)
+        .Field("m_PanelWaiting", &UIAdsPackage::m_PanelWaiting)
+        .Field("m_TextWaitingTime", &UIAdsPackage::m_TextWaitingTime)
+        .Field("m_PanelLocked", &UIAdsPackage::m_PanelLocked);
+}
+
 }  // namespace
 
 void DeclareShopScreenTypes(host::ComponentTypes& types) {
     DeclarePlacements(types);
     DeclareShopPage(types);
     DeclareAdOffers(types);
+    DeclareStepLadder(types);
 }
 
 }  // namespace quintet

@@ -6,9 +6,13 @@
 #include "profile/offers/AdsPackage.h"
 #include "profile/offers/AdsQuest.h"
 #include "ui/shop/ShopFixture.h"
+#include "host/resources/Templates.h"
+#include "profile/offers/AdsSalePackage.h"
+#include "ui/shop/UIAdsPackage.h"
 #include "ui/shop/UIAdsPackage2.h"
 #include "ui/shop/UIAdsQuest.h"
 #include "ui/hud/HudText.h"
+#include "ui/shop/UIPanelAdsPackage.h"
 #include "ui/shop/UIPanelAdsPackages.h"
 
 namespace quintet {
@@ -146,6 +150,84 @@ TEST_F(AdOffersTest, TheTabsResetLineAndAnUnlimitedQuestShowNoLimit) {
     quest.l = 1;
     Shop().m_UIPanelAdsPackages->Setup();
     EXPECT_TRUE(Shown(Quest("QuestGem", "Limit")));
+}
+
+}  // namespace
+}  // namespace quintet
+
+namespace quintet {
+namespace {
+
+class StepLadderTest : public test::ShopTest {
+protected:
+    // The profile's essence ladder (the profile runs its refill), priced in gold, gems and a video.
+    StepLadderTest() : ladder(*Profile().GetEssenceAdsPackage()) {
+        ladder.sps.resize(3);
+        ladder.sps[0].Init(ItemPackage(Item::ESSENCE, 40), 1000, Currency::GOLD);
+        ladder.sps[1].Init(ItemPackage(Item::ESSENCE, 50), 30, Currency::GEM);
+        ladder.sps[2].Init(ItemPackage(Item::ESSENCE, 60), 0, Currency::ADS);
+        host::Instantiate(*host::Templates::Find("UI/Shop/PanelAdsPackage"), &GUIManager::Instance()->GetMainCanvas()->transform())
+            .SetName("Ladder");
+        panel = driver->Find("Ladder").GetComponent<UIPanelAdsPackage>();
+        panel->Setup(&ladder);
+        driver->Frames(1);
+    }
+    static std::string Step(int i, std::string_view part) {
+        return "Ladder/Steps/Step" + std::to_string(i) + "/" + std::string(part);
+    }
+    UIAdsPackage& Row(int i) const { return *panel->m_UIAdsPackages[static_cast<std::size_t>(i)]; }
+    bool Visible(const std::string& path) const { return host::UiPath::Find(path) != nullptr; }
+
+    AdsPackage& ladder;
+    UIPanelAdsPackage* panel = nullptr;
+};
+
+TEST_F(StepLadderTest, EveryStepShowsWhereItStandsAndIsPaidBeforeItIsTaken) {
+    SetGold(BigNumber(999));
+    Profile().cc = 100;
+    driver->Frames(1);
+    EXPECT_EQ(Row(0).State(), AdsPackageState::ACTIVE);
+    EXPECT_EQ(Row(1).State(), AdsPackageState::LOCKED);
+    EXPECT_EQ(Row(2).State(), AdsPackageState::LOCKED);
+    EXPECT_FALSE(Visible("Ladder/Steps/Step3"));
+    EXPECT_FALSE(driver->IsClickable(Step(0, "ButtonBuy")));  // 999 gold for a step of 1000
+    EXPECT_FALSE(driver->IsClickable(Step(1, "ButtonBuy")));  // locked, though the gems would pay
+    EXPECT_TRUE(Visible(Step(2, "ButtonWatch")));
+    EXPECT_FALSE(Visible(Step(2, "ButtonBuy")));
+
+    SetGold(BigNumber(1500));
+    driver->Frames(1);
+    driver->Click(Step(0, "ButtonBuy"));
+    driver->Frames(1);
+    driver->ForceClick(Step(0, "ButtonBuy"));
+    driver->Advance(0.2);
+    EXPECT_EQ(Profile().GetGold(), BigNumber(500));
+    EXPECT_EQ(ladder.ci, 1);
+    EXPECT_EQ(Row(0).State(), AdsPackageState::BOUGHT);
+    EXPECT_TRUE(Visible(Step(0, "Ticked")));
+    // The next step waits for the refill, then is bought with gems.
+    EXPECT_EQ(Row(1).State(), AdsPackageState::WAITING);
+    EXPECT_EQ(driver->Find(Step(1, "Waiting/Time")).GetComponent<host::Text>()->text.substr(0, 3), "07:");
+    Row(1).OnBuy();
+    EXPECT_EQ(Profile().cc, 100);
+    host::Clock::Advance(AdsPackage::kStepWait);
+    driver->Frames(2);
+    EXPECT_EQ(Row(1).State(), AdsPackageState::ACTIVE);
+    driver->Click(Step(1, "ButtonBuy"));
+    driver->Advance(0.2);
+    EXPECT_EQ(Profile().cc, 70);
+    EXPECT_EQ(ladder.ci, 2);
+
+    // The last step is watched.
+    host::Clock::Advance(AdsPackage::kStepWait);
+    driver->Frames(2);
+    ASSERT_TRUE(Ready());
+    driver->Click(Step(2, "ButtonWatch"));
+    Seconds(2.0);
+    EXPECT_EQ(ladder.ci, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Row(i).State(), AdsPackageState::BOUGHT) << i;
+    Row(2).OnWatchSuccess();
+    EXPECT_EQ(ladder.ci, 3);
 }
 
 }  // namespace

@@ -139,7 +139,9 @@ protected:
 };
 
 TEST_F(DailySaleTest, RowsBuyOnceADayWhenAffordable) {
+    // The page has no more rows than the profile makes offers.
     ASSERT_EQ(Profile().GetSalePackages().size(), 4u);
+    EXPECT_LE(Shop().m_UIPanelDailySale->m_UISalePackages.size(), Profile().GetSalePackages().size());
     Profile().cc = 0;
     SetGold(BigNumber(0));
     OpenShop();

@@ -5,7 +5,9 @@ from . import rewards
 from .widgets import button, image, label, node, rect, stretch
 
 PAGE = "UI/Pages/Shop"
+LADDER = "UI/Shop/PanelAdsPackage"
 SALE_ROWS = 4
+LADDER_STEPS = 6
 # The page fills the tab panel's page cell, about 1080 by 1387.
 ROW_SIZE, ROW_CARD, ROW_BUTTON, ROW_BUTTON_SIZE = (960, 145), (130, 140), (330, 0), (240, 100)
 
@@ -212,7 +214,33 @@ def _page():
     return {"name": PAGE, "root": root}
 
 
+def _ladder_step(index):
+    name = f"Step{index}"
+    path = f"Steps/{name}"
+    buy = node("ButtonBuy", [rect(ROW_BUTTON, ROW_BUTTON_SIZE), {"type": "Image", "fields": {"sprite": "button_green"}},
+                             {"type": "Button"}],
+               [image("Currency", (-70, 0), (50, 50)), label("Price", (25, 0), (150, 80), font=30)])
+    return node(name, [rect((0, 450 - 150 * index), ROW_SIZE), {"type": "UIAdsPackage", "fields": {
+        "m_AdsType": "SHOP_GOLD", "m_UIItem": {"path": f"{path}/Card"}, "m_ButtonBuy": {"path": f"{path}/ButtonBuy"},
+        "m_ImageCurrency": {"path": f"{path}/ButtonBuy/Currency"}, "m_TextPrice": {"path": f"{path}/ButtonBuy/Price"},
+        "m_ButtonWatch": {"path": f"{path}/ButtonWatch"}, "m_PanelTicked": {"path": f"{path}/Ticked"},
+        "m_PanelWaiting": {"path": f"{path}/Waiting"}, "m_TextWaitingTime": {"path": f"{path}/Waiting/Time"},
+        "m_PanelLocked": {"path": f"{path}/Locked"}}},
+        {"type": "Image", "fields": {"sprite": "frame_row", "raycastTarget": False}}],
+        [_card("Card", (-400, 0), f"{path}/Card", ROW_CARD), buy, *_watch_parts(path, BOUGHT),
+         node("Locked", [rect((0, 0), ROW_SIZE), {"type": "Image", "fields": {"color": "#00000080",
+                                                                             "raycastTarget": True}}], active=False)])
+
+
+def _step_ladder():
+    """The step-ladder view of one ad offer; no screen shows it."""
+    root = {"components": [stretch(), {"type": "UIPanelAdsPackage", "fields": {
+        "m_UIAdsPackages": [{"path": f"Steps/Step{i}"} for i in range(LADDER_STEPS)]}}],
+        "children": [node("Steps", [rect((0, 0), (960, 1200))], [_ladder_step(i) for i in range(LADDER_STEPS)])]}
+    return {"name": LADDER, "root": root}
+
+
 def build():
     """Template name -> template."""
-    templates = [_page()]
+    templates = [_page(), _step_ladder()]
     return {template["name"]: template for template in templates}

@@ -1,7 +1,9 @@
 // The SHOP page beside the idle HUD: a frame of the page open on each of its countdown tabs (the
 // daily sale's reset line and its four rows; the free gems' wait; the ad offers and quests with
 // their waits and reset lines). Run interleaved with the idle frame
-// (--benchmark_enable_random_interleaving) to compare.
+// (--benchmark_enable_random_interleaving) to compare. The allocations counted over a long run
+// are the refills' own moments (a ladder's step or a quest's cooldown coming back sets its row up
+// again), not the frames'.
 #include <benchmark/benchmark.h>
 
 #include "SteadyFrames.h"
@@ -56,9 +58,11 @@ struct ShopInterface {
     host::Engine engine;
 };
 
+// The idle HUD with the bar's empty PVP page shown in place of the shop.
 void BM_ShopIdleHud(benchmark::State& state) {
     ShopInterface ui;
-    MeasureSteadyFrames(state, ui.engine, 30);
+    GUIManager::Instance()->GetPanelIngame()->OpenTab(MainTab::PVP);
+    MeasureSteadyFrames(state, ui.engine, 60);
 }
 BENCHMARK(BM_ShopIdleHud);
 

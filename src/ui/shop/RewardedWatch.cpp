@@ -2,6 +2,7 @@
 
 #include "host/object/Component.h"
 #include "host/object/Ref.h"
+#include "host/ui/Button.h"
 #include "services/ads/facade/AdsManager.h"
 
 namespace quintet {
@@ -9,6 +10,12 @@ namespace quintet {
 bool RewardedWatch::CanWatch() {
     const SDK::AdsManager* ads = SDK::AdsManager::Instance();
     return ads != nullptr && ads->CanShowRewardedVideo();
+}
+
+void RewardedWatch::UpdateButton(host::Button* button, bool offered) const {
+    if (button == nullptr) return;
+    const bool interactable = offered && !m_IsWaiting && CanWatch();
+    if (button->interactable != interactable) button->interactable = interactable;
 }
 
 bool RewardedWatch::Watch(host::Component& owner, std::string placement, std::function<void()> success) {

@@ -4,8 +4,9 @@
 #include <string>
 
 namespace host {
+class Button;
 class Component;
-}
+}  // namespace host
 
 namespace quintet {
 
@@ -19,6 +20,8 @@ public:
     // Shows the video unless one is pending or none is ready; false when nothing was shown.
     bool Watch(host::Component& owner, std::string placement, std::function<void()> success);
     bool IsWaiting() const { return m_IsWaiting; }
+    // A watch button takes taps while its row offers the video, none is pending and one is ready.
+    void UpdateButton(host::Button* button, bool offered) const;
 
 private:
     bool m_IsWaiting = false;

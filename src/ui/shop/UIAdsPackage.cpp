@@ -73,7 +73,7 @@ void UIAdsPackage::Update() {
         SetLabel(m_TextWaitingTime, m_AdsPackage->GetCurrentReloadTime());
     const bool active = state == AdsPackageState::ACTIVE;
     SetInteractable(m_ButtonBuy, active && IsAffordable());
-    SetInteractable(m_ButtonWatch, active && !m_Video.IsWaiting() && RewardedWatch::CanWatch());
+    m_Video.UpdateButton(m_ButtonWatch, active);
 }
 
 void UIAdsPackage::OnBuy() {

@@ -46,10 +46,7 @@ void UIAdsPackage2::UpdateButtons() {
     SetShown(m_PanelTicked, !waiting && done);
     SetShown(m_ButtonWatch, !waiting && !done);
     if (waiting) SetLabel(m_TextCooldownTime, m_AdsPackage->GetCurrentReloadTime());
-    if (m_ButtonWatch != nullptr) {
-        const bool interactable = !m_Video.IsWaiting() && RewardedWatch::CanWatch();
-        if (m_ButtonWatch->interactable != interactable) m_ButtonWatch->interactable = interactable;
-    }
+    m_Video.UpdateButton(m_ButtonWatch, true);
 }
 
 void UIAdsPackage2::Update() {

@@ -51,10 +51,7 @@ void UIAdsQuest::UpdateButtons() {
     SetShown(m_Ticked, limited);
     SetShown(m_PanelWaiting, waiting);
     SetShown(m_ButtonWatch, !claim && !limited && !waiting);
-    if (m_ButtonWatch != nullptr) {
-        const bool interactable = !m_Video.IsWaiting() && RewardedWatch::CanWatch();
-        if (m_ButtonWatch->interactable != interactable) m_ButtonWatch->interactable = interactable;
-    }
+    m_Video.UpdateButton(m_ButtonWatch, true);
 }
 
 void UIAdsQuest::Update() {

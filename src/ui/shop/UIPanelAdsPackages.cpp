@@ -12,15 +12,17 @@
 
 namespace quintet {
 
-void UIPanelAdsPackages::Awake() {
+void UIPanelAdsPackages::Awake() { Listen(); }
+
+void UIPanelAdsPackages::Listen() {
     if (m_IsListening) return;
     m_IsListening = true;
     EventManager::StartListening(Messages::UpdateAdsPackage, *this, [this] { Setup(); });
 }
 
 void UIPanelAdsPackages::Setup() {
-    // Registered at creation: the shop sets the tab up before its first showing runs it.
-    Awake();
+    // Registered at creation: the shop may set the tab up before its first showing runs it.
+    Listen();
     UpdateAdsPackage();
     UpdateAdsQuest();
     UpdateText();

@@ -36,6 +36,8 @@ public:
     UIAdsQuest* m_UIAdsQuestEpicBox = nullptr;
 
 private:
+    void Listen();
+
     bool m_IsListening = false;
     CountdownLabel m_StringResetTime;
 };

@@ -10,7 +10,9 @@
 
 namespace quintet {
 
-void UIPanelDailySale::Awake() {
+void UIPanelDailySale::Awake() { Listen(); }
+
+void UIPanelDailySale::Listen() {
     if (m_IsListening) return;
     m_IsListening = true;
     EventManager::StartListening(Messages::UpdateText, *this, [this] { UpdateText(); });
@@ -19,7 +21,7 @@ void UIPanelDailySale::Awake() {
 
 void UIPanelDailySale::Setup() {
     // The page may set the sale up before this panel was first shown.
-    Awake();
+    Listen();
     PlayerProfile* profile = ProfileManager::MyProfile();
     if (profile != nullptr) {
         const std::vector<SalePackage>& sales = profile->GetSalePackages();

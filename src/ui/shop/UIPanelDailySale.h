@@ -29,6 +29,8 @@ public:
     std::vector<UISalePackage*> m_UISalePackages;
 
 private:
+    void Listen();
+
     bool m_IsListening = false;
     CountdownLabel m_ResetLine;
 };

@@ -85,10 +85,7 @@ void UIPanelShop::UpdateFreeGems() {
     const bool waiting = profile->GetFreeAdsGem() <= 0;
     SetShown(m_PanelWaiting, waiting);
     if (waiting) SetLabel(m_TextRemainingAdsBoxTime, profile->GetFreeAdsGemRefill().GetTimeToNextAdd(2, ""));
-    if (m_ButtonWatch != nullptr) {
-        const bool interactable = !waiting && !m_Video.IsWaiting() && RewardedWatch::CanWatch();
-        if (m_ButtonWatch->interactable != interactable) m_ButtonWatch->interactable = interactable;
-    }
+    m_Video.UpdateButton(m_ButtonWatch, !waiting);
 }
 
 void UIPanelShop::Update() {

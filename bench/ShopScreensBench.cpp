@@ -58,10 +58,10 @@ struct ShopInterface {
     host::Engine engine;
 };
 
-// The idle HUD with the bar's empty PVP page shown in place of the shop.
+// The idle HUD: the same canvas with the shop tab selected and its page switched off.
 void BM_ShopIdleHud(benchmark::State& state) {
     ShopInterface ui;
-    GUIManager::Instance()->GetPanelIngame()->OpenTab(MainTab::PVP);
+    ui.OpenShop(TabShop::HOT).gameObject().SetActive(false);
     MeasureSteadyFrames(state, ui.engine, 60);
 }
 BENCHMARK(BM_ShopIdleHud);

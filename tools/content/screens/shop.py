@@ -8,7 +8,8 @@ PAGE = "UI/Pages/Shop"
 LADDER = "UI/Shop/PanelAdsPackage"
 SALE_ROWS = 4
 LADDER_STEPS = 6
-# The page fills the tab panel's page cell, about 1080 by 1387.
+# The page is laid out about the centre of its cell: the panel shows 1080 by 1387 of it when full,
+# the middle 1080 by 619 when half open.
 ROW_SIZE, ROW_CARD, ROW_BUTTON, ROW_BUTTON_SIZE = (960, 145), (130, 140), (330, 0), (240, 100)
 
 # Screen labels: 6950-6999 (tools/texts/shop.json).
@@ -112,7 +113,7 @@ def _watch_parts(path, waiting_text):
     ]
 
 
-def _offer_row(name, field, title, placement, y):
+def _offer_row(name, title, placement, y):
     path = f"Panels/Ads/Offers/{name}"
     fields = {
         "m_AdsType": placement, "m_UIItemReward": {"path": f"{path}/Card"},
@@ -129,7 +130,7 @@ def _offer_row(name, field, title, placement, y):
                  *_watch_parts(path, DONE_TODAY)])
 
 
-def _quest_row(name, field, title, placement, y):
+def _quest_row(name, title, placement, y):
     path = f"Panels/Ads/Quests/{name}"
     bar = node("Progress", [rect((-90, -22), (380, 30)), {"type": "UIProgressBar", "fields": {
         "m_FullProgressBar": {"path": f"{path}/Progress"}, "m_ProgressBar": {"path": f"{path}/Progress/Fill"},
@@ -156,9 +157,11 @@ def _quest_row(name, field, title, placement, y):
 
 def _ads():
     offers = node("Offers", [rect((0, 230), (960, 600))],
-                  [_offer_row(*offer, 225 - 150 * i) for i, offer in enumerate(OFFERS)])
+                  [_offer_row(name, title, placement, 225 - 150 * i)
+                   for i, (name, _, title, placement) in enumerate(OFFERS)])
     quests = node("Quests", [rect((0, -385), (960, 450))],
-                  [_quest_row(*quest, 150 - 150 * i) for i, quest in enumerate(QUESTS)])
+                  [_quest_row(name, title, placement, 150 - 150 * i)
+                   for i, (name, _, title, placement) in enumerate(QUESTS)])
     return node("Ads", [stretch(), {"type": "UIPanelAdsPackages", "fields": {
         "m_TextResetTime": {"path": "Panels/Ads/ResetTime"},
         **{field: {"path": f"Panels/Ads/Offers/{name}"} for name, field, _, _ in OFFERS},
@@ -188,8 +191,7 @@ def _place(tree, position, size=None):
 
 
 def _tab(name, x, text_id):
-    tab = button(name, (x, 0), (250, 100), "button_tab", text_id)
-    return tab
+    return button(name, (x, 0), (250, 100), "button_tab", text_id)
 
 
 def _page():

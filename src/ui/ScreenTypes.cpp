@@ -9,6 +9,7 @@
 #include "ui/GUIMissionScreens.h"
 #include "ui/hud/HudPanelTypes.h"
 #include "ui/ResultScreenTypes.h"
+#include "ui/shop/ShopScreenTypes.h"
 #include "ui/tabbar/TabBarTypes.h"
 #include "ui/hud/HudScreenTypes.h"
 #include "ui/wheel/RewardScreenTypes.h"
@@ -178,6 +179,7 @@ void DeclareScreenTypes(host::ComponentTypes& types) {
     DeclareResultScreenTypes(types);
     DeclareHudScreenTypes(types);
     DeclareRewardScreenTypes(types);
+    DeclareShopScreenTypes(types);
 }
 
 }  // namespace quintet

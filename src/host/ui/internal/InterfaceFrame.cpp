@@ -21,6 +21,14 @@ namespace {
 
 constexpr std::size_t kNoBatch = static_cast<std::size_t>(-1);
 
+// A layout group's element (a list's row, a grid's cell) outside the clip by at least its own
+// size on some side: its parts sticking out of it that far is not expected, so nothing of it can
+// show inside the clip. Other rects may hold children anywhere (a scroll content one view wide
+// over all its pages), so only elements are skipped.
+bool FarOutside(const Rect& r, Vector2 lo, Vector2 hi) {
+    return r.x + 2.0f * r.width < lo.x || r.x - r.width > hi.x || r.y + 2.0f * r.height < lo.y || r.y - r.height > hi.y;
+}
+
 bool IsIdentity(Quaternion q) { return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f; }
 float Reciprocal(float s) { return s == 0.0f ? 0.0f : 1.0f / s; }
 
@@ -250,6 +258,11 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
         } else {
             own = unfitted;
         }
+        if (slot != nullptr && up.clipped && FarOutside(own, up.clipLo, up.clipHi)) {
+            m_Laid.resize(laidBegin);
+            MarkHidden(*rect, own, up);
+            return;
+        }
         RectTransform::FrameState& state = rect->m_Frame;
         state.frame = this;
         state.stamp = m_Stamp;
@@ -325,6 +338,32 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
     m_Slots.resize(slotsBegin);
     m_Laid.resize(laidBegin);
     m_Masks.resize(masksBefore);
+}
+
+// A subtree outside every clip is not laid out: its top is told hidden with its rect, the rest is
+// not visited (their rects keep what the last pass that reached them computed, for laidOutRect),
+// nothing of it joins a batch and its transforms stay where they were. A list's rows scrolled or
+// slid out of view cost one rect each.
+void InterfaceFrame::MarkHidden(RectTransform& rect, const Rect& own, Inherited up) {
+    const RectParts& parts = rect.parts();
+    if (parts.canvas != nullptr) up.drawn = up.drawn && parts.canvas->enabled();
+    for (const CanvasGroup* group : parts.canvasGroups) {
+        if (!group->enabled()) continue;
+        if (group->alpha <= 0.0f) up.show = false;
+        if (!group->blocksRaycasts) up.block = false;
+    }
+    RectTransform::FrameState& state = rect.m_Frame;
+    state.frame = this;
+    state.stamp = m_Stamp;
+    state.rect = own;
+    state.root = m_Root;
+    state.drawn = up.drawn;
+    state.show = up.show;
+    state.block = up.block;
+    state.masksOverlap = false;
+    state.clipped = up.clipped;
+    state.clipLo = up.clipLo;
+    state.clipHi = up.clipHi;
 }
 
 }  // namespace host

@@ -258,11 +258,6 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
         } else {
             own = unfitted;
         }
-        if (slot != nullptr && up.clipped && FarOutside(own, up.clipLo, up.clipHi)) {
-            m_Laid.resize(laidBegin);
-            MarkHidden(*rect, own, up);
-            return;
-        }
         RectTransform::FrameState& state = rect->m_Frame;
         state.frame = this;
         state.stamp = m_Stamp;
@@ -274,6 +269,14 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
         state.clipped = here.clipped;
         state.clipLo = here.clipLo;
         state.clipHi = here.clipHi;
+        if (slot != nullptr && up.clipped && FarOutside(own, up.clipLo, up.clipHi)) {
+            // Told hidden and not laid out: the rest of the subtree keeps the rects the last pass
+            // that reached it computed (for laidOutRect), nothing of it joins a batch and its
+            // transforms stay where they were, so rows scrolled or slid out of view cost one rect.
+            state.masksOverlap = false;
+            m_Laid.resize(laidBegin);
+            return;
+        }
         state.masksOverlap = true;
         for (const Rect& clip : m_Masks) {
             if (!clip.Overlaps(own)) state.masksOverlap = false;
@@ -338,32 +341,6 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
     m_Slots.resize(slotsBegin);
     m_Laid.resize(laidBegin);
     m_Masks.resize(masksBefore);
-}
-
-// A subtree outside every clip is not laid out: its top is told hidden with its rect, the rest is
-// not visited (their rects keep what the last pass that reached them computed, for laidOutRect),
-// nothing of it joins a batch and its transforms stay where they were. A list's rows scrolled or
-// slid out of view cost one rect each.
-void InterfaceFrame::MarkHidden(RectTransform& rect, const Rect& own, Inherited up) {
-    const RectParts& parts = rect.parts();
-    if (parts.canvas != nullptr) up.drawn = up.drawn && parts.canvas->enabled();
-    for (const CanvasGroup* group : parts.canvasGroups) {
-        if (!group->enabled()) continue;
-        if (group->alpha <= 0.0f) up.show = false;
-        if (!group->blocksRaycasts) up.block = false;
-    }
-    RectTransform::FrameState& state = rect.m_Frame;
-    state.frame = this;
-    state.stamp = m_Stamp;
-    state.rect = own;
-    state.root = m_Root;
-    state.drawn = up.drawn;
-    state.show = up.show;
-    state.block = up.block;
-    state.masksOverlap = false;
-    state.clipped = up.clipped;
-    state.clipLo = up.clipLo;
-    state.clipHi = up.clipHi;
 }
 
 }  // namespace host

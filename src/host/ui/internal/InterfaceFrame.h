@@ -21,7 +21,7 @@ class Transform;
 // pivots' world positions written into the plain transforms, what each rect inherits (canvas
 // groups, masks, enabled canvases) and the graphics of each batch in draw order. Inactive
 // subtrees are not visited, nor is a layout group's element far outside the clip of the masks
-// above (its top is told hidden; see MarkHidden). While a Scope holds the pass
+// above (its top is told hidden). While a Scope holds the pass
 // and no game code has run since (Invalidate), rect reads, the raycast and the visibility rules
 // answer from it; otherwise they compute live. A steady pass allocates nothing.
 class InterfaceFrame {
@@ -89,8 +89,6 @@ private:
         Vector2 clipLo;
         Vector2 clipHi;
     };
-    // The top of a subtree outside every clip: told hidden; the subtree is not laid out.
-    void MarkHidden(RectTransform& rect, const Rect& own, Inherited up);
     // parentToLocal: the parent's world -> local.
     void Visit(GameObject& object, const Rect& parentRect, const Rect* slot, const Inherited& up,
                const ToLocal& parentToLocal, std::size_t batch);

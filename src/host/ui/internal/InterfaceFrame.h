@@ -21,9 +21,9 @@ class Transform;
 // pivots' world positions written into the plain transforms, what each rect inherits (canvas
 // groups, masks, enabled canvases) and the graphics of each batch in draw order. Inactive
 // subtrees are not visited, nor is a layout group's element far outside the clip of the masks
-// above (its top is told hidden). While a Scope holds the pass
-// and no game code has run since (Invalidate), rect reads, the raycast and the visibility rules
-// answer from it; otherwise they compute live. A steady pass allocates nothing.
+// above (its top is told hidden). While a Scope holds the pass and no game code has run since
+// (Invalidate), rect reads, the raycast and the visibility rules answer from it; otherwise they
+// compute live. A steady pass allocates nothing.
 class InterfaceFrame {
 public:
     struct Batch {

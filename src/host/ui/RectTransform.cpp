@@ -113,8 +113,12 @@ Rect RectTransform::canvasRect() const {
 }
 
 Rect RectTransform::laidOutRect() const {
-    if (m_Frame.frame != nullptr && m_Frame.stamp == m_Frame.frame->latestStamp()) return m_Frame.rect;
-    return canvasRect();
+    if (m_Frame.frame == nullptr) {
+        m_Frame.rect = canvasRect();
+        m_Frame.stamp = 0;
+        m_Frame.frame = &InterfaceFrame::Current();
+    }
+    return m_Frame.rect;
 }
 
 Vector2 RectTransform::pivotPoint() const {

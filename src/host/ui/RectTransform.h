@@ -43,9 +43,10 @@ public:
     Rect rect() const { return canvasRect(); }
     float width() const { return canvasRect().width; }
     float height() const { return canvasRect().height; }
-    // The rect as the latest interface pass laid it out, when that pass reached this rect (the
-    // live rect otherwise): what a widget reads in its Update, before this frame's pass, without
-    // laying out its parents again.
+    // The rect as the last interface pass that reached it laid it out, when it stayed active
+    // since (the live rect otherwise): what a widget reads in its Update, before this frame's
+    // pass, without laying out its parents again. A rect under a subtree the pass skipped (out of
+    // its masks' view) keeps the one it had.
     Rect laidOutRect() const;
     Vector2 pivotPoint() const;
     // The pivot in the world (through the root canvas's transform).
@@ -78,6 +79,9 @@ public:
     };
     const FrameState* frameState() const;
 
+    // A rect shown again is laid out afresh: what an earlier pass computed is forgotten.
+    void OnDisable() override { m_Frame.frame = nullptr; }
+
     int FindTweenProperty(std::string_view name) const override;
     TweenValue GetTweenProperty(int property) const override;
     void SetTweenProperty(int property, const TweenValue& value) override;
@@ -91,7 +95,9 @@ private:
     const RectParts& LookUpParts() const;
 
     mutable RectParts m_Parts;
-    FrameState m_Frame;
+    // laidOutRect keeps a live rect here (stamp 0: no pass answers from it) until a pass
+    // reaches the rect.
+    mutable FrameState m_Frame;
 };
 
 // The rect transform of an object, or nullptr.

@@ -22,6 +22,14 @@ namespace {
 
 constexpr std::size_t kNoBatch = static_cast<std::size_t>(-1);
 
+// A layout group's element (a list's row, a grid's cell) outside the clip by at least its own
+// size on some side: its parts sticking out of it that far is not expected, so nothing of it can
+// show inside the clip. Other rects may hold children anywhere (a scroll content one view wide
+// over all its pages), so only elements are skipped.
+bool FarOutside(const Rect& r, Vector2 lo, Vector2 hi) {
+    return r.x + 2.0f * r.width < lo.x || r.x - r.width > hi.x || r.y + 2.0f * r.height < lo.y || r.y - r.height > hi.y;
+}
+
 bool IsIdentity(Quaternion q) { return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f; }
 float Reciprocal(float s) { return s == 0.0f ? 0.0f : 1.0f / s; }
 
@@ -263,6 +271,14 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
         state.clipped = here.clipped;
         state.clipLo = here.clipLo;
         state.clipHi = here.clipHi;
+        if (slot != nullptr && up.clipped && FarOutside(own, up.clipLo, up.clipHi)) {
+            // Told hidden and not laid out: the rest of the subtree keeps the rects the last pass
+            // that reached it computed (for laidOutRect), nothing of it joins a batch and its
+            // transforms stay where they were, so rows scrolled or slid out of view cost one rect.
+            state.masksOverlap = false;
+            m_Laid.resize(laidBegin);
+            return;
+        }
         state.masksOverlap = true;
         for (const Rect& clip : m_Masks) {
             if (!clip.Overlaps(own)) state.masksOverlap = false;

@@ -20,7 +20,8 @@ class Transform;
 // drawn root canvases: every rect from its parent's (each layout group laid out once), the
 // pivots' world positions written into the plain transforms, what each rect inherits (canvas
 // groups, masks, enabled canvases) and the graphics of each batch in draw order. Inactive
-// subtrees are not visited. While a Scope holds the pass and no game code has run since
+// subtrees are not visited, nor is a layout group's element far outside the clip of the masks
+// above (its top is told hidden). While a Scope holds the pass and no game code has run since
 // (Invalidate), rect reads, the raycast and the visibility rules answer from it; otherwise they
 // compute live. A steady pass allocates nothing.
 class InterfaceFrame {

@@ -11,6 +11,7 @@
 #include "ui/ResultScreenTypes.h"
 #include "ui/tabbar/TabBarTypes.h"
 #include "ui/hud/HudScreenTypes.h"
+#include "ui/offers/OfferScreenTypes.h"
 #include "ui/wheel/RewardScreenTypes.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/UICanvas.h"
@@ -178,6 +179,7 @@ void DeclareScreenTypes(host::ComponentTypes& types) {
     DeclareResultScreenTypes(types);
     DeclareHudScreenTypes(types);
     DeclareRewardScreenTypes(types);
+    DeclareOfferScreenTypes(types);
 }
 
 }  // namespace quintet

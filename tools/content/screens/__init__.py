@@ -2,10 +2,11 @@
 
 from . import (equipment, framework, heroes, hudpanels, lineup, mines, mission_popup, missions, results, rewards, system,
                talents, tutorial)
+from . import offers
 
 FAMILIES = {"Framework": framework, "HudPanels": hudpanels, "MissionPopup": mission_popup, "Results": results,
             "System": system, "Tutorial": tutorial, "Heroes": heroes, "LineUp": lineup, "Talents": talents,
-            "Rewards": rewards, "Mines": mines, "Missions": missions, "Equipment": equipment}
+            "Rewards": rewards, "Mines": mines, "Missions": missions, "Equipment": equipment, "Offers": offers}
 
 
 def build():

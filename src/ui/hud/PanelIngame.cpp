@@ -61,7 +61,7 @@ UICanvas* PopupOf(UIID id) {
 }
 
 // The offer screens' set-ups, reached by name (their family sits above the HUD).
-void Call(host::GameObject* object, std::string_view method) {
+void InvokeOfferMethod(host::GameObject* object, std::string_view method) {
     if (object != nullptr) host::NamedMethods::Current().Invoke(*object, method);
 }
 
@@ -98,8 +98,8 @@ void PanelIngame::Start() {
 
 void PanelIngame::Update() {
     if (DeveloperTools::IsEnabled()) {
-        if (host::Input::GetKeyDown(host::KeyCode::A)) Call(m_UIVideoBoxSpider, "Show");
-        if (host::Input::GetKeyDown(host::KeyCode::B)) Call(m_UIVideoBoxSpider, "Hide");
+        if (host::Input::GetKeyDown(host::KeyCode::A)) InvokeOfferMethod(m_UIVideoBoxSpider, "Show");
+        if (host::Input::GetKeyDown(host::KeyCode::B)) InvokeOfferMethod(m_UIVideoBoxSpider, "Hide");
     }
     const float dt = host::Time::deltaTime();
     m_RVBCheckTime -= dt;
@@ -135,7 +135,7 @@ void PanelIngame::LoadOfflineIncome() {
         return;
     }
     // The offline-gold popup pays on its close.
-    if (UICanvas* popup = PopupOf(UIID::POPUP_OFFLINE_GOLD)) Call(&popup->gameObject(), "Setup");
+    if (UICanvas* popup = PopupOf(UIID::POPUP_OFFLINE_GOLD)) InvokeOfferMethod(&popup->gameObject(), "Setup");
     OpenPopup(UIID::POPUP_OFFLINE_GOLD, true);
 }
 
@@ -327,7 +327,7 @@ void PanelIngame::ShowWinBonusBox(bool isShow) {
     m_WinBoxCooldownTime = kWinBoxCooldown;
     m_IsWinBonusBoxShown = isShow;
     SetShown(m_UIPanelWinBonusBox, isShow);
-    if (isShow) Call(m_UIPanelWinBonusBox, "Active");
+    if (isShow) InvokeOfferMethod(m_UIPanelWinBonusBox, "Active");
 }
 
 void PanelIngame::OpenPopup(UIID id, bool isClosePrevious) {
@@ -338,7 +338,7 @@ void PanelIngame::OpenPopup(UIID id, bool isClosePrevious) {
 }
 
 void PanelIngame::OnOpenDailyGift() {
-    if (UICanvas* popup = PopupOf(UIID::POPUP_DAILY_GIFT)) Call(&popup->gameObject(), "Setup");
+    if (UICanvas* popup = PopupOf(UIID::POPUP_DAILY_GIFT)) InvokeOfferMethod(&popup->gameObject(), "Setup");
     OpenPopup(UIID::POPUP_DAILY_GIFT, true);
 }
 

@@ -17,7 +17,7 @@ namespace quintet {
 
 namespace {
 
-PanelIngame* Hud() {
+PanelIngame* OffersHud() {
     GUIManager* manager = GUIManager::Instance();
     return manager != nullptr ? manager->GetPanelIngame() : nullptr;
 }
@@ -25,19 +25,19 @@ PanelIngame* Hud() {
 }  // namespace
 
 UIVideoBoxSpider* OfferHud::Spider() {
-    PanelIngame* hud = Hud();
+    PanelIngame* hud = OffersHud();
     return hud != nullptr && hud->m_UIVideoBoxSpider != nullptr ? hud->m_UIVideoBoxSpider->GetComponent<UIVideoBoxSpider>()
                                                                  : nullptr;
 }
 
 UIWinBonusBox* OfferHud::WinBonusBox() {
-    PanelIngame* hud = Hud();
+    PanelIngame* hud = OffersHud();
     return hud != nullptr && hud->m_UIPanelWinBonusBox != nullptr ? hud->m_UIPanelWinBonusBox->GetComponent<UIWinBonusBox>()
                                                                    : nullptr;
 }
 
 void OfferHud::FlyGold(const host::GameObject& from) {
-    PanelIngame* hud = Hud();
+    PanelIngame* hud = OffersHud();
     GameManager* game = GameManager::Instance();
     if (hud == nullptr || game == nullptr || hud->GoldIconPos() == nullptr) return;
     const SpriteManager* sprites = SpriteManager::Instance();

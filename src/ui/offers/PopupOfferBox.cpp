@@ -29,7 +29,7 @@ host::Coroutine ShowButtonsAfter(host::Ref<host::GameObject> first, host::Ref<ho
     if (host::GameObject* live = second.Get()) live->SetActive(true);
 }
 
-host::Ref<host::GameObject> ObjectOf(host::Button* button) {
+host::Ref<host::GameObject> ButtonObjectOf(host::Button* button) {
     return button != nullptr ? host::Ref<host::GameObject>(button->gameObject()) : host::Ref<host::GameObject>();
 }
 
@@ -51,7 +51,7 @@ void PopupOfferBox::Awake() {
 void PopupOfferBox::OnEnable() {
     SetShown(m_ButtonClose, false);
     SetShown(m_ButtonClaimGold, false);
-    StartCoroutine(ShowButtonsAfter(ObjectOf(m_ButtonClose), ObjectOf(m_ButtonClaimGold), kCloseDelaySeconds));
+    StartCoroutine(ShowButtonsAfter(ButtonObjectOf(m_ButtonClose), ButtonObjectOf(m_ButtonClaimGold), kCloseDelaySeconds));
 }
 
 void PopupOfferBox::Update() {

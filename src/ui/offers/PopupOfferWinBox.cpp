@@ -19,7 +19,7 @@ namespace quintet {
 
 namespace {
 
-host::Coroutine ShowAfter(host::Ref<host::GameObject> object, float seconds) {
+host::Coroutine ShowSkipAfter(host::Ref<host::GameObject> object, float seconds) {
     co_await host::WaitForSecondsRealtime{seconds};
     if (host::GameObject* live = object.Get()) live->SetActive(true);
 }
@@ -34,7 +34,7 @@ void PopupOfferWinBox::Awake() {
 }
 
 void PopupOfferWinBox::OnEnable() {
-    if (m_ButtonSkip != nullptr) StartCoroutine(ShowAfter(host::Ref<host::GameObject>(m_ButtonSkip->gameObject()), kSkipSeconds));
+    if (m_ButtonSkip != nullptr) StartCoroutine(ShowSkipAfter(host::Ref<host::GameObject>(m_ButtonSkip->gameObject()), kSkipSeconds));
 }
 
 void PopupOfferWinBox::Setup() {

@@ -67,13 +67,13 @@ def _win_bonus_box(hud):
     base = f"{hud}/WinBonusBox"
     fill = node("Fill", [rect((-100, 0), (0, 20), pivot=[0, 0.5]),
                          {"type": "Image", "fields": {"sprite": "bar_fill", "raycastTarget": False}}])
-    bar = node("Progress", [rect((0, -120), (200, 20)), {"type": "Image", "fields": {"sprite": "bar_frame", "raycastTarget": False}},
+    bar = node("Progress", [rect((0, -85), (200, 20)), {"type": "Image", "fields": {"sprite": "bar_frame", "raycastTarget": False}},
                             {"type": "UIProgressBar", "fields": {"m_FullProgressBar": {"path": f"{base}/Progress"},
                                                                  "m_ProgressBar": {"path": f"{base}/Progress/Fill"}}}], [fill])
-    watch = node("ButtonWatch", [rect((0, 0), (200, 200)), {"type": "Image", "fields": {"sprite": "box_video"}},
+    watch = node("ButtonWatch", [rect((0, 10), (160, 160)), {"type": "Image", "fields": {"sprite": "box_video"}},
                                  {"type": "Button", "fields": {"onClick": [{"target": base, "method": "OnWatchVideoOpenBox"}]}}],
                  [label("Label", (0, 0), (200, 60), BONUS_BOX, upper=True, font=30)])
-    return node("WinBonusBox", [rect((380, 0), (200, 260)), {"type": "UIWinBonusBox", "fields": {
+    return node("WinBonusBox", [rect((-400, 290), (200, 200)), {"type": "UIWinBonusBox", "fields": {
         "m_UIProgress": {"path": f"{base}/Progress"}, "m_ButtonWatch": {"path": f"{base}/ButtonWatch"}}}],
         [watch, bar], active=False)
 

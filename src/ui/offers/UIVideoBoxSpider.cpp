@@ -36,7 +36,10 @@ void UIVideoBoxSpider::Start() {
 void UIVideoBoxSpider::Prepare() {
     IsShowing = false;
     SetTapTarget(false);
-    if (m_Spider != nullptr) m_Spider->anchoredPosition = {0.0f, kOutOfSightY};
+    if (m_Spider == nullptr) return;
+    m_Spider->anchoredPosition = {0.0f, kOutOfSightY};
+    // Out of sight and out of the screen's list of buttons.
+    m_Spider->gameObject().SetActive(false);
 }
 
 void UIVideoBoxSpider::UpdateRemoteConfig() {
@@ -68,7 +71,10 @@ void UIVideoBoxSpider::Show() {
     const float x = host::Random::Range(left, right);
     const float y = bottom - host::Random::Range(0.5f, 1.0f) * kUnit;
     m_TargetPos = {x, y, 20.0f};
-    if (m_Spider != nullptr) m_Spider->anchoredPosition = {x, kThreadTopY};
+    if (m_Spider != nullptr) {
+        m_Spider->gameObject().SetActive(true);
+        m_Spider->anchoredPosition = {x, kThreadTopY};
+    }
     MoveSpider({x, y}, &UIVideoBoxSpider::OnDropped);
 }
 
@@ -116,6 +122,7 @@ void UIVideoBoxSpider::OnDropped() {
 
 void UIVideoBoxSpider::OnRaised() {
     if (m_Animator != nullptr) m_Animator->SetTrigger("Idle");
+    if (m_Spider != nullptr) m_Spider->gameObject().SetActive(false);
 }
 
 }  // namespace quintet

@@ -16,6 +16,10 @@ void UIWinBonusBox::Active() {
     UpdateProgress();
 }
 
+void UIWinBonusBox::Start() {
+    if (m_Time <= 0.0f) OnClose();
+}
+
 void UIWinBonusBox::Update() {
     m_Video.ShowButton(m_ButtonWatch);
     if (m_Time <= 0.0f) return;

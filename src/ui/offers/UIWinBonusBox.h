@@ -17,6 +17,8 @@ class UIWinBonusBox : public host::Component {
 public:
     static constexpr float kOfferSeconds = 90.0f;
 
+    // The template stores the box shown, so that its label wakes with the tree; it hides until Active.
+    void Start() override;
     void Update() override;
 
     void Active();

@@ -130,6 +130,25 @@ INSTANTIATE_TEST_SUITE_P(Ways, OfflineGoldTest,
                                            OfflineCase{"CloseWithGems", 25, nullptr, false, 1, 25}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(OfferPopupsTest, TheHudOpensTheOfflineGoldWithTheIncomeOnItsReturnAndItsClosePaysItOnce) {
+    Profile().pw = 6;
+    driver->Frames(1);
+    driver->MoveClock(3600.0);
+    Hud().OnApplicationPause(false);
+    const BigNumber income = Profile().GetOfflineIncome();
+    ASSERT_GT(income, BigNumber(100));
+    driver->Advance(0.3);
+    auto& popup = Open<PopupOfflineGold>(UIID::POPUP_OFFLINE_GOLD);
+    ASSERT_TRUE(IsShown("PopupOfflineGold"));
+    EXPECT_EQ(popup.Income(), income);
+    EXPECT_EQ(popup.m_TextBaseIncome->text, income.ToString3());
+    const BigNumber before = Gold();
+    driver->Click("PopupOfflineGold/m_ButtonClose");
+    driver->Advance(0.5);
+    EXPECT_EQ(Gold(), before + income);
+    EXPECT_EQ(Profile().GetOfflineIncome(), BigNumber());
+}
+
 TEST_F(OfferPopupsTest, TheOfflineGoldLabelsAndAGemButtonThePlayerCannotPay) {
     Profile().cc = 19;
     PopupOfflineGold& popup = OfflineGold(2500);

@@ -75,7 +75,7 @@ def _win_bonus_box(hud):
                  [label("Label", (0, 0), (200, 60), BONUS_BOX, upper=True, font=30)])
     return node("WinBonusBox", [rect((-400, 290), (200, 200)), {"type": "UIWinBonusBox", "fields": {
         "m_UIProgress": {"path": f"{base}/Progress"}, "m_ButtonWatch": {"path": f"{base}/ButtonWatch"}}}],
-        [watch, bar], active=False)
+        [watch, bar])
 
 
 def attach_offer_widgets(hud, root="PanelIngame"):

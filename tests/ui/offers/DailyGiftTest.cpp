@@ -1,8 +1,10 @@
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "host/time/Clock.h"
 #include "host/ui/Graphic.h"
 #include "ui/offers/OffersFixture.h"
 #include "ui/offers/PopupDailyGift.h"
@@ -73,20 +75,29 @@ TEST_F(DailyGiftTest, AClaimLocksTheNextDayForTwentyFourHoursOnTheWallClock) {
     EXPECT_EQ(States(popup), Ladder(2, false));
 }
 
-TEST_F(DailyGiftTest, AClaimAtOneMinuteToMidnightOpensTheNextAtOneMinuteToTheNextMidnight) {
-    driver->MoveClock(13 * 3600.0 + 59 * 60.0);  // 23:59
-    PopupDailyGift& popup = OpenGift();
-    Claim(1);
-    driver->MoveClock(60.0);  // midnight
-    driver->Advance(0.1);
-    EXPECT_EQ(popup.m_TextTimeToNextDay->text.substr(popup.m_TextTimeToNextDay->text.size() - 8), "23:59:59");
-    EXPECT_EQ(States(popup), Ladder(1, false));
-    driver->MoveClock(23 * 3600.0 + 58 * 60.0);  // 23:58: one minute short
-    driver->Advance(0.1);
-    EXPECT_EQ(States(popup), Ladder(1, false));
-    driver->MoveClock(60.0);
-    driver->Advance(0.1);
-    EXPECT_EQ(States(popup), Ladder(1, true));
+TEST_F(DailyGiftTest, AClaimAroundMidnightOpensTheNextGiftTwentyFourHoursLater) {
+    // The claim's time of day: 23:59, then midnight.
+    for (const double claimAt : {23 * 3600.0 + 59 * 60.0, 24 * 3600.0}) {
+        SCOPED_TRACE(claimAt);
+        Profile().dg = 1;
+        const host::DateTime now = host::Clock::Now();
+        const double sinceMidnight = host::SecondsBetween(host::DateTime(std::chrono::floor<std::chrono::days>(now)), now);
+        driver->MoveClock(claimAt > sinceMidnight ? claimAt - sinceMidnight : claimAt + 86400.0 - sinceMidnight);
+        PopupDailyGift& popup = OpenGift();
+        Claim(1);
+        driver->MoveClock(60.0);
+        driver->Advance(0.1);
+        // The midnight countdown starts a new day; the next gift still waits.
+        EXPECT_EQ(States(popup), Ladder(1, false));
+        driver->MoveClock(23 * 3600.0 + 58 * 60.0);  // a minute short of 24 hours
+        driver->Advance(0.1);
+        EXPECT_EQ(States(popup), Ladder(1, false));
+        driver->MoveClock(60.0);
+        driver->Advance(0.1);
+        EXPECT_EQ(States(popup), Ladder(1, true));
+        popup.OnClose();
+        driver->Advance(0.5);
+    }
 }
 
 TEST_F(DailyGiftTest, TheCountdownRunsToTheNextLocalMidnight) {

@@ -81,6 +81,8 @@ TEST_F(OfferPopupsTest, TheFirstMysteryBoxOffersTheWarriorAndLaterOnesARandomNew
     EXPECT_EQ(offer.TopPrizeHero()->classType, Class::WARRIOR);
     Profile().IncreaseTotalOpenMysteryBox();
     offer.Setup(WatchVideoRewardType::OFFER_MYSTERY_BOX);
+    ASSERT_NE(offer.TopPrizeHero(), nullptr);
+    EXPECT_FALSE(Profile().IsUnlockedHero(offer.TopPrizeHero()->id, offer.TopPrizeHero()->classType));
     const BigNumber before = Gold();
     GUIManager::Instance()->ShowUIPopup(&offer, false);
     driver->Advance(3.5);

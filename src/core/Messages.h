@@ -32,6 +32,7 @@ inline constexpr std::string_view UpdateAdsPackage = "UpdateAdsPackage";
 inline constexpr std::string_view UpdateBF = "UpdateBF";
 inline constexpr std::string_view UpdateBT = "UpdateBT";
 inline constexpr std::string_view UpdateBox = "UpdateBox";
+inline constexpr std::string_view UpdateDailyGift = "UpdateDailyGift";
 inline constexpr std::string_view UpdateDust = "UpdateDust";
 inline constexpr std::string_view UpdateEquipment = "UpdateEquipment";
 inline constexpr std::string_view UpdateEXP = "UpdateEXP";

@@ -12,6 +12,7 @@
 #include "ui/shop/ShopScreenTypes.h"
 #include "ui/tabbar/TabBarTypes.h"
 #include "ui/hud/HudScreenTypes.h"
+#include "ui/offers/OfferScreenTypes.h"
 #include "ui/wheel/RewardScreenTypes.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/UICanvas.h"
@@ -180,6 +181,7 @@ void DeclareScreenTypes(host::ComponentTypes& types) {
     DeclareHudScreenTypes(types);
     DeclareRewardScreenTypes(types);
     DeclareShopScreenTypes(types);
+    DeclareOfferScreenTypes(types);
 }
 
 }  // namespace quintet

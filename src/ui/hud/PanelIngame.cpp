@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "core/Messages.h"
 #include "data/ItemPackage.h"
+#include "host/anim/NamedMethods.h"
 #include "host/coroutine/Coroutine.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
@@ -59,6 +60,11 @@ UICanvas* PopupOf(UIID id) {
     return manager != nullptr ? manager->GetUICanvasByID(id) : nullptr;
 }
 
+// The offer screens' set-ups, reached by name (their family sits above the HUD).
+void InvokeOfferMethod(host::GameObject* object, std::string_view method) {
+    if (object != nullptr) host::NamedMethods::Current().Invoke(*object, method);
+}
+
 }  // namespace
 
 void PanelIngame::Awake() {
@@ -92,8 +98,8 @@ void PanelIngame::Start() {
 
 void PanelIngame::Update() {
     if (DeveloperTools::IsEnabled()) {
-        if (host::Input::GetKeyDown(host::KeyCode::A)) SetShown(m_UIVideoBoxSpider, true);
-        if (host::Input::GetKeyDown(host::KeyCode::B)) SetShown(m_UIVideoBoxSpider, false);
+        if (host::Input::GetKeyDown(host::KeyCode::A)) InvokeOfferMethod(m_UIVideoBoxSpider, "Show");
+        if (host::Input::GetKeyDown(host::KeyCode::B)) InvokeOfferMethod(m_UIVideoBoxSpider, "Hide");
     }
     const float dt = host::Time::deltaTime();
     m_RVBCheckTime -= dt;
@@ -128,7 +134,8 @@ void PanelIngame::LoadOfflineIncome() {
         profile->ApplyOfflineGold(profile->GetOfflineIncome());
         return;
     }
-    // The offline-gold popup pays on its claim; it comes with the offer screens.
+    // The offline-gold popup pays on its close.
+    if (UICanvas* popup = PopupOf(UIID::POPUP_OFFLINE_GOLD)) InvokeOfferMethod(&popup->gameObject(), "Setup");
     OpenPopup(UIID::POPUP_OFFLINE_GOLD, true);
 }
 
@@ -319,8 +326,8 @@ void PanelIngame::ShowWinBonusBox(bool isShow) {
     if (!IsGoodToActiveWinBox()) return;
     m_WinBoxCooldownTime = kWinBoxCooldown;
     m_IsWinBonusBoxShown = isShow;
-    // The box's own offer comes with the win box screens.
     SetShown(m_UIPanelWinBonusBox, isShow);
+    if (isShow) InvokeOfferMethod(m_UIPanelWinBonusBox, "Active");
 }
 
 void PanelIngame::OpenPopup(UIID id, bool isClosePrevious) {
@@ -330,8 +337,10 @@ void PanelIngame::OpenPopup(UIID id, bool isClosePrevious) {
     if (UICanvas* popup = manager->GetUICanvasByID(id)) manager->ShowUIPopup(popup, isClosePrevious);
 }
 
-// The daily gift's setup comes with its popup.
-void PanelIngame::OnOpenDailyGift() { OpenPopup(UIID::POPUP_DAILY_GIFT, true); }
+void PanelIngame::OnOpenDailyGift() {
+    if (UICanvas* popup = PopupOf(UIID::POPUP_DAILY_GIFT)) InvokeOfferMethod(&popup->gameObject(), "Setup");
+    OpenPopup(UIID::POPUP_DAILY_GIFT, true);
+}
 
 void PanelIngame::OnOpenBossChallenge() {
     if (m_UIButtonBossFight != nullptr) {

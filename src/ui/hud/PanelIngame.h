@@ -186,8 +186,7 @@ public:
     host::GameObject* m_EditorPanel = nullptr;
     // The developer's own way to the panel, shown only with the developer's tools.
     host::Button* m_ButtonEditor = nullptr;
-    // The win bonus box's and the ad gift spider's objects, shown and hidden here until their
-    // screens come.
+    // The win bonus box's and the ad gift spider's objects (the offer screens' components).
     host::GameObject* m_UIPanelWinBonusBox = nullptr;
     host::GameObject* m_UIVideoBoxSpider = nullptr;
     host::GameObject* m_AnimatorTextFight = nullptr;

@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kTextBoxContent = 337;
 
-host::GameObject* ObjectOf(host::Button* button) { return button != nullptr ? &button->gameObject() : nullptr; }
-
 }  // namespace
 
 void UIBox::Awake() {
@@ -58,14 +56,14 @@ void UIBox::ActiveFreeBox(bool isFree) {
 }
 
 void UIBox::UpdateOpenButton() {
-    SetShown(ObjectOf(m_ButtonFree), m_IsFree);
+    SetShown(m_ButtonFree, m_IsFree);
     if (m_IsFree) {
-        SetShown(ObjectOf(m_ButtonOpen), false);
-        SetShown(ObjectOf(m_ButtonOpenByGem), false);
+        SetShown(m_ButtonOpen, false);
+        SetShown(m_ButtonOpenByGem, false);
         return;
     }
-    SetShown(ObjectOf(m_ButtonOpen), m_RemainingBox > 0);
-    SetShown(ObjectOf(m_ButtonOpenByGem), m_RemainingBox <= 0);
+    SetShown(m_ButtonOpen, m_RemainingBox > 0);
+    SetShown(m_ButtonOpenByGem, m_RemainingBox <= 0);
     UpdateOpenByGemButton();
 }
 

@@ -16,12 +16,6 @@
 
 namespace quintet {
 
-namespace {
-
-host::GameObject* ObjectOf(host::Button* button) { return button != nullptr ? &button->gameObject() : nullptr; }
-
-}  // namespace
-
 void UIPanelBox2::Awake() {
     if (m_ButtonOpen != nullptr) GUIManager::AddClickEvent(*m_ButtonOpen, [this] { OnOpenBox(); });
     if (m_ButtonOpenX10 != nullptr) GUIManager::AddClickEvent(*m_ButtonOpenX10, [this] { OnOpenBox10(); });
@@ -84,10 +78,10 @@ void UIPanelBox2::UpdateOpenStatus() {
     const PlayerProfile* profile = ProfileManager::MyProfile();
     if (profile == nullptr) return;
     const int owned = profile->GetRemainingBox(m_BoxType);
-    SetShown(ObjectOf(m_ButtonOpen), owned > 0);
-    SetShown(ObjectOf(m_ButtonOpen_Gem), owned <= 0);
-    SetShown(ObjectOf(m_ButtonOpenX10), owned >= 9);
-    SetShown(ObjectOf(m_ButtonOpenX10_Gem), owned < 9);
+    SetShown(m_ButtonOpen, owned > 0);
+    SetShown(m_ButtonOpen_Gem, owned <= 0);
+    SetShown(m_ButtonOpenX10, owned >= 9);
+    SetShown(m_ButtonOpenX10_Gem, owned < 9);
     if (m_ButtonOpen != nullptr) m_ButtonOpen->interactable = owned > 0;
     if (m_ButtonOpenX10 != nullptr) m_ButtonOpenX10->interactable = owned >= 9;
     BoxOpening::ShowGemPrice(m_ButtonOpen_Gem, m_TextPrice1, m_Price1, *profile);

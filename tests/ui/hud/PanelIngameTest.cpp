@@ -216,7 +216,7 @@ TEST_F(PanelIngameTest, TheDeveloperToolsExistOnlyWithTheirFlag) {
     hud->OnShowEditorPanel();
     EXPECT_FALSE(Object("PanelIngame/EditorPanel").activeSelf());
     driver->Key(host::KeyCode::A);
-    EXPECT_FALSE(Shown("PanelIngame/VideoBoxSpider"));
+    EXPECT_FALSE(Shown("PanelIngame/VideoBoxSpider/Spider"));
 
     EXPECT_FALSE(Shown("PanelIngame/ButtonEditor"));
 
@@ -224,9 +224,10 @@ TEST_F(PanelIngameTest, TheDeveloperToolsExistOnlyWithTheirFlag) {
     host::Seam<DeveloperPanel>::Current()->OnShowEditorPanel();  // the settings popup's button
     ASSERT_TRUE(Shown("PanelIngame/EditorPanel"));
     driver->Key(host::KeyCode::A);
-    EXPECT_TRUE(Shown("PanelIngame/VideoBoxSpider"));
+    EXPECT_TRUE(Shown("PanelIngame/VideoBoxSpider/Spider"));
     driver->Key(host::KeyCode::B);
-    EXPECT_FALSE(Shown("PanelIngame/VideoBoxSpider"));
+    driver->Advance(1.1);  // back up its thread, then out of sight
+    EXPECT_FALSE(Shown("PanelIngame/VideoBoxSpider/Spider"));
 
     auto& editor = *Object("PanelIngame/EditorPanel").GetComponent<PanelEditor>();
     const int highest = PanelEditor::HighestLevel();

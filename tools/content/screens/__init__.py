@@ -1,12 +1,12 @@
 """The screens: one module per screen family, each giving its templates (and its labels' texts)."""
 
-from . import (equipment, framework, heroes, hudpanels, lineup, mines, mission_popup, missions, results, rewards, shop,
-               stones, system, talents, tutorial)
+from . import (equipment, framework, heroes, hudpanels, lineup, mines, mission_popup, missions, offers, results, rewards,
+               shop, stones, system, talents, tutorial)
 
 FAMILIES = {"Framework": framework, "HudPanels": hudpanels, "MissionPopup": mission_popup, "Results": results,
             "System": system, "Tutorial": tutorial, "Heroes": heroes, "LineUp": lineup, "Talents": talents,
             "Rewards": rewards, "Mines": mines, "Missions": missions, "Equipment": equipment,
-            "Stones": stones, "Shop": shop}
+            "Stones": stones, "Shop": shop, "Offers": offers}
 
 
 def build():

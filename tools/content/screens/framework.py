@@ -3,6 +3,7 @@ loading overlay. The screen manager is made beside it by the scene (it outlives 
 template's child would carry the whole canvas along)."""
 
 from .hudpanels import attach_hud_panels
+from .offers import attach_offer_widgets
 from . import hud
 from .widgets import label, node, rect, stretch
 
@@ -20,6 +21,7 @@ HUD_ANCHORS = [
 def _hud():
     anchors = [node(name, [rect(position, (80, 80))]) for name, position in HUD_ANCHORS]
     panel = attach_hud_panels(node("PanelIngame", [stretch(), hud.component()], anchors + hud.children()))
+    attach_offer_widgets(panel)
     # The developer panel covers everything else of the HUD when it is open.
     children = panel["children"]
     children.sort(key=lambda child: child["name"] == "EditorPanel")

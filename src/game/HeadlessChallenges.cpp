@@ -42,7 +42,7 @@ bool HeadlessChallenges::TryBossFight() {
     PlayerProfile* profile = ProfileManager::MyProfile();
     IngameManager* director = IngameManager::Instance();
     BossFightData* boss = profile != nullptr ? profile->GetBossFightData() : nullptr;
-    if (director == nullptr || boss == nullptr || m_VideoPending || !profile->IsReadyToActiveBossFightMode()) return false;
+    if (director == nullptr || boss == nullptr || !profile->IsReadyToActiveBossFightMode()) return false;
     if (boss->s == BossState::ACTIVE) {
         const GameData* data = GameData::m_Instance;
         const auto pool = data != nullptr ? data->GetHeroPool() : GameData::HeroList{};
@@ -50,28 +50,29 @@ bool HeadlessChallenges::TryBossFight() {
         profile->AcceptBossFight(*pool[static_cast<std::size_t>(host::Random::Range(0, static_cast<int>(pool.size())))]);
     }
     if (boss->s != BossState::CHALLENGING) return false;
-    if (boss->f > 0) {
+    if (m_VideoEarned) {
+        m_VideoEarned = false;
+        m_VideoPending = false;
+    } else if (m_VideoPending) {
+        return false;
+    } else if (boss->f > 0) {
         boss->ConsumeFreeFightTime();
     } else if (SDK::AdsManager* ads = SDK::AdsManager::Instance(); ads != nullptr && ads->CanShowRewardedVideo()) {
+        // The advert ends frames later; the fight starts at the next roll, never in the middle of a level.
         m_VideoPending = true;
-        // The advert ends frames later: its callbacks reach this object only while it lives.
         const std::weak_ptr<bool> life = m_Life;
-        auto done = [this, life] {
-            if (life.expired()) return false;
-            m_VideoPending = false;
-            return true;
-        };
         ads->ShowRewardVideo(
             WatchVideoRewardType::BOSS_FIGHT,
-            [done] {
-                IngameManager* live = IngameManager::Instance();
-                if (done() && live != nullptr && live->GameMode() == GameMode::CAMPAIGN &&
-                    live->CurrentPlayState() == PlayState::START_ROLL)
-                    live->StartBossFight();
+            [this, life] {
+                if (!life.expired()) m_VideoEarned = true;
             },
-            [done](bool) { done(); }, [done] { done(); });
-        // An advert may end before the call returns; otherwise the fight starts when it ends.
-        return director->GameMode() == GameMode::BOSS_FIGHT;
+            [this, life](bool) {
+                if (!life.expired()) m_VideoPending = false;
+            },
+            [this, life] {
+                if (!life.expired()) m_VideoPending = false;
+            });
+        return false;
     } else if (profile->IsEnoughGem(PopupBossChallenge::kGemPrice)) {
         profile->ConsumeGem(PopupBossChallenge::kGemPrice);
     } else {

@@ -30,7 +30,8 @@ private:
 
     std::shared_ptr<bool> m_Life = std::make_shared<bool>(true);
     bool m_MineFirst = false;
-    bool m_VideoPending = false;
+    bool m_VideoPending = false;  // an advert is showing
+    bool m_VideoEarned = false;   // its reward, a try, waits for the next roll
     float m_EndWait = 0.0f;
     float m_PopupShown = 0.0f;
 };

@@ -24,6 +24,14 @@ void HeadlessPilot::Update() {
         if (!m_Challenges.FinishMatch(m_FightMode, m_LastWon)) return;
         m_FinishingMatch = false;
     }
+    // A special match that ended without these hands on it (started under a pressed roll): its
+    // result popup still waits for them.
+    if (!m_InFight && director->GameMode() != GameMode::CAMPAIGN && director->IsEndMatch) {
+        m_FightMode = director->GameMode();
+        m_LastWon = IsWon(*director);
+        m_FinishingMatch = true;
+        return;
+    }
     PlayerProfile* profile = ProfileManager::MyProfile();
     const PlayState state = director->CurrentPlayState();
     if (state == PlayState::START_ROLL) {
@@ -73,15 +81,18 @@ void HeadlessPilot::Update() {
         return;
     }
     if (!director->IsEndMatch) return;
-    switch (m_FightMode) {
-        case GameMode::CAMPAIGN: EndFight(profile != nullptr && profile->wv > m_FightLevel); break;
+    EndFight(m_FightMode == GameMode::CAMPAIGN ? profile != nullptr && profile->wv > m_FightLevel : IsWon(*director));
+}
+
+bool HeadlessPilot::IsWon(const IngameManager& director) {
+    switch (director.GameMode()) {
         case GameMode::BOSS_FIGHT:
-            EndFight(director->m_BossFightManager != nullptr && director->m_BossFightManager->IsGoodToWin());
-            break;
+            return director.m_BossFightManager != nullptr && director.m_BossFightManager->IsGoodToWin();
         case GameMode::MINE_CHALLENGE:
-            EndFight(director->m_MineChallengeManager != nullptr && director->m_MineChallengeManager->IsGoodToWin());
-            break;
+            return director.m_MineChallengeManager != nullptr && director.m_MineChallengeManager->IsGoodToWin();
+        case GameMode::CAMPAIGN: break;
     }
+    return false;
 }
 
 void HeadlessPilot::EndFight(bool won) {

@@ -9,6 +9,8 @@
 
 namespace quintet {
 
+class IngameManager;
+
 // The headless player's hands in a battle: it stops each power roll after a short while with the
 // roll's key, as a player does (the multiplier is where the pointer stands), taps at the nearest
 // enemy three times a second while a fight runs (through the host's input queue, as a finger
@@ -31,6 +33,8 @@ public:
 private:
     void Tap();
     void EndFight(bool won);
+    // A boss or mine match's end, read from its manager.
+    static bool IsWon(const IngameManager& director);
 
     HeadlessChallenges m_Challenges;
     bool m_FinishingMatch = false;

@@ -28,13 +28,17 @@ namespace {
 
 struct Holdings {
     long long pooled = 0;
+    std::size_t kinds = 0;  // pools: one per template ever pooled
     std::size_t registry = 0, listeners = 0, objects = 0;
     int waits = 0;
 };
 
 Holdings Read(host::Engine& engine) {
     Holdings h;
-    for (const SimplePool::PoolSize& pool : SimplePool::Sizes()) h.pooled += pool.made;
+    for (const SimplePool::PoolSize& pool : SimplePool::Sizes()) {
+        h.pooled += pool.made;
+        ++h.kinds;
+    }
     const IngameEntityManager& registry = IngameEntityManager::Instance();
     h.registry = registry.Objects().size() + registry.Team1().size() + registry.Team2().size();
     h.listeners = EventManager::ListenerCount();
@@ -73,8 +77,9 @@ TEST(SoakTest, ADayOfEveryModeHoldsNoMoreAfterTheFirstHour) {
         player.PlayHour();
         const Holdings now = Read(engine);
         if (hour == 1 || hour == 24) std::printf("hour %d: RSS %ld kB\n", hour, ResidentKilobytes());
-        std::printf("hour %d: pooled %lld, registry %zu, listeners %zu, objects %zu, waits %d; %s\n", hour,
-                    now.pooled, now.registry, now.listeners, now.objects, now.waits, player.SummaryLine().c_str());
+        std::printf("hour %d: pooled %lld in %zu pools, registry %zu, listeners %zu, objects %zu, waits %d; %s\n", hour,
+                    now.pooled, now.kinds, now.registry, now.listeners, now.objects, now.waits,
+                    player.SummaryLine().c_str());
         if (hour == 1) {
             first = now;
             continue;

@@ -16,7 +16,7 @@ AUTHORED_WORLDS = 100
 LEVELS_PER_WORLD = 25
 
 HP_BASE = 40.0       # hit points of a plain creep at E = 1
-HP_GROWTH = 0.35      # share of the base added per effective level
+HP_GROWTH = 0.6      # share of the base added per effective level
 DAMAGE_BASE = 3.0    # damage of a plain creep's hit at E = 1
 GOLD_BASE = 30       # gold unit of a plain creep
 GOLD_OFFSET = 2      # keeps a world-1 creep's gold above 0 in the level gold estimate

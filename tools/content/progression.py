@@ -26,7 +26,7 @@ def expected_gold(level):
 
 
 def hero_price(level):
-    return nice(1.2 * expected_gold(level) * (1 + level / 150))
+    return nice(2.5 * expected_gold(level) * (1 + level / 150))
 
 
 def required_hero_level(skill_level, slot):

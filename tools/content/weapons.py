@@ -69,7 +69,7 @@ def normal_row(class_type, race):
     stat = RANK_STAT[class_type][race]
     row = {
         "ID": str(race), "Name": f"{class_type}-{race} attack", "Character": str(race),
-        "Damage": str(round(damage * damage_factor)), "IncreaseDamage": round(damage * damage_factor * 0.15, 2),
+        "Damage": str(round(damage * damage_factor)), "IncreaseDamage": round(damage * damage_factor * 0.1, 2),
         "AttackSpeed": round(speed * speed_factor, 2), "IncreaseAS": "0.002", "AttackRange": reach,
         "BulletAmount": "1", "BulletSpeed": bullet_speed, "BulletMaxSpeed": bullet_speed + 6,
         "BulletMinSpeed": max(4, bullet_speed - 6), "BulletAccelSpeed": "0",

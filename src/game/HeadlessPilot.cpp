@@ -1,6 +1,8 @@
 #include "game/HeadlessPilot.h"
 
+#include "battle/flow/BossFightManager.h"
 #include "battle/flow/IngameManager.h"
+#include "battle/flow/MineChallengeManager.h"
 #include "battle/units/IngameEntityManager.h"
 #include "battle/units/IngameObject.h"
 #include "host/input/Input.h"
@@ -9,6 +11,7 @@
 #include "host/object/Transform.h"
 #include "host/random/Random.h"
 #include "host/time/Time.h"
+#include "profile/boss/BossFightData.h"
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
 
@@ -17,10 +20,27 @@ namespace quintet {
 void HeadlessPilot::Update() {
     IngameManager* director = IngameManager::Instance();
     if (director == nullptr) return;
-    const PlayerProfile* profile = ProfileManager::MyProfile();
+    if (m_FinishingMatch) {
+        if (!m_Challenges.FinishMatch(m_FightMode, m_LastWon)) return;
+        m_FinishingMatch = false;
+    }
+    // A special match that ended without these hands on it (started under a pressed roll): its
+    // result popup still waits for them.
+    if (!m_InFight && director->GameMode() != GameMode::CAMPAIGN && director->IsEndMatch) {
+        m_FightMode = director->GameMode();
+        m_LastWon = IsWon(*director);
+        m_FinishingMatch = true;
+        return;
+    }
+    PlayerProfile* profile = ProfileManager::MyProfile();
     const PlayState state = director->CurrentPlayState();
     if (state == PlayState::START_ROLL) {
         if (!m_RollArmed) {
+            // Between two campaign levels the player may tap the boss button or the mine tab.
+            // After a boss fight or a mine challenge one campaign level comes first.
+            if (!m_InFight && director->GameMode() == GameMode::CAMPAIGN && !m_AfterChallenge && m_Challenges.TryStart())
+                return;
+            m_AfterChallenge = false;
             m_RollArmed = true;
             m_Pressed = false;
             m_RollLeft = host::Random::Range(kShortestRoll, kLongestRoll);
@@ -28,7 +48,10 @@ void HeadlessPilot::Update() {
         m_RollLeft -= host::Time::deltaTime();
         if (m_RollLeft < 0.0f) {
             if (!m_Pressed) {
-                m_FightLevel = profile != nullptr ? profile->wv : 0;
+                m_FightMode = director->GameMode();
+                m_FightLevel = profile == nullptr ? 0
+                               : m_FightMode == GameMode::MINE_CHALLENGE ? profile->GetSelectedMineID()
+                                                                         : profile->wv;
                 m_FightStart = host::Time::timeAsDouble();
                 m_GoldAtStart = director->GetInstageGold();
             }
@@ -44,6 +67,11 @@ void HeadlessPilot::Update() {
         }
     }
     if (!m_InFight) return;
+    // The boss fight's time-up goes straight back to the campaign, with no end of match.
+    if (director->GameMode() != m_FightMode) {
+        EndFight(false);
+        return;
+    }
     if (director->CurrentPlayState() == PlayState::COMBAT) {
         m_TapLeft -= host::Time::deltaTime();
         if (m_TapLeft <= 0.0f) {
@@ -53,12 +81,36 @@ void HeadlessPilot::Update() {
         return;
     }
     if (!director->IsEndMatch) return;
+    EndFight(m_FightMode == GameMode::CAMPAIGN ? profile != nullptr && profile->wv > m_FightLevel : IsWon(*director));
+}
+
+bool HeadlessPilot::IsWon(const IngameManager& director) {
+    switch (director.GameMode()) {
+        case GameMode::BOSS_FIGHT:
+            return director.m_BossFightManager != nullptr && director.m_BossFightManager->IsGoodToWin();
+        case GameMode::MINE_CHALLENGE:
+            return director.m_MineChallengeManager != nullptr && director.m_MineChallengeManager->IsGoodToWin();
+        case GameMode::CAMPAIGN: break;
+    }
+    return false;
+}
+
+void HeadlessPilot::EndFight(bool won) {
+    IngameManager* director = IngameManager::Instance();
+    PlayerProfile* profile = ProfileManager::MyProfile();
     m_InFight = false;
+    m_LastWon = won;
+    m_FinishingMatch = m_FightMode != GameMode::CAMPAIGN;
+    m_AfterChallenge = m_FinishingMatch;
     LevelResult result;
+    result.mode = m_FightMode;
     result.level = m_FightLevel;
-    result.won = profile != nullptr && profile->wv > m_FightLevel;
+    result.won = won;
     result.seconds = host::Time::timeAsDouble() - m_FightStart;
-    result.gold = director->GetInstageGold() - m_GoldAtStart;
+    if (director != nullptr) result.gold = director->GetInstageGold() - m_GoldAtStart;
+    if (const BossFightData* boss = profile != nullptr ? profile->GetBossFightData() : nullptr;
+        boss != nullptr && m_FightMode == GameMode::BOSS_FIGHT)
+        result.bossHP = boss->GetCurrentHPProgressString();
     if (onLevelEnded) onLevelEnded(result);
 }
 

@@ -134,11 +134,26 @@ void HeadlessPlayer::LearnSkills() {
 }
 
 std::string HeadlessPlayer::LevelLine(const LevelResult& result) {
-    ++(result.won ? m_LevelsWon : m_LevelsLost);
     const PlayerProfile* profile = ProfileManager::MyProfile();
+    const char* outcome = result.won ? "won" : "lost";
     char line[256];
+    switch (result.mode) {
+        case GameMode::BOSS_FIGHT:
+            ++(result.won ? m_BossWon : m_BossLost);
+            std::snprintf(line, sizeof line, "boss fight: %s after %.1f s, boss HP left %s", outcome, result.seconds,
+                          result.bossHP.c_str());
+            return line;
+        case GameMode::MINE_CHALLENGE:
+            ++(result.won ? m_MineWon : m_MineLost);
+            // The floor's unlock comes after the win's pause: the line counts it already.
+            std::snprintf(line, sizeof line, "mine floor %d: %s after %.1f s, floors cleared %d", result.level, outcome,
+                          result.seconds, result.won ? result.level : result.level - 1);
+            return line;
+        case GameMode::CAMPAIGN: break;
+    }
+    ++(result.won ? m_LevelsWon : m_LevelsLost);
     std::snprintf(line, sizeof line, "level %d: %s after %.1f s, battle gold %s, line-up levels %s", result.level,
-                  result.won ? "won" : "lost", result.seconds, result.gold.ToString3().c_str(),
+                  outcome, result.seconds, result.gold.ToString3().c_str(),
                   profile != nullptr ? LineUpLevels(*profile).c_str() : "-");
     return line;
 }
@@ -159,12 +174,15 @@ std::string HeadlessPlayer::ProgressLine(int hour) const {
 
 std::string HeadlessPlayer::SummaryLine() const {
     const PlayerProfile* profile = ProfileManager::MyProfile();
-    char line[256];
-    std::snprintf(line, sizeof line, "played: %d levels won, %d lost, best level %d, gold %s, heroes %zu (line-up %s)",
+    char line[384];
+    std::snprintf(line, sizeof line,
+                  "played: %d levels won, %d lost, best level %d, gold %s, heroes %zu (line-up %s); boss fights %d won, "
+                  "%d lost; mine floors %d won, %d lost, floors cleared %d",
                   m_LevelsWon, m_LevelsLost, profile != nullptr ? profile->GetPassedLevel() : 0,
                   profile != nullptr ? profile->GetGold().ToString3().c_str() : "0",
                   profile != nullptr ? profile->GetAllUnlockedHeroProfiles().size() : std::size_t{0},
-                  profile != nullptr ? LineUpLevels(*profile).c_str() : "-");
+                  profile != nullptr ? LineUpLevels(*profile).c_str() : "-", m_BossWon, m_BossLost, m_MineWon, m_MineLost,
+                  profile != nullptr ? profile->mu : 0);
     return line;
 }
 

@@ -2,16 +2,19 @@
 
 #include <string>
 
+#include "battle/flow/values/GameMode.h"
 #include "core/BigNumber.h"
 
 namespace quintet {
 
-// One campaign level as the headless player saw it end.
+// One match as the headless player saw it end: a campaign level, a boss fight or a mine floor.
 struct LevelResult {
-    int level = 0;
+    GameMode mode = GameMode::CAMPAIGN;
+    int level = 0;         // the campaign level, or the mine floor challenged
     bool won = false;
     double seconds = 0.0;  // simulated seconds from the fight's start to its end
     BigNumber gold;        // the battle gold the fight earned
+    std::string bossHP;    // a boss fight's hit points left, "left/most"
 };
 
 // A player who comes and goes, for the headless runs. Between levels it spends what it has the
@@ -25,8 +28,9 @@ public:
     void PlayHour();
     void SpendBetweenLevels();
 
-    // Remembers the level for the summary; the line: level, won or lost, seconds fought,
-    // battle gold, the line-up's hero levels.
+    // Remembers the match for the summary; the line: the mode (the level or floor), won or lost,
+    // seconds fought, then the battle gold and the line-up's hero levels, the boss's hit points
+    // left, or the mine floors cleared.
     std::string LevelLine(const LevelResult& result);
     // One line: the clock, gold, gems, heroes, best level and days played.
     std::string ProgressLine(int hour) const;
@@ -42,6 +46,10 @@ private:
 
     int m_LevelsWon = 0;
     int m_LevelsLost = 0;
+    int m_BossWon = 0;
+    int m_BossLost = 0;
+    int m_MineWon = 0;
+    int m_MineLost = 0;
 };
 
 }  // namespace quintet

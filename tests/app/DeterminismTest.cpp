@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "core/SimplePool.h"
 #include "game/GameScenes.h"
 #include "game/HeadlessPlayer.h"
+#include "profile/boss/BossFightData.h"
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
 #include "host/engine/Engine.h"
@@ -151,9 +153,13 @@ TEST(DeterminismTest, TwoRunsInFreshEnginesLeaveTheSameState) {
     }
 }
 
-// The campaign's battles: two runs of ten simulated minutes with one seed, the headless player's
-// hands stopping the rolls and tapping, leave the same level, gold, units, registry and pools.
+// The battles: two runs with one seed, the headless player's hands stopping the rolls and tapping,
+// leave the same level, gold, units, registry and pools: ten simulated minutes of the campaign
+// (and the mine challenges its tickets allow), then, with the boss level passed and a mine ticket,
+// the player's next boss fight and mine challenge (every match line of the modes goes in the digest).
 constexpr int kCampaignFrames = 10 * 60 * 60;
+constexpr int kSpecialModesCap = 15 * 60 * 60;
+constexpr int kBossLevelPassed = 30;
 
 template <class Unit>
 std::string CurrentStateName(Unit& unit) {
@@ -178,24 +184,44 @@ Digest RunCampaign() {
     Digest digest;
     int levels = 0;
     HeadlessPlayer player;
+    std::vector<std::string> specialMatches;
+    bool bossFought = false, mineFought = false;
     {
         host::EngineOptions options;
         options.seed = 20240101;
         host::Engine engine(options);
-        GameScenes::Register([&levels, &player](const LevelResult&) {
-            ++levels;
+        GameScenes::Register([&](const LevelResult& result) {
+            const std::string line = player.LevelLine(result);
+            if (result.mode == GameMode::CAMPAIGN) ++levels;
+            else specialMatches.push_back(line);
+            bossFought = bossFought || result.mode == GameMode::BOSS_FIGHT;
+            mineFought = mineFought || result.mode == GameMode::MINE_CHALLENGE;
             player.SpendBetweenLevels();
         });
         host::SceneManager::LoadScene(GameScenes::kStartScene);
         engine.RunFrames(kCampaignFrames);
-        const PlayerProfile* profile = ProfileManager::MyProfile();
+        PlayerProfile* profile = ProfileManager::MyProfile();
         EXPECT_NE(profile, nullptr);
         if (profile == nullptr) return digest;
+        EXPECT_FALSE(bossFought) << "a new player has no boss fight open";
+        profile->pw = std::max(profile->pw, kBossLevelPassed);
+        if (profile->GetTotalMineTicket() <= 0) profile->AddMineTicket(1);
+        mineFought = false;
+        for (int frame = 0; frame < kSpecialModesCap && !(bossFought && mineFought); ++frame) engine.RunFrame();
+        // Back in the campaign, the result popups closed.
+        for (int frame = 0; frame < 10 * 60; ++frame) engine.RunFrame();
+        EXPECT_TRUE(bossFought && mineFought) << "the player took no boss fight or no mine challenge";
         digest.push_back("levels ended " + std::to_string(levels) + ", level " + std::to_string(profile->wv) +
                          ", best " + std::to_string(profile->GetPassedLevel()) + ", gold " + profile->GetGold().ToString());
+        for (const std::string& line : specialMatches) digest.push_back("match " + line);
+        digest.push_back("mine floors " + std::to_string(profile->mu) + ", boss state " +
+                         std::to_string(profile->GetBossFightData() != nullptr
+                                            ? static_cast<int>(profile->GetBossFightData()->s)
+                                            : -1));
         if (const IngameManager* director = IngameManager::Instance())
             digest.push_back("battle gold " + director->GetInstageGold().ToString() + " state " +
-                             std::to_string(static_cast<int>(director->CurrentPlayState())));
+                             std::to_string(static_cast<int>(director->CurrentPlayState())) + " mode " +
+                             std::to_string(static_cast<int>(director->GameMode())));
         const IngameEntityManager& registry = IngameEntityManager::Instance();
         DigestTeam("1", registry.Team1(), digest);
         DigestTeam("2", registry.Team2(), digest);

@@ -1,6 +1,7 @@
-// A simulated day of the campaign's battles: what the game keeps (pools, the registry, the bus's
-// listeners, live objects, the shared waits) must stop growing after the first hour. Labelled
-// long: run it with `ctest -L long`.
+// A simulated day of every mode (the campaign, a boss fight whenever a ticket allows, a mine
+// challenge whenever a floor opens): what the game keeps (pools, the registry, the bus's
+// listeners, live objects, the shared waits) must stop growing after the first hour, and no error
+// is logged. Labelled long: run it with `ctest -L long`.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "game/HeadlessPlayer.h"
 #include "host/engine/Engine.h"
 #include "host/log/Log.h"
+#include "host/log/LogCapture.h"
 #include "host/object/internal/World.h"
 #include "host/scene/Scene.h"
 #include "host/scene/SceneManager.h"
@@ -26,13 +28,17 @@ namespace {
 
 struct Holdings {
     long long pooled = 0;
+    std::size_t kinds = 0;  // pools: one per template ever pooled
     std::size_t registry = 0, listeners = 0, objects = 0;
     int waits = 0;
 };
 
 Holdings Read(host::Engine& engine) {
     Holdings h;
-    for (const SimplePool::PoolSize& pool : SimplePool::Sizes()) h.pooled += pool.made;
+    for (const SimplePool::PoolSize& pool : SimplePool::Sizes()) {
+        h.pooled += pool.made;
+        ++h.kinds;
+    }
     const IngameEntityManager& registry = IngameEntityManager::Instance();
     h.registry = registry.Objects().size() + registry.Team1().size() + registry.Team2().size();
     h.listeners = EventManager::ListenerCount();
@@ -50,12 +56,19 @@ long ResidentKilobytes() {
     return -1;
 }
 
-TEST(SoakTest, ADayOfBattlesHoldsNoMoreAfterTheFirstHour) {
+TEST(SoakTest, ADayOfEveryModeHoldsNoMoreAfterTheFirstHour) {
     if (std::getenv("QUINTET_SOAK") == nullptr) GTEST_SKIP() << "a long test: ctest -L long runs it";
     host::Log::SetConsoleEnabled(false);
+    host::LogCapture log;
     host::Engine engine;
     HeadlessPlayer player;
-    GameScenes::Register([&player](const LevelResult&) { player.SpendBetweenLevels(); });
+    int bossFights = 0, mineChallenges = 0;
+    GameScenes::Register([&](const LevelResult& result) {
+        player.LevelLine(result);  // counted for the summary
+        bossFights += result.mode == GameMode::BOSS_FIGHT;
+        mineChallenges += result.mode == GameMode::MINE_CHALLENGE;
+        player.SpendBetweenLevels();
+    });
     host::SceneManager::LoadScene(GameScenes::kStartScene);
     constexpr int kFramesPerHour = 60 * 60 * 60;
     Holdings first;
@@ -64,8 +77,9 @@ TEST(SoakTest, ADayOfBattlesHoldsNoMoreAfterTheFirstHour) {
         player.PlayHour();
         const Holdings now = Read(engine);
         if (hour == 1 || hour == 24) std::printf("hour %d: RSS %ld kB\n", hour, ResidentKilobytes());
-        std::printf("hour %d: pooled %lld, registry %zu, listeners %zu, objects %zu, waits %d; %s\n", hour,
-                    now.pooled, now.registry, now.listeners, now.objects, now.waits, player.SummaryLine().c_str());
+        std::printf("hour %d: pooled %lld in %zu pools, registry %zu, listeners %zu, objects %zu, waits %d; %s\n", hour,
+                    now.pooled, now.kinds, now.registry, now.listeners, now.objects, now.waits,
+                    player.SummaryLine().c_str());
         if (hour == 1) {
             first = now;
             continue;
@@ -77,6 +91,12 @@ TEST(SoakTest, ADayOfBattlesHoldsNoMoreAfterTheFirstHour) {
         EXPECT_LE(now.waits, first.waits) << "hour " << hour;
     }
     host::Log::SetConsoleEnabled(true);
+    EXPECT_GT(bossFights, 0);
+    EXPECT_GT(mineChallenges, 0);
+    int errors = 0;
+    for (const host::LogEntry& entry : log.Entries())
+        if (entry.level == host::LogLevel::Error && ++errors <= 10) ADD_FAILURE() << "error logged: " << entry.text;
+    EXPECT_EQ(errors, 0);
 }
 
 }  // namespace

@@ -232,7 +232,7 @@ protected:
 
     struct Outcome {
         bool heroesWon = false;
-        int spawned = 0, deaths = 0, parkedOnTime = 0;
+        int spawned = 0, deaths = 0, parkedOnTime = 0, wavesStarted = 0, waves = 0;
     };
 
     // The level's waves one after the other until a side is down; every death is watched until its body is
@@ -264,6 +264,7 @@ protected:
         int frame = 0;
         for (int wave = 1; wave <= waves && !m_Heroes->IsAllHeroDead(); ++wave) {
             std::vector<Enemy*> enemies = SpawnWave(world, level, wave);
+            outcome.wavesStarted = wave;
             for (Enemy* enemy : enemies) bodies.push_back({enemy, host::Ref<host::GameObject>(enemy->gameObject())});
             m_Heroes->HeroFight(1.0f);  // the power roll's plain multiplier
             for (Enemy* enemy : enemies) enemy->Fight();
@@ -279,6 +280,7 @@ protected:
             }
         }
         outcome.heroesWon = !m_Heroes->IsAllHeroDead();
+        outcome.waves = waves;
         // The last bodies lie for their 3.5 s.
         for (int end = frame + static_cast<int>(4.0f / kFrame); frame < end; ++frame) {
             m_Engine->RunFrame();
@@ -328,7 +330,8 @@ TEST_F(FieldFightTest, AWeakSavedLineUpFallsToTheSameLevel) {
     EXPECT_GT(strength.enemies, 3.0 * strength.heroes) << "the figures say the enemies win";
     const Outcome outcome = Fight(1, kLevel);
     EXPECT_FALSE(outcome.heroesWon);
-    EXPECT_LT(outcome.deaths, outcome.spawned);
+    // The last enemies of a wave may still fall to a tick after the heroes: the level is lost all the same.
+    EXPECT_TRUE(outcome.wavesStarted < outcome.waves || outcome.deaths < outcome.spawned) << "the level is not cleared";
     EXPECT_EQ(outcome.parkedOnTime, outcome.deaths);
 }
 

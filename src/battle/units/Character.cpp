@@ -86,6 +86,9 @@ void Character::InitHealthBar() {
 void Character::Fight() {
     isHoldingAttack = false;
     IsIncombat = true;
+    // The Idle a fight's first state sets cuts an attack in flight short: its End never comes, and
+    // a unit left attacking would never attack again.
+    IsAttacking = false;
 }
 
 void Character::ResetStatus() {

@@ -118,6 +118,32 @@ TEST_F(CharacterTest, TheAttackCycleRunsOnTheAuthoredController) {
     EXPECT_FALSE(hero.IsAttacking);
 }
 
+// A fight that starts while an attack plays (the next wave) cuts the clip with the Idle its states
+// set, before the attack's End: the fight itself ends the attack, and the next one comes.
+TEST_F(CharacterTest, ANewFightEndsTheAttackItsIdleCutsShort) {
+    ScriptedUnit& hero = MakeUnit(IngameTeam::Team1, BigNumber(1000), {0, 0, 0}, true);
+    ScriptedUnit& enemy = MakeUnit(IngameTeam::Team2, BigNumber(1000), {2, 0, 0});
+    hero.RegisterInScene();
+    enemy.RegisterInScene();
+    Armed armed = Arm(hero, 1.0f, 0.01f);
+    armed.skill->SetCurrentReloadTime(100.0f);
+    hero.Fight();
+    for (int frame = 0; frame < 30; ++frame) {  // half a second: past the hit, before the End
+        Drive(hero);
+        engine.RunFrame();
+    }
+    ASSERT_TRUE(hero.IsAttacking);
+    ASSERT_EQ(armed.normalPattern->shots, 1);
+    hero.SetTriggerAnimator("Idle");
+    hero.Fight();
+    EXPECT_FALSE(hero.IsAttacking);
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        Drive(hero);
+        engine.RunFrame();
+    }
+    EXPECT_GE(armed.normalPattern->shots, 2);
+}
+
 TEST_F(CharacterTest, NoTargetNoShotAndNoCooldown) {
     ScriptedUnit& hero = MakeUnit(IngameTeam::Team1);
     Armed armed = Arm(hero);

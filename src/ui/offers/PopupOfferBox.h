@@ -3,7 +3,7 @@
 #include "core/BigNumber.h"
 #include "core/WatchVideoRewardType.h"
 #include "ui/framework/UICanvas.h"
-#include "ui/offers/RewardedVideo.h"
+#include "ui/widgets/RewardedVideo.h"
 
 namespace host {
 class Button;

@@ -5,7 +5,7 @@
 #include "core/MiniPool.h"
 #include "data/ItemPackage.h"
 #include "ui/framework/UICanvas.h"
-#include "ui/offers/RewardedVideo.h"
+#include "ui/widgets/RewardedVideo.h"
 
 namespace host {
 class Button;

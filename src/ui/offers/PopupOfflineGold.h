@@ -2,7 +2,7 @@
 
 #include "core/BigNumber.h"
 #include "ui/framework/UICanvas.h"
-#include "ui/offers/RewardedVideo.h"
+#include "ui/widgets/RewardedVideo.h"
 
 namespace host {
 class Button;

@@ -16,7 +16,7 @@
 #include "profile/record/ProfileManager.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/offers/PopupOfferBox.h"
-#include "ui/offers/RewardedVideo.h"
+#include "ui/widgets/RewardedVideo.h"
 
 namespace quintet {
 

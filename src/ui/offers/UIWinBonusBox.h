@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/object/Component.h"
-#include "ui/offers/RewardedVideo.h"
+#include "ui/widgets/RewardedVideo.h"
 
 namespace host {
 class Button;

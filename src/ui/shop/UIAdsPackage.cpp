@@ -73,7 +73,7 @@ void UIAdsPackage::Update() {
         SetLabel(m_TextWaitingTime, m_AdsPackage->GetCurrentReloadTime());
     const bool active = state == AdsPackageState::ACTIVE;
     SetInteractable(m_ButtonBuy, active && IsAffordable());
-    m_Video.UpdateButton(m_ButtonWatch, active);
+    m_Video.ShowButton(m_ButtonWatch, active);
 }
 
 void UIAdsPackage::OnBuy() {
@@ -87,7 +87,7 @@ void UIAdsPackage::OnBuy() {
 
 void UIAdsPackage::OnWatch() {
     if (State() != AdsPackageState::ACTIVE || m_AdsPackage->sps[m_Index].cy != Currency::ADS) return;
-    m_Video.Watch(*this, std::string(WatchVideoRewardTypeName(m_AdsType)), [this] { OnWatchSuccess(); });
+    m_Video.Show(m_AdsType, [this] { OnWatchSuccess(); });
 }
 
 void UIAdsPackage::OnWatchSuccess() {

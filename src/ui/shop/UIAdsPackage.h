@@ -5,7 +5,7 @@
 #include "core/WatchVideoRewardType.h"
 #include "host/object/Component.h"
 #include "ui/shop/AdsPackageState.h"
-#include "ui/shop/RewardedWatch.h"
+#include "ui/widgets/RewardedVideo.h"
 
 namespace host {
 class Button;
@@ -54,7 +54,7 @@ private:
     UIPanelAdsPackage* m_Panel = nullptr;
     AdsPackage* m_AdsPackage = nullptr;
     std::size_t m_Index = 0;
-    RewardedWatch m_Video;
+    RewardedVideo m_Video;
 };
 
 }  // namespace quintet

@@ -46,7 +46,7 @@ void UIAdsPackage2::UpdateButtons() {
     SetShown(m_PanelTicked, !waiting && done);
     SetShown(m_ButtonWatch, !waiting && !done);
     if (waiting) SetLabel(m_TextCooldownTime, m_AdsPackage->GetCurrentReloadTime());
-    m_Video.UpdateButton(m_ButtonWatch, true);
+    m_Video.ShowButton(m_ButtonWatch, true);
 }
 
 void UIAdsPackage2::Update() {
@@ -59,7 +59,7 @@ void UIAdsPackage2::Update() {
 
 void UIAdsPackage2::OnWatch() {
     if (m_AdsPackage == nullptr || !m_AdsPackage->IsReadyToWatch()) return;
-    m_Video.Watch(*this, std::string(WatchVideoRewardTypeName(m_AdsType)), [this] { OnWatchSuccess(); });
+    m_Video.Show(m_AdsType, [this] { OnWatchSuccess(); });
 }
 
 void UIAdsPackage2::OnWatchSuccess() {

@@ -3,7 +3,7 @@
 #include "core/WatchVideoRewardType.h"
 #include "host/object/Component.h"
 #include "ui/shop/CountdownLabel.h"
-#include "ui/shop/RewardedWatch.h"
+#include "ui/widgets/RewardedVideo.h"
 
 namespace host {
 class Button;
@@ -55,7 +55,7 @@ private:
     void UpdateButtons();
 
     CountdownLabel m_DailyRewardText;
-    RewardedWatch m_Video;
+    RewardedVideo m_Video;
 };
 
 }  // namespace quintet

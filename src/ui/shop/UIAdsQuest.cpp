@@ -51,7 +51,7 @@ void UIAdsQuest::UpdateButtons() {
     SetShown(m_Ticked, limited);
     SetShown(m_PanelWaiting, waiting);
     SetShown(m_ButtonWatch, !claim && !limited && !waiting);
-    m_Video.UpdateButton(m_ButtonWatch, true);
+    m_Video.ShowButton(m_ButtonWatch, true);
 }
 
 void UIAdsQuest::Update() {
@@ -64,7 +64,7 @@ void UIAdsQuest::OnWatch() {
     host::Log::Info("Click Watch Ads");
     AdsQuest* quest = m_AdsQuest;
     if (quest == nullptr || quest->IsGoodToClaim() || !quest->IsReadyToWatch()) return;
-    m_Video.Watch(*this, std::string(WatchVideoRewardTypeName(m_AdsType)), [this] { OnWatchSuccess(); });
+    m_Video.Show(m_AdsType, [this] { OnWatchSuccess(); });
 }
 
 void UIAdsQuest::OnWatchSuccess() {

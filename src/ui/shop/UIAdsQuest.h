@@ -2,7 +2,7 @@
 
 #include "core/WatchVideoRewardType.h"
 #include "host/object/Component.h"
-#include "ui/shop/RewardedWatch.h"
+#include "ui/widgets/RewardedVideo.h"
 
 namespace host {
 class Button;
@@ -49,7 +49,7 @@ public:
 private:
     void UpdateButtons();
 
-    RewardedWatch m_Video;
+    RewardedVideo m_Video;
 };
 
 }  // namespace quintet

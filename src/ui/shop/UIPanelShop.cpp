@@ -85,7 +85,7 @@ void UIPanelShop::UpdateFreeGems() {
     const bool waiting = profile->GetFreeAdsGem() <= 0;
     SetShown(m_PanelWaiting, waiting);
     if (waiting) SetLabel(m_TextRemainingAdsBoxTime, profile->GetFreeAdsGemRefill().GetTimeToNextAdd(2, ""));
-    m_Video.UpdateButton(m_ButtonWatch, !waiting);
+    m_Video.ShowButton(m_ButtonWatch, !waiting);
 }
 
 void UIPanelShop::Update() {
@@ -98,7 +98,7 @@ void UIPanelShop::Update() {
 void UIPanelShop::OnWatch() {
     const PlayerProfile* profile = ProfileManager::MyProfile();
     if (profile == nullptr || profile->GetFreeAdsGem() <= 0) return;
-    m_Video.Watch(*this, std::string(WatchVideoRewardTypeName(WatchVideoRewardType::SHOP_GEM)), [this] { OnWatchSuccess(); });
+    m_Video.Show(WatchVideoRewardType::SHOP_GEM, [this] { OnWatchSuccess(); });
 }
 
 void UIPanelShop::OnWatchSuccess() {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "host/object/GameObject.h"
-#include "ui/shop/RewardedWatch.h"
+#include "ui/widgets/RewardedVideo.h"
 #include "ui/shop/TabShop.h"
 #include "ui/tabbar/UIMainTab.h"
 
@@ -58,7 +58,7 @@ private:
     void UpdateFreeGems();
 
     bool m_IsWired = false;
-    RewardedWatch m_Video;
+    RewardedVideo m_Video;
 };
 
 }  // namespace quintet

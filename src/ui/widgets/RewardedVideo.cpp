@@ -1,4 +1,4 @@
-#include "ui/offers/RewardedVideo.h"
+#include "ui/widgets/RewardedVideo.h"
 
 #include "host/ui/Button.h"
 #include "services/ads/facade/AdsManager.h"
@@ -10,8 +10,10 @@ bool RewardedVideo::IsReady() {
     return ads != nullptr && ads->CanShowRewardedVideo();
 }
 
-void RewardedVideo::ShowButton(host::Button* button) const {
-    if (button != nullptr) button->interactable = !m_State->waiting && IsReady();
+void RewardedVideo::ShowButton(host::Button* button, bool offered) const {
+    if (button == nullptr) return;
+    const bool interactable = offered && !m_State->waiting && IsReady();
+    if (button->interactable != interactable) button->interactable = interactable;
 }
 
 void RewardedVideo::Cancel() {
@@ -25,7 +27,8 @@ bool RewardedVideo::Show(WatchVideoRewardType placement, std::function<void()> s
 
 bool RewardedVideo::Show(std::string placement, std::function<void()> success) {
     SDK::AdsManager* ads = SDK::AdsManager::Instance();
-    if (ads == nullptr || m_State->waiting) return false;
+    // The facade answers nothing when no video can be shown: waiting for it would lock the button.
+    if (ads == nullptr || m_State->waiting || !ads->CanShowRewardedVideo()) return false;
     const int request = ++m_State->request;
     m_State->waiting = true;
     const std::weak_ptr<State> weak = m_State;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "battle/flow/IngameManager.h"
 #include "core/DateText.h"
 #include "core/EventManager.h"
 #include "core/Messages.h"
@@ -58,8 +59,12 @@ void HeadlessPlayer::SpendBetweenLevels() {
     ClaimQuests();
     UnlockHeroes();
     FillLineUp();
-    LevelHeroes();
-    LearnSkills();
+    const bool levelled = LevelHeroes();
+    const bool learned = LearnSkills();
+    // As the upgrade screens do: the fighting heroes' weapons take the new levels now, not at
+    // the next start of the game.
+    if (levelled || learned)
+        if (IngameManager* director = IngameManager::Instance()) director->UpdateHeroStats();
 }
 
 // The quest bar's claim: each completed main quest pays and the next one comes.
@@ -101,19 +106,22 @@ void HeadlessPlayer::FillLineUp() {
     EventManager::TriggerEvent(Messages::UpdateLineUp);
 }
 
-void HeadlessPlayer::LevelHeroes() {
+bool HeadlessPlayer::LevelHeroes() {
     PlayerProfile& profile = *ProfileManager::MyProfile();
+    bool levelled = false;
     for (HeroProfileData* hero : ByPriority(profile)) {
         if (!hero->IsGoodToUpgrade()) continue;
         profile.ConsumeGold(hero->GetUpgradePrice());
         profile.LevelupHero(hero->cid, hero->clt);
+        levelled = true;
     }
+    return levelled;
 }
 
-void HeadlessPlayer::LearnSkills() {
+bool HeadlessPlayer::LearnSkills() {
     PlayerProfile& profile = *ProfileManager::MyProfile();
     const GameData* data = GameData::m_Instance;
-    if (data == nullptr) return;
+    if (data == nullptr) return false;
     bool learned = false;
     for (HeroProfileData* hero : ByPriority(profile)) {
         for (int skill = 1; skill <= HeroProfileData::kSkillCount; ++skill) {
@@ -128,9 +136,10 @@ void HeadlessPlayer::LearnSkills() {
             learned = true;
         }
     }
-    if (!learned) return;
+    if (!learned) return false;
     GameSave::Now();
     EventManager::TriggerEvent(Messages::UpdateHero);
+    return true;
 }
 
 std::string HeadlessPlayer::LevelLine(const LevelResult& result) {

@@ -41,8 +41,9 @@ private:
     void ClaimQuests();
     void UnlockHeroes();
     void FillLineUp();
-    void LevelHeroes();
-    void LearnSkills();
+    // Each says whether it changed a hero.
+    bool LevelHeroes();
+    bool LearnSkills();
 
     int m_LevelsWon = 0;
     int m_LevelsLost = 0;

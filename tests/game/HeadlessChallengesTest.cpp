@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include "battle/flow/HeroManager.h"
 #include "battle/flow/IngameManager.h"
+#include "battle/units/Hero.h"
+#include "battle/units/Weapon.h"
 #include "core/UIID.h"
 #include "game/HeadlessPlayer.h"
 #include "profile/boss/BossFightData.h"
@@ -73,6 +76,29 @@ TEST_F(HeadlessChallengesTest, AnOfferedBossIsFoughtWithTheFreeTryAndTheCampaign
     EXPECT_EQ(boss.s, BossState::CHALLENGING);
     EXPECT_EQ(boss.f, 0) << "the free try was taken";
     ASSERT_TRUE(Until([&] { return BackInTheCampaign(); }, 10.0));
+}
+
+// Gold spent between levels reaches the fight: the heroes' weapons hit at their new levels.
+class HeadlessSpendingTest : public GameFixture {
+protected:
+    void SetUp() override {
+        Remote(nlohmann::json::object());
+        Game::StartPlaying([this](const LevelResult&) { player.SpendBetweenLevels(); });
+        ASSERT_TRUE(Until([] { return IngameManager::Instance() != nullptr && ProfileManager::MyProfile() != nullptr; }));
+    }
+    HeadlessPlayer player;
+};
+
+TEST_F(HeadlessSpendingTest, TheLevelsBoughtBetweenLevelsArmTheFightingHeroes) {
+    IngameManager* director = IngameManager::Instance();
+    ASSERT_NE(director->m_HeroManager, nullptr);
+    Hero* hero = nullptr;
+    ASSERT_TRUE(Until([&] {
+        hero = director->m_HeroManager->GetHero(1);
+        return hero != nullptr && hero->GetLevel() >= 5 && director->CurrentPlayState() == PlayState::COMBAT;
+    }, 900.0)) << "no levels bought";
+    ASSERT_FALSE(hero->NormalAttacks().empty());
+    EXPECT_EQ(hero->NormalAttacks().front()->Level(), hero->GetLevel());
 }
 
 }  // namespace

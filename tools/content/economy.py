@@ -16,7 +16,8 @@ AUTHORED_WORLDS = 100
 LEVELS_PER_WORLD = 25
 
 HP_BASE = 40.0       # hit points of a plain creep at E = 1
-HP_GROWTH = 0.6      # share of the base added per effective level
+HP_GROWTH = 1.0      # share of the base added per effective level
+DAMAGE_GROWTH = 0.7  # the same for a hit: enemies toughen faster than they hit, so levels bought keep a line-up alive
 DAMAGE_BASE = 3.0    # damage of a plain creep's hit at E = 1
 GOLD_BASE = 30       # gold unit of a plain creep
 GOLD_OFFSET = 2      # keeps a world-1 creep's gold above 0 in the level gold estimate
@@ -51,7 +52,7 @@ def hp_row(world, factor):
 
 def damage_row(world, factor):
     """("Damage", "IncreaseDamage") of an enemy attack; the rank-1 growth is 1.2 x the increase."""
-    inc = DAMAGE_BASE * factor * HP_GROWTH / 1.2
+    inc = DAMAGE_BASE * factor * DAMAGE_GROWTH / 1.2
     return DAMAGE_BASE * factor + inc * 1.2 * world_offset(world), inc
 
 

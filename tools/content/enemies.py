@@ -20,7 +20,7 @@ ROSTER = {
         (3, "Bat", "Cave Bat", CREEP, FLY, 0.7, 0.9, 1.0, 2.2, True, "bat"),
         (4, "Boar", "Wild Boar", MEDIUM, GROUND, 2.5, 1.6, 2.0, 1.6, False, "boar"),
         (5, "Goblin_Boss", "Goblin Chief", BOSS, GROUND, 10.0, 2.5, 6.0, 1.2, False, "goblin_chief"),
-        (6, "Treant", "Elder Treant", BIG_BOSS, GROUND, 24.0, 3.5, 12.0, 0.9, False, "treant"),
+        (6, "Treant", "Elder Treant", BIG_BOSS, GROUND, 8.0, 2.0, 12.0, 0.9, False, "treant"),
     ],
     2: [
         (1, "Scorpion", "Sand Scorpion", CREEP, GROUND, 1.0, 1.0, 1.0, 1.6, False, "scorpion"),
@@ -28,7 +28,7 @@ ROSTER = {
         (3, "Vulture", "Vulture", CREEP, FLY, 0.7, 1.0, 1.0, 2.3, True, "vulture"),
         (4, "SandGolem", "Sand Golem", MEDIUM, GROUND, 2.8, 1.5, 2.0, 1.0, False, "sand_golem"),
         (5, "Mummy_Boss", "Mummy Pharaoh", BOSS, GROUND, 10.0, 2.5, 6.0, 1.0, True, "pharaoh"),
-        (6, "Sphinx", "Great Sphinx", BIG_BOSS, GROUND, 24.0, 3.5, 12.0, 0.9, True, "sphinx"),
+        (6, "Sphinx", "Great Sphinx", BIG_BOSS, GROUND, 8.0, 2.0, 12.0, 0.9, True, "sphinx"),
     ],
     3: [
         (1, "IceImp", "Ice Imp", CREEP, GROUND, 0.9, 1.0, 1.0, 1.9, False, "ice_imp"),
@@ -36,7 +36,7 @@ ROSTER = {
         (3, "FrostWisp", "Frost Wisp", CREEP, FLY, 0.7, 1.0, 1.0, 2.0, True, "frost_wisp"),
         (4, "IceGolem", "Ice Golem", MEDIUM, GROUND, 2.8, 1.6, 2.0, 1.0, False, "ice_golem"),
         (5, "Yeti_Boss", "Yeti King", BOSS, GROUND, 10.0, 2.6, 6.0, 1.1, False, "yeti_king"),
-        (6, "FrostDragon", "Frost Dragon", BIG_BOSS, FLY, 24.0, 3.6, 12.0, 1.0, True, "frost_dragon"),
+        (6, "FrostDragon", "Frost Dragon", BIG_BOSS, FLY, 8.0, 2.0, 12.0, 1.0, True, "frost_dragon"),
     ],
     4: [
         (1, "Skeleton", "Skeleton", CREEP, GROUND, 1.0, 1.0, 1.0, 1.5, False, "skeleton"),
@@ -44,7 +44,7 @@ ROSTER = {
         (3, "Wraith", "Wraith", CREEP, FLY, 0.8, 1.1, 1.0, 2.0, True, "wraith"),
         (4, "DarkKnight", "Dark Knight", MEDIUM, GROUND, 3.0, 1.7, 2.0, 1.2, False, "dark_knight"),
         (5, "DarkKnight_Boss", "Dark Knight Captain", BOSS, GROUND, 10.0, 2.7, 6.0, 1.1, False, "dark_captain"),
-        (6, "Lich", "Lich Lord", BIG_BOSS, GROUND, 24.0, 3.7, 12.0, 0.8, True, "lich"),
+        (6, "Lich", "Lich Lord", BIG_BOSS, GROUND, 8.0, 2.0, 12.0, 0.8, True, "lich"),
     ],
 }
 

@@ -1,8 +1,8 @@
 """Prices and progress tables cut from the campaign's level gold.
 
-A hero level costs what about two and a half campaign levels of its level
-pay (a little more as levels climb); skill levels, the skill-point quests and
-class experience follow from there.
+A hero level costs two and a half campaign levels of its level pay for the
+first levels, climbing to nine by level 20 (a little more as levels climb on);
+skill levels, the skill-point quests and class experience follow from there.
 """
 
 import functools
@@ -11,6 +11,10 @@ from . import economy, worlds
 from .common import amount, nice
 
 MAX_HERO_LEVEL = 300
+HERO_PRICE_FIRST = 2.5     # up to hero level HERO_PRICE_CLIMB_FROM
+HERO_PRICE_LATER = 9.0     # from hero level HERO_PRICE_CLIMB_TO on
+HERO_PRICE_CLIMB_FROM = 4
+HERO_PRICE_CLIMB_TO = 20
 SKILL_POINT_QUEST_LAST = 10000
 
 
@@ -26,7 +30,14 @@ def expected_gold(level):
 
 
 def hero_price(level):
-    return nice(2.5 * expected_gold(level) * (1 + level / 150))
+    return nice(hero_price_factor(level) * expected_gold(level) * (1 + level / 150))
+
+
+def hero_price_factor(level):
+    """Campaign levels of pay a hero level costs: cheap while the first minutes teach the upgrade,
+    then climbing evenly to what holds the first world's end and the next worlds to the pace."""
+    share = min(1, max(0, (level - HERO_PRICE_CLIMB_FROM) / (HERO_PRICE_CLIMB_TO - HERO_PRICE_CLIMB_FROM)))
+    return HERO_PRICE_FIRST + (HERO_PRICE_LATER - HERO_PRICE_FIRST) * share
 
 
 def required_hero_level(skill_level, slot):

@@ -88,17 +88,17 @@ void BM_EquipGridScrolledFrame500(benchmark::State& state) {
     // The stroke in canvas units a frame: 40 moves cards in and out of the window every few
     // frames, 1 almost never.
     float step = -static_cast<float>(state.range(0));
-    for (int i = 0; i < 60; ++i) {  // the first strokes size what the pass keeps
-        scroll.ScrollBy({0.0f, step});
-        ui.engine.RunFrame();
-    }
     int frame = 0;
-    MeasureSteadySteps(state, [&] {
-        // Down the list and back, so cards leave and enter the window.
+    // Down the list and back, so cards leave and enter the window.
+    auto stroke = [&] {
         if (++frame % 40 == 0) step = -step;
         scroll.ScrollBy({0.0f, step});
         ui.engine.RunFrame();
-    });
+    };
+    // One whole cycle first: a card's first time in the window sizes what it keeps, which is
+    // building, not scrolling.
+    for (int i = 0; i < 80; ++i) stroke();
+    MeasureSteadySteps(state, stroke);
     state.counters["cards"] = static_cast<double>(ui.grid().BuiltCards());
 }
 BENCHMARK(BM_EquipGridScrolledFrame500)->Arg(40)->Arg(1);

@@ -58,7 +58,8 @@ void DeclareBossScreens(host::ComponentTypes& types) {
         .Field("m_ImageBoss", &PopupBossChallenge::m_ImageBoss)
         .Field("m_CurrentHPProgress", &PopupBossChallenge::m_CurrentHPProgress)
         .Field("m_PanelRewards", &PopupBossChallenge::m_PanelRewards)
-        .Field("m_ItemTemplate", &PopupBossChallenge::m_ItemTemplate);
+        .Field("m_ItemTemplate", &PopupBossChallenge::m_ItemTemplate)
+        .Method("Setup", &PopupBossChallenge::Setup);
     types.Component<PopupBossFightResult>("PopupBossFightResult")
         .Inherits<UICanvas>()
         .Field("m_TextTitle", &PopupBossFightResult::m_TextTitle)
@@ -75,7 +76,10 @@ void DeclareBossScreens(host::ComponentTypes& types) {
     types.Component<PopupBossChallengeWait>("PopupBossChallengeWait")
         .Inherits<UICanvas>()
         .Field("m_TextRemainingTime", &PopupBossChallengeWait::m_TextRemainingTime);
-    types.Component<PopupBossLock>("PopupBossLock").Inherits<UICanvas>().Field("m_TextUnlockRequire", &PopupBossLock::m_TextUnlockRequire);
+    types.Component<PopupBossLock>("PopupBossLock")
+        .Inherits<UICanvas>()
+        .Field("m_TextUnlockRequire", &PopupBossLock::m_TextUnlockRequire)
+        .Method("Setup", &PopupBossLock::Setup);
     types.Component<PopupBossChallengeQuit>("PopupBossChallengeQuit")
         .Inherits<UICanvas>()
         .Method("OnQuit", &PopupBossChallengeQuit::OnQuit);
@@ -100,7 +104,8 @@ void DeclareBoosterScreens(host::ComponentTypes& types) {
         .Field("m_UIBoosterGold", &PopupBooster::m_UIBoosterGold)
         .Field("m_UIBoosterAutoTap", &PopupBooster::m_UIBoosterAutoTap)
         .Field("m_UIBoosterAttack", &PopupBooster::m_UIBoosterAttack)
-        .Field("m_UIBoosterArmor", &PopupBooster::m_UIBoosterArmor);
+        .Field("m_UIBoosterArmor", &PopupBooster::m_UIBoosterArmor)
+        .Method("Setup", &PopupBooster::Setup);
     types.Component<PopupAttackBooster>("PopupAttackBooster")
         .Inherits<UICanvas>()
         .Field("m_TextAttackBooster", &PopupAttackBooster::m_TextAttackBooster)

@@ -10,6 +10,7 @@
 #include "ui/boss/PopupBossLock.h"
 #include "ui/boss/PopupLoseBossFight.h"
 #include "ui/boss/PopupWinBossFight.h"
+#include "ui/hud/HudPopup.h"
 
 namespace quintet {
 namespace {
@@ -61,6 +62,24 @@ protected:
     }
     int BossFightsStarted() const { return messages->Count(Messages::LockAllMine); }
 };
+
+// The HUD's boss button opens the popup by name, through its "Setup": the popup must answer it, or
+// it shows every button of its template.
+TEST_F(BossScreensTest, TheHudsNamedSetUpShowsThePreFightView) {
+    using Names = std::vector<std::string>;
+    ASSERT_EQ(Boss().s, BossState::ACTIVE);
+    HudPopup::Open(UIID::POPUP_BOSS_CHALLENGE, true, true);
+    driver.Advance(0.3);
+    ASSERT_NE(dynamic_cast<PopupBossChallenge*>(manager->GetCurrentPopup()), nullptr);
+    EXPECT_EQ(Buttons(), (Names{"m_ButtonAccept", "m_ButtonClose"}));
+    // The other popups the HUD opens with a set-up.
+    host::NamedMethods& methods = host::NamedMethods::Current();
+    for (UIID id : {UIID::POPUP_BOSS_LOCK, UIID::POPUP_BOOSTER}) {
+        UICanvas* popup = manager->GetUICanvasByID(id);
+        ASSERT_NE(popup, nullptr) << static_cast<int>(id);
+        EXPECT_TRUE(methods.HasReceiver(popup->gameObject(), methods.Id("Setup"))) << static_cast<int>(id);
+    }
+}
 
 TEST_F(BossScreensTest, EachStateShowsItsViewAndABossFightHidesThePaidFights) {
     using Names = std::vector<std::string>;

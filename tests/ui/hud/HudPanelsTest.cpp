@@ -198,16 +198,16 @@ TEST_F(HudPanelsTest, TheLevelListMarksClearedCurrentAndAheadLevels) {
 }
 
 TEST_F(HudPanelsTest, TheAttackBoosterOfferShowsItsTimeOnlyWhileItRuns) {
-    auto& offer = Widget<UIPanelAttackBooster>("PanelIngame/AttackBooster");
+    auto& offer = Widget<UIPanelAttackBooster>("PanelIngame/RollPower/AttackBooster");
     offer.gameObject().SetActive(true);
     driver->Frames(1);
-    EXPECT_FALSE(Shown("PanelIngame/AttackBooster/Time"));
-    EXPECT_EQ(Widget<host::Image>("PanelIngame/AttackBooster/Icon").sprite, "attack_booster_idle");
+    EXPECT_FALSE(Shown("PanelIngame/RollPower/AttackBooster/Time"));
+    EXPECT_EQ(Widget<host::Image>("PanelIngame/RollPower/AttackBooster/Icon").sprite, "attack_booster_idle");
     Profile().AcceptAttackBooster(90.0);
     driver->Frames(2);
-    EXPECT_TRUE(Shown("PanelIngame/AttackBooster/Time"));
-    EXPECT_EQ(Widget<host::Image>("PanelIngame/AttackBooster/Icon").sprite, "attack_booster_active");
-    EXPECT_EQ(Text("PanelIngame/AttackBooster/Time/Text"), Profile().GetAttackBoosterRemainingTime());
+    EXPECT_TRUE(Shown("PanelIngame/RollPower/AttackBooster/Time"));
+    EXPECT_EQ(Widget<host::Image>("PanelIngame/RollPower/AttackBooster/Icon").sprite, "attack_booster_active");
+    EXPECT_EQ(Text("PanelIngame/RollPower/AttackBooster/Time/Text"), Profile().GetAttackBoosterRemainingTime());
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ TEST_F(PanelIngameTest, FeatureGatesFollowThePassedLevels) {
         EXPECT_EQ(Shown("PanelIngame/ButtonAdsPackage"), c.ads);
         EXPECT_EQ(Shown("PanelIngame/ButtonDailyGift"), c.gift);
         EXPECT_EQ(Shown("PanelIngame/RollPower/RollTimer"), c.timer);
-        EXPECT_EQ(Shown("PanelIngame/RollPower/AttackBooster"), c.booster);
+        // The offer itself, its button within the roll, not an empty place for it.
+        EXPECT_EQ(Shown("PanelIngame/RollPower/AttackBooster/Icon"), c.booster);
         TearDownHud();
     }
 }

@@ -48,7 +48,7 @@ def _roll():
         node("CheckBoxAuto", [rect((-60, 0), (80, 80)), {"type": "Image", "fields": {"sprite": "checkbox"}},
                               {"type": "Toggle"}]),
         label("Label", (40, 0), (120, 80), AUTO, upper=True)])
-    booster = node("AttackBooster", [rect((0, 160), (300, 100))], active=False)
+    booster = node("AttackBooster", [rect((0, 160), (300, 100))], active=False)  # the HUD panels fill it
     hand = image("TutorialHand", (0, -40), (120, 120), "tutorial_hand")
     hand["active"] = False
     root = f"{HUD}/RollPower"

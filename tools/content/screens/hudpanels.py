@@ -99,7 +99,8 @@ def _damage_panel(base):
 
 
 def _attack_booster(base):
-    return node("AttackBooster", [rect((-440, 560), (140, 140)), {"type": "UIPanelAttackBooster", "fields": {
+    # Inside the roll's panel, which shows it from level 10 on; it sits at the HUD's top left.
+    return node("AttackBooster", [rect((-440, 360), (140, 140)), {"type": "UIPanelAttackBooster", "fields": {
         "m_ButtonAttackBooster": ref(f"{base}/Icon"), "m_ImageAttack": ref(f"{base}/Icon"),
         "m_AttackSprites": ["attack_booster_idle", "attack_booster_active"],
         "m_TextTime": ref(f"{base}/Time/Text"), "m_PanelTime": ref(f"{base}/Time")}}],
@@ -197,9 +198,11 @@ def _tab_panel(base):
 def attach_hud_panels(hud, root="PanelIngame"):
     """Puts the panels and the tab bar on the HUD and links the HUD to them."""
     panels = [_level_panel(f"{root}/LevelPanel"), _boss_panel(f"{root}/BossPanel"), _boss_button(f"{root}/BossButton"),
-              _damage_panel(f"{root}/DamagePanel"), _attack_booster(f"{root}/AttackBooster"),
-              _quest_bar(f"{root}/QuestBar"), _tab_panel(f"{root}/TabPanel")]
+              _damage_panel(f"{root}/DamagePanel"), _quest_bar(f"{root}/QuestBar"), _tab_panel(f"{root}/TabPanel")]
     hud.setdefault("children", []).extend(panels)
+    roll = next(child for child in hud["children"] if child["name"] == "RollPower")
+    roll["children"] = [_attack_booster(f"{root}/RollPower/AttackBooster") if child["name"] == "AttackBooster" else child
+                        for child in roll["children"]]
     for component in hud["components"]:
         if component["type"] == "PanelIngame":
             component.setdefault("fields", {}).update({

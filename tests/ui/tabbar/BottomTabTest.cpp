@@ -89,6 +89,22 @@ TEST_F(TabBarTest, TheCurrentTabSlidesThePanelAndAHalfTabCollapsesIt) {
     EXPECT_FALSE(PageShown(2));
 }
 
+// A page is as large as the view that shows it, at both heights: its widgets placed from its top
+// edge stay in sight.
+TEST_F(TabBarTest, APageFillsThePanelsViewAtBothHeights) {
+    OpenTheTabs();
+    for (UIState state : {UIState::HALF, UIState::FULL}) {
+        ASSERT_EQ(Panel().m_State, state);
+        const host::Rect view = Widget<host::RectTransform>("PanelIngame/TabPanel/Pages").canvasRect();
+        const host::Rect page = Widget<host::RectTransform>("PanelIngame/TabPanel/Pages/Content/Page2").canvasRect();
+        EXPECT_NEAR(page.width, view.width, 0.01f);
+        EXPECT_NEAR(page.height, view.height, 0.01f);
+        EXPECT_NEAR(page.y + page.height, view.y + view.height, 0.01f);
+        driver->Click(TabPath(2));
+        Settle();
+    }
+}
+
 TEST_F(TabBarTest, ThePanelApproachesAQuarterOfTheWayAFrameAndBlocksTapsWhileMoving) {
     OpenTheTabs();
     const float half = Panel().TopOffset();

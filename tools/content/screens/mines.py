@@ -13,6 +13,9 @@ GUARDS = 5
 WORKERS = 3
 BACKGROUNDS = ["bg-mine-01", "bg-mine-02", "bg-mine-03", "bg-mine-04", "bg-mine-05"]
 STATUS_SPRITES = ["ico-mine-locked", "ico-mine-bag", "ico-mine-digging"]
+ROW_HEIGHT = 175
+HEADER = 210  # the ticket bar and the list's buttons, above the floors
+FLOOR_ROWS = "FloorList/Floors"
 
 
 def hero_icon(name, position, size=(120, 120)):
@@ -48,7 +51,7 @@ def _rooted(tree, root):
 
 
 def _floor(index):
-    row = f"Floors/Floor{index}"
+    row = f"{FLOOR_ROWS}/Floor{index}"
     guards = node("Enemies", [rect((120, 0), (520, 130))],
                   [image(f"Enemy{i}", (-200 + 100 * i, 0), (90, 90)) for i in range(GUARDS)])
     # The add-hero hint lies in the hero panel, so a locked floor hides it with the heroes.
@@ -89,13 +92,23 @@ def _floor(index):
         "m_ButtonClaim": {"path": f"{row}/ButtonClaim"}, "m_ButtonSpeedUp": {"path": f"{row}/ButtonSpeedUp"},
         "m_UIProgressTime": {"path": f"{row}/Timer"},
     }
-    tree = node(f"Floor{index}", [rect((0, 760 - 175 * index), (1000, 170)), {"type": "UIMinerFloor", "fields": fields}],
+    top = ROW_HEIGHT * FLOORS / 2
+    tree = node(f"Floor{index}", [rect((0, top - ROW_HEIGHT * (index + 0.5)), (1000, 170)),
+                                  {"type": "UIMinerFloor", "fields": fields}],
                 children)
     return _rooted(tree, row)
 
 
+def _at_top(tree):
+    """The widget held at its distance below the page's top edge, whatever the panel's height."""
+    for component in tree["components"]:
+        if component["type"] == "RectTransform":
+            component["fields"].update(anchorMin=[0.5, 1], anchorMax=[0.5, 1])
+    return tree
+
+
 def _ticket_bar():
-    return node("TicketBar", [rect((-300, 900), (420, 90)), {"type": "UIMineTicketBar", "fields": {
+    return node("TicketBar", [rect((-300, -85), (420, 90)), {"type": "UIMineTicketBar", "fields": {
         "m_TextCurrentAmount": {"path": "TicketBar/Amount"}, "m_TextTimeToNextAdd": {"path": "TicketBar/Time"}}}], [
         image("Icon", (-170, 0), (70, 70), "ico-mine-ticket"),
         label("Amount", (-60, 0), (140, 70), font=36),
@@ -105,7 +118,14 @@ def _ticket_bar():
 
 
 def _page():
-    floors = node("Floors", [rect((0, -40), (1000, 1760))], [_floor(i) for i in range(FLOORS)])
+    # The floors scroll under the header: the page is as tall as the sliding panel lets it be.
+    floors = node("Floors", [rect((0, 0), (1000, ROW_HEIGHT * FLOORS), anchorMin=[0.5, 1], anchorMax=[0.5, 1],
+                                  pivot=[0.5, 1])], [_floor(i) for i in range(FLOORS)])
+    floor_list = node("FloorList", [rect((0, -HEADER / 2), (0, -HEADER), anchorMin=[0, 0], anchorMax=[1, 1]),
+                                    {"type": "Image", "fields": {"color": "#00000000"}}, {"type": "Mask"},
+                                    {"type": "ScrollRect", "fields": {"content": {"path": FLOOR_ROWS},
+                                                                      "viewport": {"path": "FloorList"},
+                                                                      "horizontal": False}}], [floors])
     lock = node("Lock", [stretch(), {"type": "Image", "fields": {"color": "#000000E0"}}],
                 [label("Text", (0, 0), (900, 200), font=48)])
     root = {"components": [stretch(), {"type": "UIPanelMiner", "fields": {
@@ -113,15 +133,15 @@ def _page():
         "m_ButtonStoneInventory": {"path": "ButtonStones"}, "m_ButtonNextFloor": {"path": "ButtonNext"},
         "m_ButtonPreviousFloor": {"path": "ButtonPrevious"}, "m_PanelLock": {"path": "Lock"},
         "m_TextUnlockRequire": {"path": "Lock/Text"},
-        "m_UIMinerFloors": [{"path": f"Floors/Floor{i}"} for i in range(FLOORS)]}}],
+        "m_UIMinerFloors": [{"path": f"{FLOOR_ROWS}/Floor{i}"} for i in range(FLOORS)]}}],
         "children": [
-            _ticket_bar(),
-            button("ButtonStones", (380, 900), (200, 90), "button_blue", 6812),
-            button("ButtonAll", (-200, 820), (260, 80), "button_tab", 6800),
-            button("ButtonWorking", (200, 820), (260, 80), "button_tab", 6801),
-            button("ButtonPrevious", (-440, 820), (90, 80), "button_left", None),
-            button("ButtonNext", (440, 820), (90, 80), "button_right", None),
-            floors, lock,
+            _at_top(_ticket_bar()),
+            _at_top(button("ButtonStones", (380, -85), (200, 90), "button_blue", 6812)),
+            _at_top(button("ButtonAll", (-200, -165), (260, 80), "button_tab", 6800)),
+            _at_top(button("ButtonWorking", (200, -165), (260, 80), "button_tab", 6801)),
+            _at_top(button("ButtonPrevious", (-440, -165), (90, 80), "button_left", None)),
+            _at_top(button("ButtonNext", (440, -165), (90, 80), "button_right", None)),
+            floor_list, lock,
         ]}
     return {"name": PAGE, "root": root}
 

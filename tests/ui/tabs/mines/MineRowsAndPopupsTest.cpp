@@ -36,7 +36,7 @@ protected:
         driver->Frames(1);
     }
     UIMinerFloor& Row(int floor) { return *tab->m_UIMinerFloors[static_cast<std::size_t>(floor - 1)]; }
-    std::string RowPath(int floor) { return "Mines/Floors/Floor" + std::to_string(floor - 1); }
+    std::string RowPath(int floor) { return "Mines/FloorList/Floors/Floor" + std::to_string(floor - 1); }
     void PutToDig(int floor, std::initializer_list<int> which = {0, 1, 2}) {
         for (int i : which) Profile().AddHeroToMine(floor, heroes[static_cast<std::size_t>(i)]->cid, heroes[static_cast<std::size_t>(i)]->clt);
         EventManager::TriggerEvent(Messages::UpdateMine);
@@ -234,7 +234,7 @@ protected:
 
 TEST_F(MineChallengeFlowTest, AChallengeCostsOneTicketAndItsResultPaysOnceAndReturnsToTheCampaign) {
     Profile().GetMineTicketRefill().cv = 0;
-    driver->Click("Mines/Floors/Floor5/ButtonFight");
+    driver->Click("Mines/FloorList/Floors/Floor5/ButtonFight");
     Settle();
     auto* challenge = Top<PopupChallengeMine>();
     ASSERT_NE(challenge, nullptr);

@@ -39,7 +39,7 @@ TEST_F(MineTabTest, TheTabIsCoveredUntilLevelFortyThenFloorOneCanBeChallenged) {
     EXPECT_FALSE(early.m_PanelLock->activeSelf()) << "open although no floor is unlocked";
     EXPECT_EQ(early.CurrentWorld(), 1);
     EXPECT_TRUE(Shown(Row(early, 0).m_ButtonFight));
-    EXPECT_TRUE(driver->IsClickable("Mines/Floors/Floor0/ButtonFight"));
+    EXPECT_TRUE(driver->IsClickable("Mines/FloorList/Floors/Floor0/ButtonFight"));
     EXPECT_FALSE(Row(early, 0).m_PanelLock->activeSelf());
     EXPECT_TRUE(Row(early, 1).m_PanelLock->activeSelf()) << "a floor past the next one says it is locked";
     EXPECT_FALSE(Shown(Row(early, 1).m_ButtonFight));

@@ -22,9 +22,11 @@ public:
     bool TryStart();
     // After a special match ended: true once the campaign runs again.
     bool FinishMatch(GameMode mode, bool won);
+    // The boss challenge alone: accepts the offered boss, then the free try, a video or gems.
+    // True when its fight was started.
+    bool TryBossFight();
 
 private:
-    bool TryBossFight();
     bool TryMineChallenge();
     bool CloseResultPopup();
 

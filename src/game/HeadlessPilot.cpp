@@ -3,8 +3,10 @@
 #include "battle/flow/BossFightManager.h"
 #include "battle/flow/IngameManager.h"
 #include "battle/flow/MineChallengeManager.h"
+#include "battle/flow/faces/BattleHud.h"
 #include "battle/units/IngameEntityManager.h"
 #include "battle/units/IngameObject.h"
+#include "host/engine/Seam.h"
 #include "host/input/Input.h"
 #include "host/media/Camera.h"
 #include "host/object/GameObject.h"
@@ -36,6 +38,12 @@ void HeadlessPilot::Update() {
     const PlayState state = director->CurrentPlayState();
     if (state == PlayState::START_ROLL) {
         if (!m_RollArmed) {
+            if (bossTriesOnly && !m_InFight && director->GameMode() == GameMode::CAMPAIGN) {
+                // The roll's own timer would start the campaign level while a video plays.
+                host::Seam<BattleHud>::Call([](BattleHud& hud) { hud.HoldRoll(true); });
+                m_Challenges.TryBossFight();
+                return;
+            }
             // Between two campaign levels the player may tap the boss button or the mine tab.
             // After a boss fight or a mine challenge one campaign level comes first.
             if (!m_InFight && director->GameMode() == GameMode::CAMPAIGN && !m_AfterChallenge && m_Challenges.TryStart())

@@ -29,6 +29,9 @@ public:
 
     // Called with every match that ended, before the next roll.
     std::function<void(const LevelResult&)> onLevelEnded;
+    // For balance measurements: boss tries back to back. No campaign level or mine floor comes
+    // between them, and a campaign roll is held (never pressed) until the next try can start.
+    bool bossTriesOnly = false;
 
 private:
     void Tap();

@@ -114,8 +114,15 @@ void CheckNamedTemplates(const GameData& data, const PrefabManager& prefabs, Fau
                                       std::to_string(hero->id);
             if (prefabs.GetHeroPrefabByID(hero->GetPrefabName()) == nullptr)
                 faults.push_back(where + ": no hero model template " + Quoted(hero->GetPrefabName()));
-            for (const WeaponDataConfig* weapon : hero->GetWeaponDataConfigs())
-                if (weapon != nullptr) checkWeapon(*weapon, where);
+            // A weapon row the table reader refused leaves the hero without it: a hero unarmed in play.
+            for (const int weaponId : hero->weapons) {
+                if (const WeaponDataConfig* weapon = data.GetWeaponConfigData(weaponId, hero->classType)) {
+                    checkWeapon(*weapon, where);
+                } else {
+                    faults.push_back(where + ": weapon " + std::to_string(weaponId) + " has no row in tables/" +
+                                     std::string(ClassTableName(hero->classType)) + "WP.json");
+                }
+            }
         }
     }
     for (const auto& [id, enemy] : data.m_EnemyDataConfigs) {

@@ -90,5 +90,17 @@ TEST(StartupCheckTest, AMissingCodeTemplateAndDropTierAreNamed) {
     EXPECT_TRUE(Names(faults, "tables/BossDropRate.json", "Level 250")) << Listed(faults);
 }
 
+// The table reader refuses a row it cannot read; a hero that names it would play unarmed.
+TEST(StartupCheckTest, AHeroWeaponTheReaderRefusedIsNamed) {
+    const std::vector<std::string> faults = CheckWith([] {
+        nlohmann::json weapons = Read("tables/WarriorWP");
+        for (auto& row : weapons)
+            if (row["ID"] == "11") row["Damage"] = "6.9";
+        host::Resources::AddText("tables/WarriorWP", weapons.dump());
+    });
+    EXPECT_TRUE(Names(faults, "tables/Warrior.json: hero 1", "weapon 11 has no row in tables/WarriorWP.json"))
+        << Listed(faults);
+}
+
 }  // namespace
 }  // namespace quintet::content

@@ -199,7 +199,7 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
                            const ToLocal& parentToLocal, std::size_t batch) {
     PrefetchChildren(object);
     RectTransform* rect = RectOf(object);
-    const RectParts* parts = rect != nullptr ? &rect->parts() : nullptr;
+    const RectParts* parts = rect != nullptr ? &rect->PartsOf(object) : nullptr;
     const bool isRoot = &object == &m_Root->gameObject();
     Canvas* canvas = parts != nullptr ? parts->canvas : object.GetComponent<Canvas>();
     Inherited here = up;
@@ -306,7 +306,11 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
     if (batch != kNoBatch) {
         std::vector<Graphic*>& graphics = m_Batches[batch].graphics;
         if (parts != nullptr) {
-            graphics.insert(graphics.end(), parts->graphics.begin(), parts->graphics.end());
+            if (parts->graphics.size() == 1) {
+                graphics.push_back(parts->firstGraphic);
+            } else if (!parts->graphics.empty()) {
+                graphics.insert(graphics.end(), parts->graphics.begin(), parts->graphics.end());
+            }
         } else {
             for (const auto& component : object.components()) {
                 if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphics.push_back(graphic);

@@ -104,7 +104,7 @@ private:
         void* found;
     };
     static constexpr int kInlineLookups = 6;
-    // What the per-frame walks read of every object comes first, within two cache lines: a
+    // What the per-frame walks read of every object comes first, in two or three cache lines: a
     // list of thousands of widgets is bound by touching its objects' memory. The flags, the
     // transform (its links and local values), then the first lookups, the interface pass's own
     // (its rect) among them.

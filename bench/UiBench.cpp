@@ -19,6 +19,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/GraphicRaycaster.h"
 #include "host/ui/LayoutGroup.h"
+#include "host/ui/Mask.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/TextView.h"
@@ -86,8 +87,9 @@ void BuildHiddenPopup(GameObject& canvas, int index) {
     popup.SetActive(false);
 }
 
-void MeasureFrames(benchmark::State& state, host::Engine& engine, const std::function<void()>& beforeFrame = {}) {
-    for (int i = 0; i < 30; ++i) {
+void MeasureFrames(benchmark::State& state, host::Engine& engine, const std::function<void()>& beforeFrame = {},
+                   int warmUp = 30) {
+    for (int i = 0; i < warmUp; ++i) {
         if (beforeFrame) beforeFrame();
         engine.RunFrame();
     }
@@ -120,12 +122,15 @@ void BM_UiIdleFrame300WidgetsAnd40HiddenPopups(benchmark::State& state) {
 BENCHMARK(BM_UiIdleFrame300WidgetsAnd40HiddenPopups);
 
 // A scroll view over a fitted vertical list of pooled rows (a label and a button each),
-// scrolled a little every frame, back and forth.
-void ScrollList(benchmark::State& state, int rows) {
+// scrolled a little every frame, back and forth. Masked, as every scroll view of the game's
+// screens is (its own rect clips the rows); unmasked, every row is shown and the frame is the
+// pass's cost per object.
+void ScrollList(benchmark::State& state, int rows, bool masked = true) {
     host::Engine engine;
     GameObject& canvas = MakeCanvas();
     GameObject& view = Widget("Scroll", canvas, {540.0f, 960.0f}, {1000.0f, 1200.0f});
     view.AddComponent<host::Image>();
+    if (masked) view.AddComponent<host::Mask>();
     auto& scroll = view.AddComponent<host::ScrollRect>();
     GameObject& content = GameObject::Create("Content", &view.transform());
     auto& contentRect = content.AddComponent<host::RectTransform>();
@@ -144,17 +149,26 @@ void ScrollList(benchmark::State& state, int rows) {
         MakeButton("Upgrade", row, {800.0f, 60.0f}, "Buy");
     }
     float step = 0.001f;
-    MeasureFrames(state, engine, [&] {
-        float at = scroll.verticalNormalizedPosition() - step;
-        if (at <= 0.0f || at >= 1.0f) step = -step;
-        scroll.SetVerticalNormalizedPosition(at);
-    });
+    // One whole cycle down and back first: a row's first time in view looks up its parts once.
+    const int cycle = 2 * static_cast<int>(1.0f / step) + 30;
+    MeasureFrames(
+        state, engine,
+        [&] {
+            float at = scroll.verticalNormalizedPosition() - step;
+            if (at <= 0.0f || at >= 1.0f) step = -step;
+            scroll.SetVerticalNormalizedPosition(at);
+        },
+        cycle);
     state.counters["rows"] = rows;
 }
 void BM_UiScrollList500Rows(benchmark::State& state) { ScrollList(state, 500); }
 BENCHMARK(BM_UiScrollList500Rows);
 void BM_UiScrollList50Rows(benchmark::State& state) { ScrollList(state, 50); }
 BENCHMARK(BM_UiScrollList50Rows);
+void BM_UiScrollList500RowsUnmasked(benchmark::State& state) { ScrollList(state, 500, false); }
+BENCHMARK(BM_UiScrollList500RowsUnmasked);
+void BM_UiScrollList50RowsUnmasked(benchmark::State& state) { ScrollList(state, 50, false); }
+BENCHMARK(BM_UiScrollList50RowsUnmasked);
 
 // The text view of a popup of 150 objects (texts and buttons) over the 300-widget screen.
 void BM_TextViewRenderPopup(benchmark::State& state) {

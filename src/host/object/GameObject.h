@@ -104,17 +104,19 @@ private:
         void* found;
     };
     static constexpr int kInlineLookups = 6;
-    // What the per-frame walks read of every object comes first, within a few cache lines: a
-    // list of thousands of widgets is bound by touching its objects' memory.
+    // What the per-frame walks read of every object comes first, in two or three cache lines: a
+    // list of thousands of widgets is bound by touching its objects' memory. The flags, the
+    // transform (its links and local values), then the first lookups, the interface pass's own
+    // (its rect) among them.
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;
     bool m_Destroyed = false;
     bool m_InConstruction = false;
     mutable int m_LookupCount = 0;
     std::uint32_t m_ComponentsVersion = 0;
+    Transform m_Transform;
     // The first few answers live in the object itself (no pointer to follow), the rest beside.
     mutable Lookup m_Lookups[kInlineLookups] = {};
-    Transform m_Transform;
     World* m_World;
     Scene* m_Scene;
     std::string m_Name;

@@ -22,6 +22,9 @@ struct RectParts {
     Mask* mask = nullptr;
     std::vector<CanvasGroup*> canvasGroups;
     std::vector<Graphic*> graphics;
+    // The first of `graphics` (nullptr when none), so the interface pass adds a widget's one
+    // graphic without loading the list's own memory.
+    Graphic* firstGraphic = nullptr;
 };
 
 }  // namespace host

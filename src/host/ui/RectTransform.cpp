@@ -40,6 +40,7 @@ const RectParts& RectTransform::LookUpParts() const {
     m_Parts.mask = object.GetComponent<Mask>();
     m_Parts.canvasGroups = object.GetComponents<CanvasGroup>();
     m_Parts.graphics = object.GetComponents<Graphic>();
+    m_Parts.firstGraphic = m_Parts.graphics.empty() ? nullptr : m_Parts.graphics.front();
     return m_Parts;
 }
 

@@ -93,6 +93,11 @@ private:
     Rect FittedTo(Rect unfitted, const LayoutGroup& group, Vector2 want) const;
 
     const RectParts& LookUpParts() const;
+    // parts() for the pass, which holds the object already (the rect's own first line, with its
+    // link to the object, is not loaded).
+    const RectParts& PartsOf(const GameObject& object) const {
+        return m_Parts.version == object.componentsVersion() ? m_Parts : LookUpParts();
+    }
 
     mutable RectParts m_Parts;
     // laidOutRect keeps a live rect here (stamp 0: no pass answers from it) until a pass

@@ -51,8 +51,22 @@ PhysicsWorld& PhysicsWorld::Get() { return Engine::Current().Local<PhysicsWorld>
 
 // ---- membership -------------------------------------------------------------------------
 
+// Whether the physics keeps components of this one's class, cast once per class: activating an
+// interface tree tells thousands of widgets, whose failed casts (cross-casts compare type names)
+// cost more than the rest of their activation.
+bool PhysicsWorld::Concerns(const Component& component) {
+    const auto [at, added] = m_Concerns.try_emplace(&typeid(component), false);
+    if (added) {
+        at->second = dynamic_cast<const Collider2D*>(&component) != nullptr ||
+                     dynamic_cast<const Rigidbody2D*>(&component) != nullptr ||
+                     dynamic_cast<const PhysicsStepHook*>(&component) != nullptr;
+    }
+    return at->second;
+}
+
 void PhysicsWorld::OnComponentEnabled(Component& component) {
     ++m_LifecycleEpoch;
+    if (!Concerns(component)) return;
     if (auto* collider = dynamic_cast<Collider2D*>(&component)) {
         AddCollider(*collider);
     } else if (auto* body = dynamic_cast<Rigidbody2D*>(&component)) {
@@ -75,6 +89,7 @@ void PhysicsWorld::OnObjectRespawned(GameObject& object) {
     ++m_LifecycleEpoch;
     // A new use of the object: whatever it touched before starts afresh.
     for (const auto& component : object.components()) {
+        if (!Concerns(*component)) continue;
         if (auto* collider = dynamic_cast<Collider2D*>(component.get())) {
             PurgePairs(*collider);
             collider->m_Fresh = true;
@@ -83,6 +98,7 @@ void PhysicsWorld::OnObjectRespawned(GameObject& object) {
 }
 
 void PhysicsWorld::Forget(Component& component) {
+    if (!Concerns(component)) return;
     if (auto* collider = dynamic_cast<Collider2D*>(&component)) {
         RemoveCollider(*collider);
     } else if (auto* body = dynamic_cast<Rigidbody2D*>(&component)) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "host/engine/FrameStepHandle.h"
@@ -102,6 +104,7 @@ private:
     void AddHook(PhysicsStepHook& hook);
     void RemoveHook(PhysicsStepHook& hook);
     void Forget(Component& component);
+    bool Concerns(const Component& component);
     void PurgePairs(const Collider2D& collider);
 
     void RunHooks();
@@ -126,6 +129,8 @@ private:
     void Tell(Collider2D& receiver, Collider2D& other, const Event& event, bool receiverIsFirst);
     void FindReceivers(Collider2D& receiver, GameObject* const (&objects)[2]);
 
+    // By class: whether it is a collider, a body or a step hook (see Concerns).
+    std::unordered_map<const std::type_info*, bool> m_Concerns;
     std::vector<Collider2D*> m_Colliders;
     std::vector<Cached> m_Cache;  // parallel to m_Colliders, refreshed each step
     std::array<Bucket, 32> m_Buckets;  // by layer, kept between steps

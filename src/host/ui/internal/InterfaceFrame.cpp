@@ -183,7 +183,7 @@ void InterfaceFrame::Compute() {
         m_PerX = (root->CanvasToWorld({spanX, 0.0f}) - m_Origin) * (1.0f / spanX);
         m_PerY = (root->CanvasToWorld({0.0f, spanY}) - m_Origin) * (1.0f / spanY);
         const ToLocal above = ToLocal::Of(root->transform().parent());
-        Visit(root->gameObject(), m_RootRect, nullptr, Inherited{}, above, AddBatch(*root));
+        Visit(root->gameObject(), RectOf(root->gameObject()), m_RootRect, nullptr, Inherited{}, above, AddBatch(*root));
     }
     m_Order.resize(m_BatchCount);
     for (std::size_t i = 0; i < m_BatchCount; ++i) m_Order[i] = i;
@@ -195,11 +195,10 @@ void InterfaceFrame::Compute() {
     });
 }
 
-void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rect* slot, const Inherited& up,
-                           const ToLocal& parentToLocal, std::size_t batch) {
+void InterfaceFrame::Visit(GameObject& object, RectTransform* rect, const Rect& parentRect, const Rect* slot,
+                           const Inherited& up, const ToLocal& parentToLocal, std::size_t batch) {
     PrefetchChildren(object);
-    RectTransform* rect = RectOf(object);
-    const RectParts* parts = rect != nullptr ? &rect->parts() : nullptr;
+    const RectParts* parts = rect != nullptr ? &rect->PartsOf(object) : nullptr;
     const bool isRoot = &object == &m_Root->gameObject();
     Canvas* canvas = parts != nullptr ? parts->canvas : object.GetComponent<Canvas>();
     Inherited here = up;
@@ -306,7 +305,11 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
     if (batch != kNoBatch) {
         std::vector<Graphic*>& graphics = m_Batches[batch].graphics;
         if (parts != nullptr) {
-            graphics.insert(graphics.end(), parts->graphics.begin(), parts->graphics.end());
+            if (parts->graphics.size() == 1) {
+                graphics.push_back(parts->firstGraphic);
+            } else if (!parts->graphics.empty()) {
+                graphics.insert(graphics.end(), parts->graphics.begin(), parts->graphics.end());
+            }
         } else {
             for (const auto& component : object.components()) {
                 if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphics.push_back(graphic);
@@ -328,18 +331,26 @@ void InterfaceFrame::Visit(GameObject& object, const Rect& parentRect, const Rec
     const ToLocal toLocal = parentToLocal.Then(object.transform());
     const Rect childParent = rect != nullptr ? own : m_RootRect;
     std::size_t next = 0;
-    for (std::size_t i = 0; i < children.size(); ++i) {
+    // Each child's rect is looked up once: for the sibling's prefetch before it, then its visit.
+    const std::size_t childCount = children.size();
+    RectTransform* ahead = nullptr;
+    std::size_t aheadIndex = childCount;
+    for (std::size_t i = 0; i < childCount; ++i) {
         GameObject& child = children[i]->gameObject();
         if (!child.activeInHierarchy() || child.IsDestroyed()) continue;
+        RectTransform* childRect = aheadIndex == i ? ahead : RectOf(child);
         Rect childSlot;
         const Rect* slotOf = nullptr;
-        if (group != nullptr && next < laidCount && &m_Laid[laidBegin + next]->gameObject() == &child) {
+        if (group != nullptr && next < laidCount && childRect != nullptr && m_Laid[laidBegin + next] == childRect) {
             childSlot = m_Slots[slotsBegin + next];
             slotOf = &childSlot;
             ++next;
         }
-        if (i + 1 < children.size()) PrefetchNextSibling(*children[i + 1], [](const GameObject& o) { return RectOf(o); });
-        Visit(child, childParent, slotOf, here, toLocal, batch);
+        if (i + 1 < childCount) {
+            ahead = PrefetchNextSibling(*children[i + 1], [](const GameObject& o) { return RectOf(o); });
+            aheadIndex = ahead != nullptr ? i + 1 : childCount;
+        }
+        Visit(child, childRect, childParent, slotOf, here, toLocal, batch);
     }
     m_Slots.resize(slotsBegin);
     m_Laid.resize(laidBegin);

@@ -89,8 +89,9 @@ private:
         Vector2 clipLo;
         Vector2 clipHi;
     };
+    // rect: the object's rect transform (nullptr when none), looked up by the caller;
     // parentToLocal: the parent's world -> local.
-    void Visit(GameObject& object, const Rect& parentRect, const Rect* slot, const Inherited& up,
+    void Visit(GameObject& object, RectTransform* rect, const Rect& parentRect, const Rect* slot, const Inherited& up,
                const ToLocal& parentToLocal, std::size_t batch);
     std::size_t AddBatch(Canvas& canvas);
     void RankRoots();

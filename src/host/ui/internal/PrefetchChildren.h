@@ -24,16 +24,19 @@ inline void PrefetchChildren(const GameObject& parent) {
 }
 
 // Before visiting a child, the walk asks for what the next sibling's visit reads beyond its first
-// lines (already asked for): its child list and its rect's lines.
+// lines (already asked for): its child list and its rect's lines. Answers the rect it found
+// (nullptr for an inactive sibling, which is not asked), for the sibling's own visit.
 template <class RectOfObject>
-void PrefetchNextSibling(const Transform& next, RectOfObject rectOf) {
+auto PrefetchNextSibling(const Transform& next, RectOfObject rectOf) -> decltype(rectOf(next.gameObject())) {
     const GameObject& object = next.gameObject();
-    if (!object.activeInHierarchy()) return;
+    if (!object.activeInHierarchy()) return nullptr;
     __builtin_prefetch(next.children().data());
-    if (const auto* rect = rectOf(object)) {
+    auto* rect = rectOf(object);
+    if (rect != nullptr) {
         const char* at = reinterpret_cast<const char*>(rect);
         for (std::size_t line = 0; line < sizeof(*rect); line += 64) __builtin_prefetch(at + line);
     }
+    return rect;
 }
 
 }  // namespace host

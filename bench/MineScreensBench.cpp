@@ -5,9 +5,12 @@
 // frame (--benchmark_enable_random_interleaving) to compare.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "SteadyFrames.h"
 
 #include "core/EventManager.h"
+#include "core/Messages.h"
 #include "core/PrefabManager.h"
 #include "data/GameData.h"
 #include "game/GameMainCanvas.h"
@@ -16,6 +19,8 @@
 #include "host/log/Log.h"
 #include "host/object/GameObject.h"
 #include "host/resources/Templates.h"
+#include "host/ui/UiHooks.h"
+#include "host/ui/UiSnapshot.h"
 #include "profile/heroes/HeroProfileData.h"
 #include "profile/record/PlayerProfile.h"
 #include "profile/record/ProfileManager.h"
@@ -75,15 +80,36 @@ void BM_MinesIdleHudDiggingPlayer(benchmark::State& state) {
 }
 BENCHMARK(BM_MinesIdleHudDiggingPlayer);
 
+// The page as the player opens it: its tab, then the tab again, which slides the panel to its full
+// height (seven of the ten floors in sight, the rest scrolled under the list's mask).
 void BM_MinesPageTenDiggingRows(benchmark::State& state) {
     MineInterface ui;
     PutTenFloorsToDig(ui.profile());
-    auto& page = ui.Page<UIPanelMiner>("UI/Pages/Mines");
-    page.Setup();
+    EventManager::TriggerEvent(Messages::LevelUp);  // the tabs open with the passed levels
+    ui.engine.RunFrames(2);
+    const host::UiHooks& hooks = host::UiHooks::Of(ui.engine);
+    for (int tap = 0; tap < 2; ++tap) {
+        if (!hooks.openTab("mines")) state.SkipWithError("the MINES tab did not open");
+        ui.engine.RunFrames(60);
+    }
+    int floorsInSight = 0;
+    for (const std::string& text : host::UiSnapshot::Take(ui.engine).texts) floorsInSight += text.rfind("FLOOR ", 0) == 0;
+    state.counters["floors_in_sight"] = floorsInSight;
     // Long enough for every timer text to have been rebuilt at its second's change.
     MeasureSteadyFrames(state, ui.engine, 120);
 }
 BENCHMARK(BM_MinesPageTenDiggingRows);
+
+// The same page made on the main canvas over the HUD, every floor in sight: the page's whole
+// interface pass, without the tab panel's mask.
+void BM_MinesPageTenDiggingRowsOverTheHud(benchmark::State& state) {
+    MineInterface ui;
+    PutTenFloorsToDig(ui.profile());
+    auto& page = ui.Page<UIPanelMiner>("UI/Pages/Mines");
+    page.Setup();
+    MeasureSteadyFrames(state, ui.engine, 120);
+}
+BENCHMARK(BM_MinesPageTenDiggingRowsOverTheHud);
 
 void BM_MissionPanelsOpenCached(benchmark::State& state) {
     MineInterface ui;

@@ -30,7 +30,9 @@ std::vector<HeroProfileData*> ByPriority(const PlayerProfile& profile) {
     return heroes;
 }
 
-std::string LineUpLevels(const PlayerProfile& profile) {
+}  // namespace
+
+std::string HeadlessPlayer::LineUpLevels(const PlayerProfile& profile) {
     std::string text;
     for (const auto& [slot, hero] : profile.GetHeroLineUp()) {
         if (hero == nullptr) continue;
@@ -39,8 +41,6 @@ std::string LineUpLevels(const PlayerProfile& profile) {
     }
     return text.empty() ? "-" : text;
 }
-
-}  // namespace
 
 void HeadlessPlayer::OnStart() {
     PlayerProfile* profile = ProfileManager::MyProfile();

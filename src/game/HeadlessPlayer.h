@@ -7,6 +7,8 @@
 
 namespace quintet {
 
+class PlayerProfile;
+
 // One match as the headless player saw it end: a campaign level, a boss fight or a mine floor.
 struct LevelResult {
     GameMode mode = GameMode::CAMPAIGN;
@@ -36,6 +38,8 @@ public:
     std::string ProgressLine(int hour) const;
     // The run's last line: levels won and lost, gold, heroes.
     std::string SummaryLine() const;
+    // The line-up's hero levels in slot order, "41/32/26" ("-" for none), as the lines print them.
+    static std::string LineUpLevels(const PlayerProfile& profile);
 
 private:
     void ClaimQuests();

@@ -50,16 +50,6 @@ struct SeedRun {
     bool challengeRanOut = false;
 };
 
-std::string LineUpOf(const PlayerProfile& profile) {
-    std::string text;
-    for (const auto& [slot, hero] : profile.GetHeroLineUp()) {
-        if (hero == nullptr) continue;
-        if (!text.empty()) text += "/";
-        text += std::to_string(hero->lv);
-    }
-    return text;
-}
-
 std::string BossOf(const BossFightData& boss) {
     const HeroDataConfig* config = boss.GetBossDataConfig();
     return (config != nullptr ? config->name : std::string("?")) + " rank " + std::to_string(boss.r) + " level " +
@@ -86,7 +76,7 @@ SeedRun PlaySeed(int seed) {
             if (result.mode != GameMode::CAMPAIGN || profile->pw < 25) return;
             backToBack = true;
             run.level25Minutes = host::Time::timeAsDouble() / 60.0;
-            run.lineUp = LineUpOf(*profile);
+            run.lineUp = HeadlessPlayer::LineUpLevels(*profile);
             host::GameObject* pilot = host::GameObject::Find("HeadlessPilot");
             if (pilot != nullptr) pilot->GetComponent<HeadlessPilot>()->bossTriesOnly = true;
             done = pilot == nullptr;
